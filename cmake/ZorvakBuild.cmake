@@ -1,0 +1,46 @@
+# Compiler settings and the helpers that declare the project's targets.
+
+set(ZORVAK_WARNINGS -Wall -Wextra)
+if(ZORVAK_WERROR)
+  list(APPEND ZORVAK_WARNINGS -Werror)
+endif()
+
+if(ZORVAK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+# zorvak_library(<name> [QT] SOURCES ... LIBS ...): a static library rooted at the repository.
+# QT runs Qt's meta-object compiler over its sources (windows and widgets).
+function(zorvak_library name)
+  cmake_parse_arguments(L "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  if(L_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ZORVAK_WARNINGS})
+  if(L_LIBS)
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+  endif()
+endfunction()
+
+# zorvak_test(<name> LABEL unit|gui|gl SOURCES ... LIBS ...): a GoogleTest program whose
+# tests CTest runs one by one. Tests labelled gui or gl need a display (xcb under Xvfb) and
+# never run at the same time as each other.
+function(zorvak_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZORVAK_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock)
+  if(T_LABEL STREQUAL "unit")
+    target_link_libraries(${name} PRIVATE zorvak_testkit GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS unit)
+  else()
+    target_link_libraries(${name} PRIVATE zorvak_testkit_qt)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${T_LABEL} RESOURCE_LOCK display ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  endif()
+endfunction()

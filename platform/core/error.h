@@ -1,0 +1,58 @@
+// The error object of the program's runtime.
+//
+// Every failure below the window layer is raised as a RuntimeError carrying
+// an error number and a text, the same pair the original runtime handed to a
+// failure handler. The procedure that owns the failure catches it and shows the
+// matching message; nothing below the message catalogue shows a box itself.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zorvak {
+
+// Error numbers raised by this runtime. The values are those users and
+// handlers have always seen, so a handler may test for one of them.
+enum class ErrorCode : int {
+  ReturnWithoutGosub = 3,
+  InvalidCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  SubscriptOutOfRange = 9,
+  DivisionByZero = 11,
+  TypeMismatch = 13,
+  BadFileNameOrNumber = 52,
+  FileNotFound = 53,
+  BadFileMode = 54,
+  FileAlreadyOpen = 55,
+  DeviceIoError = 57,
+  InputPastEndOfFile = 62,
+  DiskFull = 61,
+  PermissionDenied = 70,
+  PathFileAccessError = 75,
+  PathNotFound = 76,
+  CalculationError = 1000,   // a non-finite value or an impossible step in a computation
+  CancelError = 32755,       // a file or font dialog the user cancelled
+};
+
+class RuntimeError : public std::runtime_error {
+ public:
+  RuntimeError(ErrorCode code, std::string text);
+  explicit RuntimeError(ErrorCode code);
+
+  ErrorCode code() const noexcept { return code_; }
+  int number() const noexcept { return static_cast<int>(code_); }
+  const std::string& text() const noexcept { return text_; }
+
+ private:
+  ErrorCode code_;
+  std::string text_;
+};
+
+// The standard text of an error number ("Overflow", "Subscript out of range" ...).
+std::string error_text(ErrorCode code);
+
+[[noreturn]] void raise(ErrorCode code);
+[[noreturn]] void raise(ErrorCode code, const std::string& text);
+
+}  // namespace zorvak

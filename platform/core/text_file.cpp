@@ -1,0 +1,396 @@
+#include "platform/core/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <system_error>
+#include <type_traits>
+
+#include "platform/core/error.h"
+#include "platform/core/numeric.h"
+
+namespace zorvak {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_line_break(char c) { return c == '\r' || c == '\n'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// ---------------------------------------------------------------------------
+// Number text of a free-form field.
+//
+// The conversions library of the model has its own text-to-number rules; it
+// sits above this layer, so the small scan the free-form input needs lives
+// here. It is locale-independent (std::from_chars): the point is always '.'.
+
+// The decimal exponent of the first significant digit of a number text
+// "digits[.digits][e[+-]digits]" whose digits are not all zero: 2 for "123.4",
+// -3 for "0.00123", 5 for "1e5". Used only to tell an overflow from an
+// underflow, so a saturated exponent is good enough.
+long decimal_magnitude(std::string_view num) {
+  std::size_t point = num.size();
+  std::size_t end = num.size();
+  for (std::size_t i = 0; i < num.size(); ++i) {
+    if (num[i] == '.') point = i;
+    if (num[i] == 'e' || num[i] == 'E') {
+      end = i;
+      break;
+    }
+  }
+  if (point > end) point = end;
+  long magnitude = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (num[i] == '.' || num[i] == '0') continue;
+    magnitude = i < point ? static_cast<long>(point - i) - 1 : -static_cast<long>(i - point);
+    break;
+  }
+  long exponent = 0;
+  bool negative = false;
+  std::size_t i = end + 1;
+  if (i < num.size() && (num[i] == '+' || num[i] == '-')) negative = num[i++] == '-';
+  for (; i < num.size() && is_digit(num[i]); ++i)
+    if (exponent < 1'000'000) exponent = exponent * 10 + (num[i] - '0');
+  return magnitude + (negative ? -exponent : exponent);
+}
+
+// The leading number of a field: an optional sign, digits with an optional
+// point (at least one digit), and an optional exponent "e" or "E" with an
+// optional sign and at least one digit. Anything after it is ignored; a field
+// that does not begin with a number gives 0. A value too large for T raises
+// Overflow; one too small to represent gives 0.
+template <class T>
+T leading_number(std::string_view field) {
+  static_assert(std::is_floating_point_v<T>);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  const std::size_t begin = i;
+  std::size_t digits = 0;
+  for (; i < field.size() && is_digit(field[i]); ++i) ++digits;
+  if (i < field.size() && field[i] == '.')
+    for (++i; i < field.size() && is_digit(field[i]); ++i) ++digits;
+  if (digits == 0) return T(0);
+  if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < field.size() && (field[j] == '+' || field[j] == '-')) ++j;
+    if (j < field.size() && is_digit(field[j])) {
+      while (j < field.size() && is_digit(field[j])) ++j;
+      i = j;
+    }
+  }
+  const std::string_view num = field.substr(begin, i - begin);
+  T value = T(0);
+  const auto result = std::from_chars(num.data(), num.data() + num.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (decimal_magnitude(num) >= 0) raise(ErrorCode::Overflow);
+    value = T(0);
+  }
+  return negative ? -value : value;
+}
+
+// ---------------------------------------------------------------------------
+// Error numbers of failed system calls.
+
+ErrorCode open_for_reading_error(int error_number, const std::string& path) {
+  switch (error_number) {
+    case ENOENT: {
+      std::error_code ec;
+      const fs::path folder = fs::path(path).parent_path();
+      return folder.empty() || fs::is_directory(folder, ec) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
+    }
+    case ENOTDIR:
+      return ErrorCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+      return ErrorCode::PermissionDenied;
+    case EIO:
+      return ErrorCode::DeviceIoError;
+    default:
+      return ErrorCode::PathFileAccessError;
+  }
+}
+
+ErrorCode open_for_writing_error(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrorCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ErrorCode::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return ErrorCode::DiskFull;
+    case EIO:
+      return ErrorCode::DeviceIoError;
+    default:
+      return ErrorCode::PathFileAccessError;
+  }
+}
+
+ErrorCode write_error(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ErrorCode::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ErrorCode::PermissionDenied;
+    default:
+      return ErrorCode::DeviceIoError;
+  }
+}
+
+ErrorCode replace_error(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+      return ErrorCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ErrorCode::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return ErrorCode::DiskFull;
+    case EIO:
+      return ErrorCode::DeviceIoError;
+    default:
+      return ErrorCode::PathFileAccessError;  // EISDIR, ENOTDIR, EXDEV ...
+  }
+}
+
+// A name for a temporary file beside the target: hidden, and not likely to
+// meet another writer's.
+std::string temporary_name(const std::string& file_name) {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  static constexpr char hex[] = "0123456789abcdef";
+  std::uint64_t bits = generator();
+  std::string suffix(12, '0');
+  for (char& c : suffix) {
+    c = hex[bits & 15];
+    bits >>= 4;
+  }
+  return "." + file_name + ".~" + suffix;
+}
+
+constexpr std::size_t kWriteBufferSize = 64 * 1024;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TextFileReader
+
+TextFileReader::TextFileReader(const std::string& path) : path_(path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise(open_for_reading_error(errno, path));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    raise(ErrorCode::PathFileAccessError);
+  }
+  if (S_ISREG(st.st_mode) && st.st_size > 0) data_.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[16 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      raise(ErrorCode::DeviceIoError);
+    }
+    data_.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+}
+
+bool TextFileReader::consume_line_break() {
+  if (eof()) return false;
+  if (data_[pos_] == '\r') {
+    ++pos_;
+    if (!eof() && data_[pos_] == '\n') ++pos_;
+    return true;
+  }
+  if (data_[pos_] == '\n') {
+    ++pos_;
+    return true;
+  }
+  return false;
+}
+
+void TextFileReader::skip_blanks() {
+  while (!eof() && is_blank(data_[pos_])) ++pos_;
+}
+
+void TextFileReader::skip_blanks_and_line_breaks() {
+  while (!eof() && (is_blank(data_[pos_]) || is_line_break(data_[pos_]))) ++pos_;
+}
+
+std::string TextFileReader::read_line() {
+  if (eof()) raise(ErrorCode::InputPastEndOfFile);
+  const std::size_t begin = pos_;
+  while (!eof() && !is_line_break(data_[pos_])) ++pos_;
+  std::string line = data_.substr(begin, pos_ - begin);
+  consume_line_break();
+  return line;
+}
+
+std::string TextFileReader::read_text_field() {
+  skip_blanks_and_line_breaks();
+  if (eof()) raise(ErrorCode::InputPastEndOfFile);
+  if (data_[pos_] == '"') {
+    const std::size_t begin = ++pos_;
+    while (!eof() && data_[pos_] != '"') ++pos_;
+    std::string text = data_.substr(begin, pos_ - begin);
+    if (!eof()) ++pos_;  // the closing quote
+    // What ends the field after the closing quote: blanks, then a comma or a
+    // line break, all consumed. Anything else starts the next field.
+    skip_blanks();
+    if (!eof() && data_[pos_] == ',')
+      ++pos_;
+    else
+      consume_line_break();
+    return text;
+  }
+  const std::size_t begin = pos_;
+  while (!eof() && data_[pos_] != ',' && !is_line_break(data_[pos_])) ++pos_;
+  std::string text = data_.substr(begin, pos_ - begin);
+  if (!eof() && data_[pos_] == ',')
+    ++pos_;
+  else
+    consume_line_break();
+  return text;
+}
+
+std::string_view TextFileReader::next_number_field() {
+  skip_blanks_and_line_breaks();
+  if (eof()) raise(ErrorCode::InputPastEndOfFile);
+  const std::size_t begin = pos_;
+  while (!eof() && data_[pos_] != ',' && !is_blank(data_[pos_]) && !is_line_break(data_[pos_])) ++pos_;
+  const std::string_view field(data_.data() + begin, pos_ - begin);
+  // Blanks after a number belong to its delimiter, and so does one comma or
+  // line break after them: "1 , 2" holds two fields, and the blank a writer
+  // leaves after the last number of a line does not keep the end of the file
+  // from being seen.
+  skip_blanks();
+  if (!eof() && data_[pos_] == ',')
+    ++pos_;
+  else
+    consume_line_break();
+  return field;
+}
+
+std::int16_t TextFileReader::read_int16_field() { return round_to_int16(leading_number<double>(next_number_field())); }
+
+std::int32_t TextFileReader::read_int32_field() { return round_to_int32(leading_number<double>(next_number_field())); }
+
+float TextFileReader::read_float_field() { return leading_number<float>(next_number_field()); }
+
+double TextFileReader::read_double_field() { return leading_number<double>(next_number_field()); }
+
+// ---------------------------------------------------------------------------
+// TextFileWriter
+
+TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
+  fs::path target(path);
+  if (!target.has_filename()) raise(ErrorCode::PathFileAccessError);
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    // Replace the file the link points to, not the link itself.
+    fs::path resolved = fs::weakly_canonical(fs::absolute(target, ec), ec);
+    if (!ec) target = resolved;
+  }
+  target_ = target.string();
+
+  struct stat st {};
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) raise(ErrorCode::PathFileAccessError);
+  // A read-only file is not replaced, though its folder would allow it.
+  if (exists && ::access(target_.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+    raise(ErrorCode::PermissionDenied);
+
+  const fs::path folder = target.parent_path();
+  const std::string name = target.filename().string();
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    const std::string candidate = (folder / temporary_name(name)).string();
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0)
+      temp_path_ = candidate;
+    else if (errno != EEXIST)
+      raise(open_for_writing_error(errno));
+  }
+  if (fd_ < 0) raise(ErrorCode::PathFileAccessError);
+  if (exists && S_ISREG(st.st_mode)) (void)::fchmod(fd_, st.st_mode & 07777);
+  buffer_.reserve(kWriteBufferSize);
+}
+
+TextFileWriter::~TextFileWriter() { discard(); }
+
+void TextFileWriter::discard() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  temp_path_.clear();
+  buffer_.clear();
+}
+
+void TextFileWriter::fail(int error_number) {
+  discard();
+  raise(write_error(error_number));
+}
+
+void TextFileWriter::flush_buffer() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  buffer_.clear();
+}
+
+void TextFileWriter::write_line(std::string_view text) {
+  if (!is_open()) raise(ErrorCode::BadFileNameOrNumber);
+  buffer_.append(text);
+  buffer_.append("\r\n");
+  if (buffer_.size() >= kWriteBufferSize) flush_buffer();
+}
+
+void TextFileWriter::close() {
+  if (!is_open()) raise(ErrorCode::BadFileNameOrNumber);
+  flush_buffer();
+  if (::fsync(fd_) != 0) fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) fail(errno);
+  if (::rename(temp_path_.c_str(), target_.c_str()) != 0) {
+    const int error_number = errno;
+    discard();
+    raise(replace_error(error_number));
+  }
+  temp_path_.clear();
+  // Make the rename itself durable; a failure here leaves a complete file
+  // either way, so it is not reported.
+  fs::path folder = fs::path(target_).parent_path();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace zorvak

@@ -1,0 +1,127 @@
+// Sequential text files: the program's data files, comment templates and
+// settings file are read and written through these two classes.
+//
+// Text is bytes (Windows-1252); nothing is converted. A reader takes CR LF, a
+// lone CR and a lone LF each as one line end; a writer ends every line with
+// CR LF.
+//
+// Both classes own their file for their lifetime, so there are no file numbers:
+// a file is closed when its object goes away, and "close every open file" in a
+// failure handler is the destruction of the objects the failed procedure held
+// (the stack unwinding that brings the error to the handler does it).
+//
+// Failures raise RuntimeError with the runtime's error numbers (FileNotFound,
+// PathNotFound, PermissionDenied, PathFileAccessError, DeviceIoError, DiskFull,
+// InputPastEndOfFile, Overflow, BadFileNameOrNumber).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvak {
+
+// A text file open for reading. The whole file is read when it is opened; the
+// reading functions then work on that copy, so a reader never sees a file
+// change under it and never fails halfway through with an I/O error.
+class TextFileReader {
+ public:
+  // Raises FileNotFound when there is no such file, PathNotFound when its
+  // folder does not exist, PathFileAccessError when the path names a folder,
+  // PermissionDenied when the file may not be read.
+  explicit TextFileReader(const std::string& path);
+
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  const std::string& path() const noexcept { return path_; }
+
+  // True when no byte is left. A file whose last line has its line end has no
+  // further empty line: after reading "a" from "a\r\n" this is true, while
+  // "a\r\n\r\n" holds the two lines "a" and "".
+  bool eof() const noexcept { return pos_ >= data_.size(); }
+
+  // The next line without its line end. Raises InputPastEndOfFile at the end.
+  std::string read_line();
+
+  // Free-form field input. Reading a field first skips blanks and line
+  // breaks. A number field then runs up to the next blank, comma or line end;
+  // blanks after it and one comma or line break that follows them are
+  // consumed with it. A text field that begins with a double quote runs to the
+  // next double quote (the quotes are not part of it); any other text field
+  // runs up to the next comma or line end, keeping blanks inside it and at its
+  // end. The comma or line break that ends a field is consumed with it.
+  // Reading a field when nothing but blanks and line breaks is left raises
+  // InputPastEndOfFile.
+  //
+  // A number field is converted from its leading number (sign, digits, point,
+  // exponent): "12abc" gives 12, text that does not begin with a number gives
+  // 0. Integer targets round half to even; a value outside the target's range
+  // raises Overflow.
+  std::string read_text_field();
+  std::int16_t read_int16_field();
+  std::int32_t read_int32_field();
+  float read_float_field();
+  double read_double_field();
+
+ private:
+  void skip_blanks_and_line_breaks();
+  void skip_blanks();
+  // Consumes one line end (CR LF, CR or LF) at the current position, if any.
+  bool consume_line_break();
+  std::string_view next_number_field();
+
+  std::string path_;
+  std::string data_;
+  std::size_t pos_ = 0;
+};
+
+// A text file open for writing, written safely: the lines go to a temporary
+// file in the target's folder, and close() puts that file in the target's place
+// only when everything was written and flushed to the disk. Until then the
+// previous file, if any, stays as it was; a writer that goes away without a
+// successful close() (an exception while writing, a failed write, a full disk)
+// removes its temporary file and leaves the target untouched.
+//
+// The file that close() puts in place is the whole new content: opening for
+// writing creates the file or replaces what it held. A target that is a
+// symbolic link has the file it points to replaced; the link stays. An
+// existing target keeps its permission bits.
+class TextFileWriter {
+ public:
+  // Raises PathNotFound when the folder does not exist, PathFileAccessError
+  // when the path names a folder, PermissionDenied when the file or its folder
+  // may not be written.
+  explicit TextFileWriter(const std::string& path);
+  ~TextFileWriter();
+
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  const std::string& path() const noexcept { return path_; }
+  bool is_open() const noexcept { return fd_ >= 0; }
+
+  // Writes text followed by CR LF. Raises DiskFull, DeviceIoError ... when the
+  // file cannot take it, after which the writer is closed and the target left
+  // untouched; BadFileNameOrNumber when the writer is already closed.
+  void write_line(std::string_view text);
+
+  // Flushes everything to the disk and puts the file in the target's place.
+  // Raises on any failure, leaving the target untouched; the writer is closed
+  // afterwards either way.
+  void close();
+
+ private:
+  void flush_buffer();
+  void discard() noexcept;
+  [[noreturn]] void fail(int error_number);
+
+  std::string path_;       // the target as given
+  std::string target_;     // the file that close() replaces (symbolic links resolved)
+  std::string temp_path_;  // the temporary file being written
+  std::string buffer_;
+  int fd_ = -1;
+};
+
+}  // namespace zorvak

@@ -1,0 +1,61 @@
+// The Qt implementations of the platform services: message and input boxes,
+// the mouse pointer, the clock and the program folder.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/services.h"
+
+class QMessageBox;
+
+namespace zorvak {
+
+class QtMessageBox : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest& request) override;
+  void beep() override;
+};
+
+// Builds the box `show` runs, so that a test can look at it without running it.
+std::unique_ptr<QMessageBox> make_message_box(const MessageBoxRequest& request);
+
+class QtInputBox : public InputBoxService {
+ public:
+  std::string ask(const std::string& prompt, const std::string& title, const std::string& default_text) override;
+};
+
+// The screen's pointer as one setting: an override cursor replaced, never stacked.
+class QtMousePointer : public MousePointerService {
+ public:
+  void set(std::int16_t shape) override;
+  std::int16_t get() const override { return shape_; }
+
+ private:
+  std::int16_t shape_ = pointer::Default;
+};
+
+class SystemClock : public ClockService {
+ public:
+  LocalDateTime now() const override;
+};
+
+class ApplicationFolder : public ProgramFolderService {
+ public:
+  std::string program_folder() const override;
+};
+
+// One of each, installed while the object lives (the application's run).
+class QtServices {
+ public:
+  QtServices();
+
+ private:
+  QtMessageBox message_box_;
+  QtInputBox input_box_;
+  QtMousePointer pointer_;
+  SystemClock clock_;
+  ApplicationFolder folder_;
+  ScopedServices scope_;
+};
+
+}  // namespace zorvak

@@ -1,0 +1,114 @@
+#include "platform/qt/qt_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/text.h"
+#include "tests/support/modal.h"
+
+namespace zorvak {
+namespace {
+
+struct BoxCase {
+  const char* name;
+  MsgButtons buttons;
+  MsgIcon icon;
+  MsgDefault default_button;
+  QMessageBox::Icon qt_icon;
+  std::vector<QMessageBox::StandardButton> qt_buttons;
+  QMessageBox::StandardButton qt_default;
+  QMessageBox::StandardButton pressed;
+  std::int16_t answer;
+};
+
+class MessageBoxStyles : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxStyles, ShowsTheAskedBoxAndMapsTheAnswer) {
+  const BoxCase& c = GetParam();
+  QtMessageBox service;
+  MessageBoxRequest request{
+      "First line\rSecond line", "ZORVAK for Windows", c.buttons, c.icon, c.default_button, false};
+  bool seen = false;
+  testing::when_modal_shown([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->windowTitle(), "ZORVAK for Windows");
+    EXPECT_EQ(box->text(), "First line\nSecond line");
+    EXPECT_EQ(box->icon(), c.qt_icon);
+    std::vector<QMessageBox::StandardButton> buttons;
+    for (QAbstractButton* b : box->buttons()) buttons.push_back(box->standardButton(b));
+    std::sort(buttons.begin(), buttons.end());
+    std::vector<QMessageBox::StandardButton> expected = c.qt_buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(box->defaultButton(), box->button(c.qt_default));
+    box->button(c.pressed)->click();
+  });
+  EXPECT_EQ(service.show(request), c.answer);
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxStyles,
+                         ::testing::Values(BoxCase{"OkExclamation",
+                                                   MsgButtons::OkOnly,
+                                                   MsgIcon::Exclamation,
+                                                   MsgDefault::First,
+                                                   QMessageBox::Warning,
+                                                   {QMessageBox::Ok},
+                                                   QMessageBox::Ok,
+                                                   QMessageBox::Ok,
+                                                   answer::Ok},
+                                           BoxCase{"OkCancelInformation",
+                                                   MsgButtons::OkCancel,
+                                                   MsgIcon::Information,
+                                                   MsgDefault::First,
+                                                   QMessageBox::Information,
+                                                   {QMessageBox::Ok, QMessageBox::Cancel},
+                                                   QMessageBox::Ok,
+                                                   QMessageBox::Cancel,
+                                                   answer::Cancel},
+                                           BoxCase{"YesNoQuestionDefaultNo",
+                                                   MsgButtons::YesNo,
+                                                   MsgIcon::Question,
+                                                   MsgDefault::Second,
+                                                   QMessageBox::Question,
+                                                   {QMessageBox::Yes, QMessageBox::No},
+                                                   QMessageBox::No,
+                                                   QMessageBox::Yes,
+                                                   answer::Yes},
+                                           BoxCase{"YesNoCancelCriticalDefaultCancel",
+                                                   MsgButtons::YesNoCancel,
+                                                   MsgIcon::Critical,
+                                                   MsgDefault::Third,
+                                                   QMessageBox::Critical,
+                                                   {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+                                                   QMessageBox::Cancel,
+                                                   QMessageBox::No,
+                                                   answer::No}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+TEST(Text, Windows1252BytesReachTheScreenAsUnicode) {
+  EXPECT_EQ(to_qstring("20\xB0"
+                       "C m\xB3"),
+            QString::fromUtf8("20\u00B0C m\u00B3"));
+  EXPECT_EQ(from_qstring(QString::fromUtf8("\u20AC 5\u00B2")), "\x80 5\xB2");
+  EXPECT_EQ(to_display_text("a\rb\r\nc"), "a\nb\nc");
+}
+
+TEST(MousePointer, IsOneSettingNotAStack) {
+  QtMousePointer p;
+  p.set(pointer::Hourglass);
+  p.set(pointer::Hourglass);
+  p.set(pointer::SizeAll);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
+  p.set(pointer::Default);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(p.get(), pointer::Default);
+}
+
+}  // namespace
+}  // namespace zorvak

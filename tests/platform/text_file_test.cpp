@@ -1,0 +1,286 @@
+#include "platform/core/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/error.h"
+#include "tests/support/temp_dir.h"
+
+namespace zorvak {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+ErrorCode error_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.code();
+  }
+  ADD_FAILURE() << "no error raised";
+  return ErrorCode::InvalidCall;
+}
+
+std::size_t entries_in(const fs::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+struct LinesCase {
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+TEST(TextFileReaderLines, EveryLineEndEndsALineAndEofFollowsTheLastByte) {
+  const LinesCase cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\nc", {"a", "b", "c"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR is two line ends
+      {"", {}},
+      {"\r\n", {""}},
+      {"x\xE9\t y \x81", {"x\xE9\t y \x81"}},
+  };
+  for (const LinesCase& c : cases) {
+    TempDir dir;
+    dir.write("f.txt", c.content);
+    TextFileReader reader(dir.file("f.txt"));
+    std::vector<std::string> lines;
+    while (!reader.eof()) lines.push_back(reader.read_line());
+    EXPECT_EQ(lines, c.lines) << ::testing::PrintToString(c.content);
+    EXPECT_EQ(error_of([&] { reader.read_line(); }), ErrorCode::InputPastEndOfFile);
+  }
+}
+
+TEST(TextFileReaderOpen, FailuresNameWhatIsMissing) {
+  TempDir dir;
+  EXPECT_EQ(error_of([&] { TextFileReader r(dir.file("none.txt")); }), ErrorCode::FileNotFound);
+  EXPECT_EQ(error_of([&] { TextFileReader r(dir.file("no-folder/none.txt")); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(error_of([&] { TextFileReader r(dir.folder()); }), ErrorCode::PathFileAccessError);
+}
+
+// ---------------------------------------------------------------------------
+// Free-form fields
+
+struct Field {
+  char type;  // 't' text, 'i' 16-bit, 'l' 32-bit, 'f' float, 'd' double
+  std::string text;
+  double number;
+};
+Field text(std::string s) { return {'t', std::move(s), 0}; }
+Field i16(double v) { return {'i', "", v}; }
+Field i32(double v) { return {'l', "", v}; }
+Field f32(double v) { return {'f', "", v}; }
+Field f64(double v) { return {'d', "", v}; }
+
+struct FreeFormCase {
+  const char* name;
+  std::string content;
+  std::vector<Field> fields;
+};
+
+TEST(TextFileReaderFields, FieldsFollowTheFreeFormRules) {
+  const FreeFormCase cases[] = {
+      {"numbers between blanks and commas",
+       " 1  2.5 -3 \r\n4,5 , 6\r\n",
+       {f64(1), f64(2.5), f64(-3), i16(4), i16(5), i16(6)}},
+      {"quoted text keeps its commas", "\"Main, shaft\" , 12\r\n\"\"\r\n", {text("Main, shaft"), i16(12), text("")}},
+      {"unquoted text to the comma or line end, blanks kept",
+       "  north drift  ,  east end  \r\n\r\n  last",
+       {text("north drift  "), text("east end  "), text("last")}},
+      {"empty fields", ",,7,\r\nx", {text(""), i16(0), i32(7), text("x")}},
+      {"leading number or 0",
+       "abc 12abc 1e3x -.5 +7 . 1e 1e+ 3.E2 -",
+       {f64(0), f64(12), f64(1000), f64(-0.5), f64(7), f64(0), f64(1), f64(1), f64(300), f64(0)}},
+      {"integers round half to even",
+       "2.5 3.5 -2.5 0.5 -0.4 1e2 -32768.5",
+       {i16(2), i16(4), i16(-2), i16(0), i16(0), i32(100), i16(-32768)}},
+      {"a record runs on across lines", "1\r\n2 name, 3\r\n", {i16(1), i16(2), text("name"), i16(3)}},
+      {"lone CR and lone LF end fields", "1\r2\n\"a\"\rb\n", {i16(1), i16(2), text("a"), text("b")}},
+      {"floats and doubles",
+       "0.1 -1.5e-3 1e-50 3.4e38 0.1 1e-400",
+       {f32(0.1), f32(-1.5e-3), f32(0), f32(3.4e38), f64(0.1), f64(0)}},
+  };
+  for (const FreeFormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("f.dat", c.content);
+    TextFileReader reader(dir.file("f.dat"));
+    for (const Field& f : c.fields) {
+      switch (f.type) {
+        case 't':
+          EXPECT_EQ(reader.read_text_field(), f.text);
+          break;
+        case 'i':
+          EXPECT_EQ(reader.read_int16_field(), static_cast<std::int16_t>(f.number));
+          break;
+        case 'l':
+          EXPECT_EQ(reader.read_int32_field(), static_cast<std::int32_t>(f.number));
+          break;
+        case 'f':
+          EXPECT_EQ(reader.read_float_field(), static_cast<float>(f.number));
+          break;
+        default:
+          EXPECT_EQ(reader.read_double_field(), f.number);
+          break;
+      }
+    }
+    EXPECT_TRUE(reader.eof());
+  }
+}
+
+TEST(TextFileReaderFields, AnEmptyLineAfterTheLastRecordIsReadPastTheEnd) {
+  TempDir dir;
+  dir.write("f.dat", " 1  2 \r\n\r\n");
+  TextFileReader reader(dir.file("f.dat"));
+  EXPECT_EQ(reader.read_int16_field(), 1);
+  EXPECT_EQ(reader.read_int16_field(), 2);
+  EXPECT_FALSE(reader.eof());
+  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::InputPastEndOfFile);
+  EXPECT_EQ(error_of([&] { reader.read_text_field(); }), ErrorCode::InputPastEndOfFile);
+}
+
+TEST(TextFileReaderFields, ValuesBeyondTheTargetOverflow) {
+  TempDir dir;
+  dir.write("f.dat", "32767 32768 -32769 32767.5 -32768 2147483648 -2147483648 1e39 1e309");
+  TextFileReader reader(dir.file("f.dat"));
+  EXPECT_EQ(reader.read_int16_field(), 32767);
+  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(reader.read_int16_field(), -32768);  // the failed fields were consumed
+  EXPECT_EQ(error_of([&] { reader.read_int32_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(reader.read_int32_field(), -2147483647 - 1);
+  EXPECT_EQ(error_of([&] { reader.read_float_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(error_of([&] { reader.read_double_field(); }), ErrorCode::Overflow);
+  EXPECT_TRUE(reader.eof());
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+class TextFileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.write("net.azv", kOld); }
+  void expect_old_file_only() {
+    EXPECT_EQ(dir.read("net.azv"), kOld);
+    EXPECT_EQ(entries_in(dir.path()), 1u) << "a temporary file was left behind";
+  }
+  static constexpr const char* kOld = "old content\r\nof the previous save\r\n";
+  TempDir dir;
+};
+
+TEST_F(TextFileWriterTest, ClosePutsTheLinesInPlaceEndedByCrLf) {
+  TextFileWriter writer(dir.file("net.azv"));
+  writer.write_line("ZORVAK Data File Version 6");
+  writer.write_line("");
+  writer.write_line("Caf\xE9 \\ , \"x\"");
+  EXPECT_EQ(dir.read("net.azv"), kOld) << "the target changed before close";
+  writer.close();
+  EXPECT_FALSE(writer.is_open());
+  EXPECT_EQ(dir.read("net.azv"), "ZORVAK Data File Version 6\r\n\r\nCaf\xE9 \\ , \"x\"\r\n");
+  EXPECT_EQ(entries_in(dir.path()), 1u);
+  EXPECT_EQ(error_of([&] { writer.write_line("late"); }), ErrorCode::BadFileNameOrNumber);
+  EXPECT_EQ(error_of([&] { writer.close(); }), ErrorCode::BadFileNameOrNumber);
+
+  TextFileWriter empty(dir.file("new.txt"));
+  empty.close();
+  EXPECT_EQ(dir.read("new.txt"), "");
+}
+
+TEST_F(TextFileWriterTest, AnExceptionWhileWritingLeavesTheOldFile) {
+  try {
+    TextFileWriter writer(dir.file("net.azv"));
+    for (int i = 0; i < 5000; ++i) writer.write_line(std::string(80, 'n'));  // some of it reaches the disk
+    throw std::runtime_error("stop");
+  } catch (const std::runtime_error&) {
+  }
+  expect_old_file_only();
+}
+
+// Lets files grow only to a few kilobytes, so that a write fails as on a full
+// disk; the process ignores the signal that would otherwise end it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+TEST_F(TextFileWriterTest, AFailedWriteLeavesTheOldFile) {
+  TextFileWriter writer(dir.file("net.azv"));
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_EQ(error_of([&] {
+                for (int i = 0; i < 5000; ++i) writer.write_line(std::string(80, 'n'));
+                writer.close();
+              }),
+              ErrorCode::DiskFull);
+  }
+  EXPECT_FALSE(writer.is_open());
+  EXPECT_EQ(error_of([&] { writer.write_line("after the failure"); }), ErrorCode::BadFileNameOrNumber);
+  expect_old_file_only();
+}
+
+TEST_F(TextFileWriterTest, OpenFailuresLeaveEverythingAsItWas) {
+  fs::create_directory(dir.path() / "folder.azv");
+  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("folder.azv")); }), ErrorCode::PathFileAccessError);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "folder.azv"));
+  fs::remove(dir.path() / "folder.azv");
+  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("missing/net.azv")); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv/x")); }), ErrorCode::PathNotFound);
+  expect_old_file_only();
+}
+
+TEST_F(TextFileWriterTest, ReadOnlyFolderOrFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  fs::permissions(dir.path() / "net.azv", fs::perms::owner_read);
+  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
+  fs::permissions(dir.path() / "net.azv", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  expect_old_file_only();
+}
+
+TEST_F(TextFileWriterTest, ALinkKeepsPointingAtTheReplacedFile) {
+  fs::permissions(dir.path() / "net.azv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(dir.path() / "net.azv", dir.path() / "link.azv");
+  TextFileWriter writer(dir.file("link.azv"));
+  writer.write_line("new");
+  writer.close();
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.azv"));
+  EXPECT_EQ(dir.read("net.azv"), "new\r\n");
+  EXPECT_EQ(fs::status(dir.path() / "net.azv").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries_in(dir.path()), 2u);
+}
+
+}  // namespace
+}  // namespace zorvak

@@ -1,0 +1,15 @@
+// Answering a modal dialog from a test: the handler runs once the dialog is
+// shown and its exec() loop is running.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace zorvak::testing {
+
+// Runs `handler` with the active modal widget as soon as one is shown. The
+// handler must close it (click a button, accept or reject).
+void when_modal_shown(std::function<void(QWidget*)> handler);
+
+}  // namespace zorvak::testing
