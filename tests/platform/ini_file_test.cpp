@@ -8,21 +8,13 @@
 
 #include "platform/core/error.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/raised.h"
 
 namespace zorvak {
 namespace {
 
 using testing::TempDir;
 
-ErrorCode error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.code();
-  }
-  ADD_FAILURE() << "no error raised";
-  return ErrorCode::InvalidCall;
-}
 
 std::size_t entries_in(const std::filesystem::path& folder) {
   std::size_t n = 0;
@@ -188,14 +180,14 @@ TEST(IniFile, WriteFailuresLeaveTheFileAsItWas) {
   dir.write("zorvak.ini", before);
   IniFile ini(dir.file("zorvak.ini"));
   // Texts that could not be read back.
-  EXPECT_EQ(error_of([&] { ini.write_string("Files", "1", "a\r\n[Evil]"); }), ErrorCode::InvalidCall);
-  EXPECT_EQ(error_of([&] { ini.write_string("Files", "a=b", "x"); }), ErrorCode::InvalidCall);
-  EXPECT_EQ(error_of([&] { ini.write_string("Fi]les", "1", "x"); }), ErrorCode::InvalidCall);
-  EXPECT_EQ(error_of([&] { ini.write_string("Files", " ", "x"); }), ErrorCode::InvalidCall);
+  EXPECT_EQ(testing::raised_error([&] { ini.write_string("Files", "1", "a\r\n[Evil]"); }), ErrorCode::InvalidCall);
+  EXPECT_EQ(testing::raised_error([&] { ini.write_string("Files", "a=b", "x"); }), ErrorCode::InvalidCall);
+  EXPECT_EQ(testing::raised_error([&] { ini.write_string("Fi]les", "1", "x"); }), ErrorCode::InvalidCall);
+  EXPECT_EQ(testing::raised_error([&] { ini.write_string("Files", " ", "x"); }), ErrorCode::InvalidCall);
   EXPECT_EQ(dir.read("zorvak.ini"), before);
 
   IniFile nowhere(dir.file("missing/zorvak.ini"));
-  EXPECT_EQ(error_of([&] { nowhere.write_string("Files", "1", "x"); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(testing::raised_error([&] { nowhere.write_string("Files", "1", "x"); }), ErrorCode::PathNotFound);
   EXPECT_EQ(nowhere.get_int("Files", "1", 3), 3);
   EXPECT_EQ(entries_in(dir.path()), 1u);
 }

@@ -10,19 +10,11 @@
 #include "platform/core/services.h"
 #include "platform/core/table.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/raised.h"
 
 namespace zorvak {
 namespace {
 
-template <class F>
-ErrorCode error_of(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.code();
-  }
-  return ErrorCode{};
-}
 
 TEST(Int16Conversion, RoundsHalfToEvenAndRaisesOverflow) {
   struct Case {
@@ -35,13 +27,13 @@ TEST(Int16Conversion, RoundsHalfToEvenAndRaisesOverflow) {
   }
   for (double bad : {32767.5, 32768.0, -32769.0, 1e9, std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::infinity()}) {
-    EXPECT_EQ(error_of([&] { round_to_int16(bad); }), ErrorCode::Overflow) << bad;
+    EXPECT_EQ(testing::raised_error([&] { round_to_int16(bad); }), ErrorCode::Overflow) << bad;
   }
-  EXPECT_EQ(error_of([] { to_int16(40000); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([] { to_int16(40000); }), ErrorCode::Overflow);
   EXPECT_EQ(to_int16(-32768), -32768);
   EXPECT_EQ(round_to_int32(2147483647.4), 2147483647);
-  EXPECT_EQ(error_of([] { round_to_int32(2147483647.5); }), ErrorCode::Overflow);
-  EXPECT_EQ(error_of([] { to_single(1e39); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([] { round_to_int32(2147483647.5); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([] { to_single(1e39); }), ErrorCode::Overflow);
 }
 
 TEST(CheckedTables, RaiseSubscriptOutOfRangeOutsideTheirBounds) {
@@ -54,13 +46,13 @@ TEST(CheckedTables, RaiseSubscriptOutOfRangeOutsideTheirBounds) {
   EXPECT_EQ(nodes(550), 1.5f);
   EXPECT_EQ(slots(550, 5), 7);
   EXPECT_EQ(signed_range(-3), 4);
-  EXPECT_EQ(error_of([&] { nodes(551); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { nodes(-1); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { slots(1, 0); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { slots(1, 6); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { slots(551, 1); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { signed_range(4); }), ErrorCode::SubscriptOutOfRange);
-  EXPECT_EQ(error_of([&] { nodes.check_range(0, 551); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { nodes(551); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { nodes(-1); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { slots(1, 0); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { slots(1, 6); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { slots(551, 1); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { signed_range(4); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { nodes.check_range(0, 551); }), ErrorCode::SubscriptOutOfRange);
   nodes.check_range(0, 550);
   nodes.check_range(5, 4);  // an empty range touches nothing
 }
@@ -75,7 +67,7 @@ TEST(CheckedTables, ThreeDimensionalTableChecksEveryIndex) {
   EXPECT_EQ(pictures(1, 3, 0), 5);  // neighbours in memory stay apart
   EXPECT_EQ(pictures(1, 2, 2), 0);
   for (auto [i, j, k] : {std::array<Index, 3>{551, 1, 1}, {-1, 1, 1}, {1, 6, 1}, {1, -1, 1}, {1, 1, 4}, {1, 1, -1}}) {
-    EXPECT_EQ(error_of([&] { pictures(i, j, k); }), ErrorCode::SubscriptOutOfRange) << i << "," << j << "," << k;
+    EXPECT_EQ(testing::raised_error([&] { pictures(i, j, k); }), ErrorCode::SubscriptOutOfRange) << i << "," << j << "," << k;
   }
 }
 
@@ -85,10 +77,10 @@ TEST(CheckedTables, VarTableKeepsOrResetsItsContents) {
   list.redim_preserve(3);
   EXPECT_EQ(list(0), 9);
   EXPECT_EQ(list.upper(), 3);
-  EXPECT_EQ(error_of([&] { list(4); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { list(4); }), ErrorCode::SubscriptOutOfRange);
   list.redim(1, 2);
   EXPECT_EQ(list(1), 0);
-  EXPECT_EQ(error_of([&] { list(0); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(testing::raised_error([&] { list(0); }), ErrorCode::SubscriptOutOfRange);
 }
 
 TEST(Cp1252, RoundTripsEveryDefinedByte) {

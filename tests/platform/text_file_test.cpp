@@ -14,6 +14,7 @@
 
 #include "platform/core/error.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/raised.h"
 
 namespace zorvak {
 namespace {
@@ -21,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-ErrorCode error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.code();
-  }
-  ADD_FAILURE() << "no error raised";
-  return ErrorCode::InvalidCall;
-}
 
 std::size_t entries_in(const fs::path& folder) {
   std::size_t n = 0;
@@ -62,15 +54,15 @@ TEST(TextFileReaderLines, EveryLineEndEndsALineAndEofFollowsTheLastByte) {
     std::vector<std::string> lines;
     while (!reader.eof()) lines.push_back(reader.read_line());
     EXPECT_EQ(lines, c.lines) << ::testing::PrintToString(c.content);
-    EXPECT_EQ(error_of([&] { reader.read_line(); }), ErrorCode::InputPastEndOfFile);
+    EXPECT_EQ(testing::raised_error([&] { reader.read_line(); }), ErrorCode::InputPastEndOfFile);
   }
 }
 
 TEST(TextFileReaderOpen, FailuresNameWhatIsMissing) {
   TempDir dir;
-  EXPECT_EQ(error_of([&] { TextFileReader r(dir.file("none.txt")); }), ErrorCode::FileNotFound);
-  EXPECT_EQ(error_of([&] { TextFileReader r(dir.file("no-folder/none.txt")); }), ErrorCode::PathNotFound);
-  EXPECT_EQ(error_of([&] { TextFileReader r(dir.folder()); }), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.file("none.txt")); }), ErrorCode::FileNotFound);
+  EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.file("no-folder/none.txt")); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.folder()); }), ErrorCode::PathFileAccessError);
 }
 
 // ---------------------------------------------------------------------------
@@ -150,8 +142,8 @@ TEST(TextFileReaderFields, AnEmptyLineAfterTheLastRecordIsReadPastTheEnd) {
   EXPECT_EQ(reader.read_int16_field(), 1);
   EXPECT_EQ(reader.read_int16_field(), 2);
   EXPECT_FALSE(reader.eof());
-  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::InputPastEndOfFile);
-  EXPECT_EQ(error_of([&] { reader.read_text_field(); }), ErrorCode::InputPastEndOfFile);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_int16_field(); }), ErrorCode::InputPastEndOfFile);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_text_field(); }), ErrorCode::InputPastEndOfFile);
 }
 
 TEST(TextFileReaderFields, ValuesBeyondTheTargetOverflow) {
@@ -159,14 +151,14 @@ TEST(TextFileReaderFields, ValuesBeyondTheTargetOverflow) {
   dir.write("f.dat", "32767 32768 -32769 32767.5 -32768 2147483648 -2147483648 1e39 1e309");
   TextFileReader reader(dir.file("f.dat"));
   EXPECT_EQ(reader.read_int16_field(), 32767);
-  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
-  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
-  EXPECT_EQ(error_of([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_int16_field(); }), ErrorCode::Overflow);
   EXPECT_EQ(reader.read_int16_field(), -32768);  // the failed fields were consumed
-  EXPECT_EQ(error_of([&] { reader.read_int32_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_int32_field(); }), ErrorCode::Overflow);
   EXPECT_EQ(reader.read_int32_field(), -2147483647 - 1);
-  EXPECT_EQ(error_of([&] { reader.read_float_field(); }), ErrorCode::Overflow);
-  EXPECT_EQ(error_of([&] { reader.read_double_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_float_field(); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::raised_error([&] { reader.read_double_field(); }), ErrorCode::Overflow);
   EXPECT_TRUE(reader.eof());
 }
 
@@ -194,8 +186,8 @@ TEST_F(TextFileWriterTest, ClosePutsTheLinesInPlaceEndedByCrLf) {
   EXPECT_FALSE(writer.is_open());
   EXPECT_EQ(dir.read("net.azv"), "ZORVAK Data File Version 6\r\n\r\nCaf\xE9 \\ , \"x\"\r\n");
   EXPECT_EQ(entries_in(dir.path()), 1u);
-  EXPECT_EQ(error_of([&] { writer.write_line("late"); }), ErrorCode::BadFileNameOrNumber);
-  EXPECT_EQ(error_of([&] { writer.close(); }), ErrorCode::BadFileNameOrNumber);
+  EXPECT_EQ(testing::raised_error([&] { writer.write_line("late"); }), ErrorCode::BadFileNameOrNumber);
+  EXPECT_EQ(testing::raised_error([&] { writer.close(); }), ErrorCode::BadFileNameOrNumber);
 
   TextFileWriter empty(dir.file("new.txt"));
   empty.close();
@@ -237,34 +229,34 @@ TEST_F(TextFileWriterTest, AFailedWriteLeavesTheOldFile) {
   TextFileWriter writer(dir.file("net.azv"));
   {
     FileSizeLimit limit(4096);
-    EXPECT_EQ(error_of([&] {
+    EXPECT_EQ(testing::raised_error([&] {
                 for (int i = 0; i < 5000; ++i) writer.write_line(std::string(80, 'n'));
                 writer.close();
               }),
               ErrorCode::DiskFull);
   }
   EXPECT_FALSE(writer.is_open());
-  EXPECT_EQ(error_of([&] { writer.write_line("after the failure"); }), ErrorCode::BadFileNameOrNumber);
+  EXPECT_EQ(testing::raised_error([&] { writer.write_line("after the failure"); }), ErrorCode::BadFileNameOrNumber);
   expect_old_file_only();
 }
 
 TEST_F(TextFileWriterTest, OpenFailuresLeaveEverythingAsItWas) {
   fs::create_directory(dir.path() / "folder.azv");
-  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("folder.azv")); }), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(testing::raised_error([&] { TextFileWriter w(dir.file("folder.azv")); }), ErrorCode::PathFileAccessError);
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder.azv"));
   fs::remove(dir.path() / "folder.azv");
-  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("missing/net.azv")); }), ErrorCode::PathNotFound);
-  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv/x")); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(testing::raised_error([&] { TextFileWriter w(dir.file("missing/net.azv")); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(testing::raised_error([&] { TextFileWriter w(dir.file("net.azv/x")); }), ErrorCode::PathNotFound);
   expect_old_file_only();
 }
 
 TEST_F(TextFileWriterTest, ReadOnlyFolderOrFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
   fs::permissions(dir.path() / "net.azv", fs::perms::owner_read);
-  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
+  EXPECT_EQ(testing::raised_error([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
   fs::permissions(dir.path() / "net.azv", fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(error_of([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
+  EXPECT_EQ(testing::raised_error([&] { TextFileWriter w(dir.file("net.azv")); }), ErrorCode::PermissionDenied);
   fs::permissions(dir.path(), fs::perms::owner_all);
   expect_old_file_only();
 }
