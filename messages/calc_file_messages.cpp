@@ -1,0 +1,135 @@
+#include "messages/calc_file_messages.h"
+
+#include "messages/message_box_style.h"
+#include "model/conversions/number_text.h"
+
+namespace zorvak {
+
+using msg::Beep;
+using msg::CR;
+using msg::show_box;
+
+// ---- Calculations ---------------------------------------------------------
+
+void Msg_Push_Button() { show_box("After confirmation, push button !", msg::OkInformation, Beep::Yes); }
+
+void Msg_Use_Results(std::int16_t& answer) {
+  answer = show_box("Calculation results are existing!" + CR + "Do you want to use results data as initial value ?" +
+                        CR + "If you select 'Yes' button, set results data." + CR +
+                        "Or you select 'No' button, set arbitrary data." + CR +
+                        "When set arbitrary data, present results data will be lost!" + CR +
+                        "Or you select 'Cancel' button, do not analyze pressure.",
+                    msg::YesNoCancelQuestionNo, Beep::Yes);
+}
+
+void Msg_Memory_Over() {
+  show_box("Memory will be over " + CR + "for press. & flow calculation." + CR + "Do optimize nodal No.!",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Divergence() {
+  show_box("This calclation was interrupted by divergence of results !" + CR +
+               "[Recommendation: Check Data, especially Intake, fan-set & fan-flow-direc. nodal no. !]" + CR,
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Iteration_Limit(const std::int16_t& limit) {
+  show_box("This calclation was interrupted by the number of iterations (>" + plain_text(limit) + ") !" + CR +
+               "[Recommendation: Check data, especially Intake, fan-set & fan-flow-direc. nodal no. !]" + CR,
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Calc_Error(const std::string& what) {
+  show_box("Calculation Error about " + what + " occurred, please check data !" + CR +
+               "[ Recommendation: For security of data, " + CR + "save data as another group!]",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Save_Annual() {
+  show_box("Recommendation: Save Annual calculation results," + CR + "before calculation of Monthly Temp. & Hum.",
+           msg::OkInformation, Beep::Yes);
+}
+
+void Msg_Seasonal_Needs_Annual() {
+  show_box("Seasonal Temp. can be calculated after calculation of Annual Flow Temperature!" + CR, msg::OkInformation,
+           Beep::Yes);
+}
+
+void Msg_Replace_Annual(std::int16_t& answer) {
+  answer = show_box("Annual Temp. Data will be replaced with Monthly Data!" + CR +
+                        "[Recommendation : before calculate Monthly Temp., " + CR + "save calculation results.]" + CR +
+                        "If you select 'Yes' button, start Calculation." + CR + "Or 'No' button, stop calculation.",
+                    msg::YesNoQuestion, Beep::Yes);
+}
+
+void Msg_Temp_Complete(std::int16_t& answer) {
+  answer = show_box("Temp. & Hum. calculations are complete!" + CR + "Calculate Press. & Flow for Monthly Temp. ?",
+                    msg::YesNoQuestion, Beep::Yes);
+}
+
+void Msg_Calc_Complete(const Network& net) {
+  show_box("Flow, Temp. & Hum. calculation are complete" + CR + "for  " + net.Season_Name(net.Month_Index),
+           msg::OkInformation, Beep::Yes);
+}
+
+// ---- Files, windows and general ------------------------------------------
+
+void Msg_Error_On(const std::string& context) {
+  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No);
+}
+
+void Msg_Failed_Command(const std::string& command) {
+  show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No);
+}
+
+void Msg_Check_Recommended(std::int16_t& answer) {
+  answer = 0;
+  std::int16_t pressed =
+      show_box("You have not checked Network Data." + CR + "Doing Check Data is recommended to revise Data." + CR +
+                   "Do you want to do Check Data ?",
+               msg::YesNoInformation, Beep::No, "Check Data");
+  if (pressed == answer::Yes) answer = 1;
+}
+
+void Msg_Version4_Data() {
+  show_box("The Data Ver. # is 4, then it is changed to Ver.5 when it is saved." + CR +
+               "However, you should add Airway Shapes and Hights in Data-Base Airway Folder." + CR +
+               "And, you should confirm Data Options in the Data-Base Menu." + CR + CR +
+               "Recomendation: Please save as different file name." + CR,
+           msg::OkInformation, Beep::Yes);
+}
+
+void Msg_File_Not_Found(const std::string& file_name) {
+  show_box("Not found \"" + file_name + "\"file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes);
+}
+
+void Msg_View_File_Missing() {
+  show_box("Not found view file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes);
+}
+
+void Msg_Airway_Total() {
+  const auto rows = static_cast<std::int16_t>(capacity::airway_rows);
+  show_box("Total Number of Airway is" + signed_text(rows) + ".", msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_CAD_Generate_Mode(const Network& net, std::int16_t& answer) {
+  std::string first = net.Graph_Opened == 1 ? "Gnerate rough CAD data from graphic picture (Yes)"
+                                            : "Gnerate rough CAD data from E-W,N-S data (Yes)";
+  answer =
+      show_box(first + CR + CR + "Drawing CAD with mouse pointing for each node (No)", msg::YesNoQuestion, Beep::Yes);
+}
+
+void Msg_Delete_Node(const std::int16_t& node, std::int16_t& answer) {
+  answer = show_box("Deleted nodal No. is " + signed_text(node) + " ." + CR + "Are you sure ?",
+                    msg::OkCancelInformation, Beep::Yes);
+}
+
+void Msg_Do_Check_Data(std::int16_t& answer) {
+  answer = show_box("Have you done 'Check Data' command in Database Window Menu ?" + CR +
+                        "When you input new data and do not execute 'Check Data'," + CR +
+                        "the input data will be not refrected on the new data base." + CR +
+                        "When you click 'OK', 'Check Data' will be done." + CR,
+                    msg::OkCancelQuestion, Beep::Yes);
+}
+
+}  // namespace zorvak

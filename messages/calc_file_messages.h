@@ -1,0 +1,71 @@
+// The message catalogue, first group: the messages of the calculations, of
+// file handling and the general ones.
+//
+// One procedure per message box. Each builds its text from fixed wording and
+// its arguments, shows one modal box through the installed message-box
+// service (the beep, where there is one, comes before the box) and, where the
+// box asks a question, writes the code of the pressed button (answer::Ok,
+// Cancel, Yes, No) into its last argument. Arguments are taken by reference,
+// as the callers hand them; numbers are 16-bit. Nothing is caught here.
+//
+// Callers: the flow, annual and seasonal calculations (Msg_Push_Button to
+// Msg_Calc_Complete, Msg_Calc_Error also from the fan-curve fitting); every
+// command handler (Msg_Error_On), every file, print and picture command
+// (Msg_Failed_Command); Save, Save As and Export (Msg_Check_Recommended); the
+// version 4 import; the recent-file list; the airway-row inserts; the CAD
+// window; the picture viewers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// ---- Calculations ---------------------------------------------------------
+
+void Msg_Push_Button();
+// Whether to start the flow calculation from the present results: Yes, No
+// (the default button) or Cancel.
+void Msg_Use_Results(std::int16_t& answer);
+void Msg_Memory_Over();
+void Msg_Divergence();
+// The flow calculation stopped after `limit` iterations.
+void Msg_Iteration_Limit(const std::int16_t& limit);
+// A calculation failed; `what` names the computation ("Nodal Pressure", "Least Square" ...).
+void Msg_Calc_Error(const std::string& what);
+void Msg_Save_Annual();
+void Msg_Seasonal_Needs_Annual();
+// Yes starts the monthly calculation over the annual results, No stops it.
+void Msg_Replace_Annual(std::int16_t& answer);
+// Yes recalculates pressures and flows for the monthly temperatures.
+void Msg_Temp_Complete(std::int16_t& answer);
+// Names the season of the network's Month_Index; an index outside the season
+// table raises "Subscript out of range" before any box shows.
+void Msg_Calc_Complete(const Network& net);
+
+// ---- Files, windows and general ------------------------------------------
+
+// An unexpected failure of a command; `context` names it ("Copy command").
+void Msg_Error_On(const std::string& context);
+// A failed file, print or picture command; `command` is its name as the user
+// knows it, quotes included ("'Save As...'").
+void Msg_Failed_Command(const std::string& command);
+// Recommends a data check before saving. The answer is 1 when Yes is pressed
+// and 0 otherwise (not a button code); it is 0 already while the box shows.
+void Msg_Check_Recommended(std::int16_t& answer);
+void Msg_Version4_Data();
+void Msg_File_Not_Found(const std::string& file_name);
+void Msg_View_File_Missing();
+// The airway table is full (its capacity, whatever the network holds).
+void Msg_Airway_Total();
+// How to make the CAD picture: Yes generates it (from the graphic picture
+// when the network's Graph_Opened is 1, else from the coordinates), No lets
+// the user place the nodes.
+void Msg_CAD_Generate_Mode(const Network& net, std::int16_t& answer);
+void Msg_Delete_Node(const std::int16_t& node, std::int16_t& answer);
+// OK runs the data check first.
+void Msg_Do_Check_Data(std::int16_t& answer);
+
+}  // namespace zorvak

@@ -1,0 +1,76 @@
+// The message catalogue, second group: the messages of data entry and of the
+// data checks.
+//
+// The same rules as calc_file_messages.h: one procedure per message box,
+// arguments by reference (numbers 16-bit unless a float is named), the code of
+// the pressed button (answer::Ok or answer::Cancel) in the last argument of a
+// question, nothing caught.
+//
+// Callers: the database window's data checks, network builder and cell
+// editing, the calculation-parameter dialog, the CAD and graphic windows and
+// the grid editing of the Edit menu. Item and table names are the captions the
+// callers give their checks ("'Elevation' Column", "Node Folder").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// The airway grid of the database window, as Msg_Input_Airway_Row reads it.
+// The database window provides it (creating itself first when it is not open),
+// so that the catalogue never touches a widget.
+class AirwayRowSource {
+ public:
+  virtual ~AirwayRowSource() = default;
+  // The text in column 0 (the airway's label) of `row` of the airway grid.
+  virtual std::string airway_row_label(std::int16_t row) = 0;
+};
+
+// ---- Data-check results and table limits ----------------------------------
+
+void Msg_Data_OK();
+// An overflow inside a check; `check` is the check's title ("Airway Data Check").
+void Msg_Overflow(const std::string& check);
+// A node number above the node capacity.
+void Msg_Max();
+void Msg_Five_Connections();
+void Msg_Same_Node_Number();
+void Msg_Input_Node_Number();
+void Msg_Airway_Undefined();
+void Msg_Single_Airway_Node(const std::int16_t& node);
+void Msg_Flow_Direction_Node();
+void Msg_Fan_Data_Short(const std::int16_t& fan);
+void Msg_Node_Double_Booked(const std::string& what);
+
+// ---- Airway and row editing -----------------------------------------------
+
+void Msg_Add_Airway(const std::int16_t& first_node, const std::int16_t& second_node, std::int16_t& answer);
+void Msg_Delete_Airway(const std::int16_t& first_node, const std::int16_t& second_node, std::int16_t& answer);
+void Msg_Delete_Line(const std::int16_t& line, const std::string& table, std::int16_t& answer);
+void Msg_Cell_Readonly();
+// Names the airway of `row` by its label in the airway grid.
+void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row);
+void Msg_Input_Node_Row(const std::int16_t& row);
+void Msg_Input_Wrong(const std::int16_t& row, const std::string& table);
+
+// ---- Values entered in a field or column ----------------------------------
+
+void Msg_Enter(const std::string& what);
+void Msg_Not_Input(const std::string& item, const std::string& table);
+// A node number outside 1..NNode, the network's count at the moment of the call.
+void Msg_Node_Range(const Network& net, const std::string& item, const std::string& table);
+void Msg_Node_Not_Existing(const std::int16_t& node, const std::string& table);
+void Msg_Airway_Not_Existing(const std::int16_t& first_node, const std::int16_t& second_node, const std::string& table);
+void Msg_Value_Range(const float& lowest, const float& highest, const std::string& item, const std::string& table);
+void Msg_Value_Range_Int(const std::int16_t& lowest, const std::int16_t& highest, const std::string& item,
+                         const std::string& table);
+void Msg_Positive_Value(const std::string& item);
+// `which` carries its own blanks (" Driving ", " Standard ").
+void Msg_Change_Revolution(const std::string& which);
+void Msg_Wrong_Input(const std::string& where);
+void Msg_Numeric_Data();
+
+}  // namespace zorvak

@@ -1,0 +1,398 @@
+// Every procedure of the message catalogue against the box it must show: the
+// exact bytes of the text, the title, buttons, icon, default button and beep,
+// and what it hands back for the pressed button. The expected texts are
+// written out here by hand, wording and misspellings as the program has them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "messages/calc_file_messages.h"
+#include "messages/data_messages.h"
+#include "model/init_data.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/raised.h"
+
+namespace zorvak {
+namespace {
+
+using testing::ScriptedMessageBox;
+using testing::TestServices;
+
+constexpr bool kBeep = true;
+constexpr bool kNoBeep = false;
+constexpr std::int16_t kUnset = -99;  // an answer variable before the call
+
+MessageBoxRequest box(std::string text, MsgButtons buttons, MsgIcon icon, bool beep,
+                      MsgDefault default_button = MsgDefault::First, std::string title = "ZORVAK for Windows") {
+  return MessageBoxRequest{std::move(text), std::move(title), buttons, icon, default_button, beep};
+}
+MessageBoxRequest ok_exclamation(std::string text, bool beep) {
+  return box(std::move(text), MsgButtons::OkOnly, MsgIcon::Exclamation, beep);
+}
+MessageBoxRequest ok_information(std::string text) {
+  return box(std::move(text), MsgButtons::OkOnly, MsgIcon::Information, kBeep);
+}
+MessageBoxRequest ok_cancel_information(std::string text) {
+  return box(std::move(text), MsgButtons::OkCancel, MsgIcon::Information, kBeep);
+}
+MessageBoxRequest yes_no_question(std::string text) {
+  return box(std::move(text), MsgButtons::YesNo, MsgIcon::Question, kBeep);
+}
+
+// The airway grid of the database window, with the labels of a few rows.
+class FakeAirwayGrid : public AirwayRowSource {
+ public:
+  std::string airway_row_label(std::int16_t row) override {
+    asked.push_back(row);
+    return labels.at(row);
+  }
+  std::map<std::int16_t, std::string> labels{{12, "1-2"}, {1, "10 - 11"}};
+  std::vector<std::int16_t> asked;
+};
+
+// What a procedure may read: the network (in its starting state) and the grid.
+struct World {
+  std::unique_ptr<Network> net;
+  FakeAirwayGrid grid;
+};
+
+using Answer = std::optional<std::int16_t>;
+
+struct Case {
+  std::string name;
+  std::function<Answer(World&)> call;  // runs the procedure; returns its answer argument, if it has one
+  MessageBoxRequest expected;
+  std::int16_t pressed = answer::Ok;
+  Answer answer = std::nullopt;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+// Runs a procedure with an answer argument and returns what it left there.
+template <class F>
+std::function<Answer(World&)> asks(F procedure) {
+  return [procedure](World& w) -> Answer {
+    std::int16_t a = kUnset;
+    procedure(w, a);
+    return a;
+  };
+}
+// Runs a procedure without one.
+template <class F>
+std::function<Answer(World&)> tells(F procedure) {
+  return [procedure](World& w) -> Answer {
+    procedure(w);
+    return std::nullopt;
+  };
+}
+
+const std::string kUseResults =
+    "Calculation results are existing!\r"
+    "Do you want to use results data as initial value ?\r"
+    "If you select 'Yes' button, set results data.\r"
+    "Or you select 'No' button, set arbitrary data.\r"
+    "When set arbitrary data, present results data will be lost!\r"
+    "Or you select 'Cancel' button, do not analyze pressure.";
+const MessageBoxRequest kUseResultsBox =
+    box(kUseResults, MsgButtons::YesNoCancel, MsgIcon::Question, kBeep, MsgDefault::Second);
+
+const std::string kReplaceAnnual =
+    "Annual Temp. Data will be replaced with Monthly Data!\r"
+    "[Recommendation : before calculate Monthly Temp., \r"
+    "save calculation results.]\r"
+    "If you select 'Yes' button, start Calculation.\r"
+    "Or 'No' button, stop calculation.";
+
+const MessageBoxRequest kCheckRecommendedBox =
+    box("You have not checked Network Data.\r"
+        "Doing Check Data is recommended to revise Data.\r"
+        "Do you want to do Check Data ?",
+        MsgButtons::YesNo, MsgIcon::Information, kNoBeep, MsgDefault::First, "Check Data");
+
+const std::string kCadFromPicture =
+    "Gnerate rough CAD data from graphic picture (Yes)\r\r"
+    "Drawing CAD with mouse pointing for each node (No)";
+const std::string kCadFromCoordinates =
+    "Gnerate rough CAD data from E-W,N-S data (Yes)\r\r"
+    "Drawing CAD with mouse pointing for each node (No)";
+
+const MessageBoxRequest kDoCheckDataBox =
+    box("Have you done 'Check Data' command in Database Window Menu ?\r"
+        "When you input new data and do not execute 'Check Data',\r"
+        "the input data will be not refrected on the new data base.\r"
+        "When you click 'OK', 'Check Data' will be done.\r",
+        MsgButtons::OkCancel, MsgIcon::Question, kBeep);
+
+std::vector<Case> calculation_cases() {
+  return {
+      {"Push_Button", tells([](World&) { Msg_Push_Button(); }), ok_information("After confirmation, push button !")},
+      {"Use_Results_Yes", asks([](World&, std::int16_t& a) { Msg_Use_Results(a); }), kUseResultsBox, answer::Yes,
+       answer::Yes},
+      {"Use_Results_No", asks([](World&, std::int16_t& a) { Msg_Use_Results(a); }), kUseResultsBox, answer::No,
+       answer::No},
+      {"Use_Results_Cancel", asks([](World&, std::int16_t& a) { Msg_Use_Results(a); }), kUseResultsBox, answer::Cancel,
+       answer::Cancel},
+      {"Memory_Over", tells([](World&) { Msg_Memory_Over(); }),
+       ok_exclamation("Memory will be over \rfor press. & flow calculation.\rDo optimize nodal No.!", kBeep)},
+      {"Divergence", tells([](World&) { Msg_Divergence(); }),
+       ok_exclamation("This calclation was interrupted by divergence of results !\r"
+                      "[Recommendation: Check Data, especially Intake, fan-set & fan-flow-direc. nodal no. !]\r",
+                      kBeep)},
+      {"Iteration_Limit", tells([](World&) { Msg_Iteration_Limit(100); }),
+       ok_exclamation("This calclation was interrupted by the number of iterations (>100) !\r"
+                      "[Recommendation: Check data, especially Intake, fan-set & fan-flow-direc. nodal no. !]\r",
+                      kBeep)},
+      {"Calc_Error", tells([](World&) { Msg_Calc_Error("Least Square"); }),
+       ok_exclamation("Calculation Error about Least Square occurred, please check data !\r"
+                      "[ Recommendation: For security of data, \r"
+                      "save data as another group!]",
+                      kBeep)},
+      {"Save_Annual", tells([](World&) { Msg_Save_Annual(); }),
+       ok_information("Recommendation: Save Annual calculation results,\r"
+                      "before calculation of Monthly Temp. & Hum.")},
+      {"Seasonal_Needs_Annual", tells([](World&) { Msg_Seasonal_Needs_Annual(); }),
+       ok_information("Seasonal Temp. can be calculated after calculation of Annual Flow Temperature!\r")},
+      {"Replace_Annual_Yes", asks([](World&, std::int16_t& a) { Msg_Replace_Annual(a); }),
+       yes_no_question(kReplaceAnnual), answer::Yes, answer::Yes},
+      {"Replace_Annual_No", asks([](World&, std::int16_t& a) { Msg_Replace_Annual(a); }),
+       yes_no_question(kReplaceAnnual), answer::No, answer::No},
+      {"Temp_Complete", asks([](World&, std::int16_t& a) { Msg_Temp_Complete(a); }),
+       yes_no_question("Temp. & Hum. calculations are complete!\rCalculate Press. & Flow for Monthly Temp. ?"),
+       answer::No, answer::No},
+      {"Calc_Complete_MidAutumn", tells([](World& w) {
+         w.net->Month_Index = 10;
+         Msg_Calc_Complete(*w.net);
+       }),
+       ok_information("Flow, Temp. & Hum. calculation are complete\rfor  mid Autumn")},
+      {"Calc_Complete_EarlySummerKeepsItsBlank", tells([](World& w) {
+         w.net->Month_Index = 6;
+         Msg_Calc_Complete(*w.net);
+       }),
+       ok_information("Flow, Temp. & Hum. calculation are complete\rfor  early Summer ")},
+  };
+}
+
+std::vector<Case> file_and_general_cases() {
+  return {
+      {"Error_On", tells([](World&) { Msg_Error_On("Copy command"); }),
+       ok_exclamation("Sorry !\rError occured on Copy command.", kNoBeep)},
+      {"Failed_Command", tells([](World&) { Msg_Failed_Command("'Save As...'"); }),
+       ok_exclamation("Sorry, failed 'Save As...' command.", kNoBeep)},
+      {"Check_Recommended_Yes", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,
+       answer::Yes, 1},
+      {"Check_Recommended_No", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,
+       answer::No, 0},
+      {"Check_Recommended_ClosedOtherwise", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }),
+       kCheckRecommendedBox, answer::Cancel, 0},
+      {"Version4_Data", tells([](World&) { Msg_Version4_Data(); }),
+       ok_information("The Data Ver. # is 4, then it is changed to Ver.5 when it is saved.\r"
+                      "However, you should add Airway Shapes and Hights in Data-Base Airway Folder.\r"
+                      "And, you should confirm Data Options in the Data-Base Menu.\r"
+                      "\r"
+                      "Recomendation: Please save as different file name.\r")},
+      {"File_Not_Found", tells([](World&) { Msg_File_Not_Found("/data/mine.azv"); }),
+       ok_information("Not found \"/data/mine.azv\"file.\rPlease Try Again.")},
+      {"View_File_Missing", tells([](World&) { Msg_View_File_Missing(); }),
+       ok_information("Not found view file.\rPlease Try Again.")},
+      {"Airway_Total_IsTheCapacity", tells([](World& w) {
+         w.net->NNode = 3;
+         Msg_Airway_Total();
+       }),
+       ok_exclamation("Total Number of Airway is 2750.", kBeep)},
+      {"CAD_Generate_Mode_FromPicture", asks([](World& w, std::int16_t& a) {
+         w.net->Graph_Opened = 1;
+         Msg_CAD_Generate_Mode(*w.net, a);
+       }),
+       yes_no_question(kCadFromPicture), answer::Yes, answer::Yes},
+      {"CAD_Generate_Mode_FromCoordinates", asks([](World& w, std::int16_t& a) {
+         w.net->Graph_Opened = 0;
+         Msg_CAD_Generate_Mode(*w.net, a);
+       }),
+       yes_no_question(kCadFromCoordinates), answer::No, answer::No},
+      {"Delete_Node", asks([](World&, std::int16_t& a) { Msg_Delete_Node(12, a); }),
+       ok_cancel_information("Deleted nodal No. is  12 .\rAre you sure ?"), answer::Cancel, answer::Cancel},
+      {"Do_Check_Data", asks([](World&, std::int16_t& a) { Msg_Do_Check_Data(a); }), kDoCheckDataBox, answer::Ok,
+       answer::Ok},
+  };
+}
+
+std::vector<Case> data_check_cases() {
+  return {
+      {"Data_OK", tells([](World&) { Msg_Data_OK(); }), ok_information("The data are all right !")},
+      {"Overflow", tells([](World&) { Msg_Overflow("Assist Fan Data Check"); }),
+       ok_exclamation("Overflow occured in Assist Fan Data Check!", kNoBeep)},
+      {"Max_IsTheNodeCapacity", tells([](World& w) {
+         w.net->NNode = 5;
+         Msg_Max();
+       }),
+       ok_exclamation("(Max 550)", kBeep)},
+      {"Five_Connections", tells([](World&) { Msg_Five_Connections(); }),
+       ok_exclamation("Total connected No. is five points.", kBeep)},
+      {"Same_Node_Number", tells([](World&) { Msg_Same_Node_Number(); }),
+       ok_exclamation("Nodes have Same Number.", kBeep)},
+      {"Input_Node_Number", tells([](World&) { Msg_Input_Node_Number(); }),
+       ok_exclamation("Input Node Number.", kBeep)},
+      {"Airway_Undefined", tells([](World&) { Msg_Airway_Undefined(); }),
+       ok_exclamation("The airway No. can't define!", kBeep)},
+      {"Single_Airway_Node", tells([](World&) { Msg_Single_Airway_Node(7); }),
+       ok_exclamation("The number of connected airways at Node No. 7 is only one.\r"
+                      "Set Intake node or Fan Set node at the node.",
+                      kBeep)},
+      {"Flow_Direction_Node", tells([](World&) { Msg_Flow_Direction_Node(); }),
+       ok_exclamation("Can't set the flow direction node.\rChange the node No. !", kBeep)},
+      {"Fan_Data_Short", tells([](World&) { Msg_Fan_Data_Short(3); }),
+       ok_exclamation("The data of flow and head are shortage !( Fan #3 )", kBeep)},
+      {"Fan_Data_Short_TwoDigits", tells([](World&) { Msg_Fan_Data_Short(15); }),
+       ok_exclamation("The data of flow and head are shortage !( Fan #15 )", kBeep)},
+      {"Node_Double_Booked", tells([](World&) { Msg_Node_Double_Booked("Intake"); }),
+       ok_exclamation("Node is double booked with other Intake set !", kBeep)},
+  };
+}
+
+std::vector<Case> row_editing_cases() {
+  return {
+      {"Add_Airway_Ok", asks([](World&, std::int16_t& a) { Msg_Add_Airway(3, 14, a); }),
+       ok_cancel_information("Add airway is  3 ->  14."), answer::Ok, answer::Ok},
+      {"Add_Airway_Cancel", asks([](World&, std::int16_t& a) { Msg_Add_Airway(3, 14, a); }),
+       ok_cancel_information("Add airway is  3 ->  14."), answer::Cancel, answer::Cancel},
+      {"Delete_Airway", asks([](World&, std::int16_t& a) { Msg_Delete_Airway(3, 14, a); }),
+       ok_cancel_information("Deleted airway is 3 ->  14"), answer::Cancel, answer::Cancel},
+      {"Delete_Line", asks([](World&, std::int16_t& a) { Msg_Delete_Line(4, "Intake Folder", a); }),
+       ok_cancel_information("Delete line #4 in Intake Folder!"), answer::Ok, answer::Ok},
+      {"Cell_Readonly", tells([](World&) { Msg_Cell_Readonly(); }),
+       ok_exclamation("This sel can't input data.", kBeep)},
+      {"Input_Airway_Row", tells([](World& w) { Msg_Input_Airway_Row(w.grid, 12); }),
+       ok_exclamation("Please input airway 1-2 data on row No. 12", kBeep)},
+      {"Input_Node_Row", tells([](World&) { Msg_Input_Node_Row(3); }),
+       ok_exclamation("Please input nodal data on row No. 3", kBeep)},
+      {"Input_Wrong", tells([](World&) { Msg_Input_Wrong(2, "Thermal Folder"); }),
+       ok_exclamation("Input data on 2 in Thermal Folder is Wrong!\r", kBeep)},
+  };
+}
+
+std::vector<Case> value_cases() {
+  return {
+      {"Enter", tells([](World&) { Msg_Enter("Fan No."); }), ok_exclamation("Enter the Fan No. !", kBeep)},
+      {"Not_Input", tells([](World&) { Msg_Not_Input("Suction Node", "Assist Fan Folder"); }),
+       ok_exclamation("Suction Node has not inputed.\rPlease input Suction Node in Assist Fan Folder.", kBeep)},
+      {"Node_Range_FiveNodes", tells([](World& w) {
+         w.net->NNode = 5;
+         Msg_Node_Range(*w.net, "Suction Node", "Assist Fan Folder");
+       }),
+       ok_exclamation("Nodal No. range =  1 -  5 in Assist Fan Folder\r"
+                      "'Suction Node' data is out of range.\r"
+                      "Please reinput this data.",
+                      kBeep)},
+      {"Node_Range_FullNetwork", tells([](World& w) {
+         w.net->NNode = 550;
+         Msg_Node_Range(*w.net, "Node", "Intake Folder");
+       }),
+       ok_exclamation("Nodal No. range =  1 -  550 in Intake Folder\r"
+                      "'Node' data is out of range.\r"
+                      "Please reinput this data.",
+                      kBeep)},
+      {"Node_Not_Existing", tells([](World&) { Msg_Node_Not_Existing(17, "Intake Folder"); }),
+       ok_exclamation("Node No.17 in Intake Folder is not existing !", kBeep)},
+      {"Airway_Not_Existing", tells([](World&) { Msg_Airway_Not_Existing(3, 14, "Assist Fan Folder"); }),
+       ok_exclamation("The airway  3- 14 in Assist Fan Folder is Not Existing!", kBeep)},
+      {"Value_Range", tells([](World&) { Msg_Value_Range(20.0f, 1500.0f, "'Length' Column", "Airway Folder"); }),
+       ok_exclamation("'Length' Column in Airway Folder\r"
+                      "\r"
+                      " The value should be from  20  to   1500 .\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Range_FractionLosesItsZero",
+       tells([](World&) { Msg_Value_Range(0.4f, 99999.0f, "'Area' Column", "Airway Folder"); }),
+       ok_exclamation("'Area' Column in Airway Folder\r"
+                      "\r"
+                      " The value should be from  .4  to   99999 .\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Range_Int_NegativeLimit",
+       tells([](World&) { Msg_Value_Range_Int(-2000, 2000, "'Elevation' Column", "Node Folder"); }),
+       ok_exclamation("'Elevation' Column in Node Folder\r"
+                      "\r"
+                      " The value should be from -2000  to   2000 .\r"
+                      "Change value !",
+                      kBeep)},
+      {"Positive_Value", tells([](World&) { Msg_Positive_Value("'Resistance' Column"); }),
+       ok_exclamation("'Resistance' Column\r\rPlease Input Positive Value.", kBeep)},
+      {"Change_Revolution", tells([](World&) { Msg_Change_Revolution(" Driving "); }),
+       ok_exclamation("Change the Driving revolution rate !", kBeep)},
+      {"Wrong_Input", tells([](World&) { Msg_Wrong_Input("Support Column"); }),
+       ok_exclamation("Wrong your input data !\rPlease select data in Support Column", kBeep)},
+      {"Numeric_Data", tells([](World&) { Msg_Numeric_Data(); }),
+       ok_exclamation("Please input numeric data.", kNoBeep)},
+  };
+}
+
+class MessageCatalogue : public ::testing::TestWithParam<Case> {
+ protected:
+  MessageCatalogue() {
+    world_.net = Network::create();
+    Init_Data(*world_.net);
+  }
+  TestServices services_;
+  World world_;
+};
+
+TEST_P(MessageCatalogue, ShowsItsOneBoxAndHandsBackTheAnswer) {
+  const Case& c = GetParam();
+  services_.boxes.expect(c.expected, c.pressed);
+  Answer got = c.call(world_);
+  ASSERT_EQ(services_.boxes.shown().size(), 1u);
+  // The fake compares the whole request; the text again here for a readable diff.
+  EXPECT_EQ(services_.boxes.shown()[0].text, c.expected.text);
+  EXPECT_EQ(got, c.answer);
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Calculation, MessageCatalogue, ::testing::ValuesIn(calculation_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(FileAndGeneral, MessageCatalogue, ::testing::ValuesIn(file_and_general_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(DataCheck, MessageCatalogue, ::testing::ValuesIn(data_check_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(RowEditing, MessageCatalogue, ::testing::ValuesIn(row_editing_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Values, MessageCatalogue, ::testing::ValuesIn(value_cases()), case_name);
+
+TEST(MessageCatalogueEdges, AirwayRowLabelIsReadFromTheGivenRow) {
+  TestServices services;
+  FakeAirwayGrid grid;
+  services.boxes.expect_text_containing("Please input airway 10 - 11 data on row No. 1");
+  Msg_Input_Airway_Row(grid, 1);
+  EXPECT_EQ(grid.asked, std::vector<std::int16_t>{1});
+}
+
+TEST(MessageCatalogueEdges, SeasonOutsideItsTableRaisesBeforeAnyBox) {
+  TestServices services;
+  auto net = Network::create();
+  Init_Data(*net);
+  for (std::int16_t month : {std::int16_t{-1}, static_cast<std::int16_t>(capacity::seasons + 1)}) {
+    net->Month_Index = month;
+    EXPECT_EQ(testing::raised_error([&] { Msg_Calc_Complete(*net); }), ErrorCode::SubscriptOutOfRange) << month;
+  }
+  EXPECT_TRUE(services.boxes.shown().empty());
+}
+
+// A message box that fails to show.
+class FailingMessageBox : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest&) override { throw std::runtime_error("no display"); }
+  void beep() override {}
+};
+
+TEST(MessageCatalogueEdges, CheckRecommendationLeavesNoYesWhenTheBoxFails) {
+  FailingMessageBox failing;
+  ScopedServices scope(Services{&failing, nullptr, nullptr, nullptr, nullptr});
+  std::int16_t answer = 1;
+  EXPECT_THROW(Msg_Check_Recommended(answer), std::runtime_error);
+  EXPECT_EQ(answer, 0);
+}
+
+}  // namespace
+}  // namespace zorvak
