@@ -1,0 +1,200 @@
+// The moist-air functions: the psychrometric values they give, their guard
+// values, and that every search ends with a right answer or a calculation
+// error.
+#include "engine/formulas/moist_air.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "tests/support/raised.h"
+
+namespace zorvak {
+namespace {
+
+using testing::raised_error;
+
+constexpr float nan_value = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf_value = std::numeric_limits<float>::infinity();
+
+// Enthalpy of saturated air of temperature t at pressure P (kcal/kg).
+float saturated_enthalpy(float P, float t) {
+  const float x = Humid_Ratio(P, Sat_Vapor_Press(t));
+  return (597.5f + 0.441f * t) * x + 0.24f * t;
+}
+
+TEST(SatVaporPress, GivesTheGoffGratchPressuresOverIceAndWater) {
+  struct Case {
+    float t, atm, tolerance;
+  };
+  const Case cases[] = {
+      {-10.0f, 0.002563f, 5e-7f},
+      {0.0f, 0.006027f, 5e-7f},  // the water branch: over ice it would be 0.006028
+      {20.0f, 0.02306f, 5e-6f},
+      {30.0f, 0.04187f, 5e-6f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Sat_Vapor_Press(c.t), c.atm, c.tolerance) << c.t;
+  // Exactly the steam point, which the humidity ratio treats as its own case.
+  EXPECT_EQ(Sat_Vapor_Press(100.0f), 1.0f);
+}
+
+TEST(HumidRatio, GivesTheRatioAndItsTwoGuardValues) {
+  EXPECT_NEAR(Humid_Ratio(1.0f, 0.02f), 0.012694f, 5e-7f);
+  EXPECT_EQ(Humid_Ratio(1.0f, 1.0f), 1.0e20f);
+  EXPECT_EQ(Humid_Ratio(0.5f, 1.0f), 1.0e20f) << "whatever the pressure";
+  EXPECT_EQ(Humid_Ratio(1.0f, 1.5f), 1.0e-7f) << "a negative ratio";
+  EXPECT_EQ(Humid_Ratio(1.0f, 0.0f), 1.0e-7f) << "a zero ratio";
+}
+
+TEST(VaporPressFromWBT, LowersAWetBulbAboveTheDryBulbInTheCallersVariable) {
+  float tw = 25.0f;
+  const float e = Vapor_Press_From_WBT(1.0f, 20.0f, tw);
+  EXPECT_EQ(tw, 20.0f);
+  EXPECT_EQ(e, Sat_Vapor_Press(20.0f));
+}
+
+TEST(SolveWetBulb, GivesTheWetBulbOfMoistAndOfDryAir) {
+  const float x_saturated_20 = Humid_Ratio(1.0f, Sat_Vapor_Press(20.0f));
+  EXPECT_NEAR(x_saturated_20, 0.014685f, 1e-6f);
+  struct Case {
+    const char* what;
+    float P, t, x, wet_bulb, tolerance;
+  };
+  const Case cases[] = {
+      {"saturated at 20", 1.0f, 20.0f, x_saturated_20, 20.0f, 0.0f},
+      {"more water than saturated", 1.0f, 20.0f, 0.02f, 20.0f, 0.0f},
+      {"60 percent at 20", 1.0f, 20.0f, 0.008728f, 15.14f, 0.005f},
+      // Dry air: the first whole degree below t at which the balance gives
+      // no vapour at all.
+      {"dry at 20", 1.0f, 20.0f, 0.0f, 5.0f, 0.0f},
+      {"dry at 10", 1.0f, 10.0f, 0.0f, -1.0f, 0.0f},
+      {"dry at -5", 1.0f, -5.0f, 0.0f, -10.0f, 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Solve_Wet_Bulb(c.P, c.t, c.x), c.wet_bulb, c.tolerance) << c.what;
+}
+
+TEST(SolveWetBulb, EndsForAnyFiniteInputAndRaisesForANonFiniteOne) {
+  // A NaN would make every comparison of the search false.
+  for (float bad : {nan_value, inf_value, -inf_value}) {
+    EXPECT_EQ(raised_error([&] { Solve_Wet_Bulb(bad, 20.0f, 0.01f); }), ErrorCode::CalculationError);
+    EXPECT_EQ(raised_error([&] { Solve_Wet_Bulb(1.0f, bad, 0.01f); }), ErrorCode::CalculationError);
+    EXPECT_EQ(raised_error([&] { Solve_Wet_Bulb(1.0f, 20.0f, bad); }), ErrorCode::CalculationError);
+  }
+  // Inputs whose search never ended: above the boiling point the balance
+  // gives no vapour anywhere in the last bracket, so halving it could not
+  // stop; a temperature beyond 2^24 cannot be lowered by a degree.
+  EXPECT_EQ(raised_error([] { Solve_Wet_Bulb(1.0f, 110.0f, 1e-5f); }), ErrorCode::CalculationError);
+  EXPECT_EQ(raised_error([] { Solve_Wet_Bulb(1e20f, 3e7f, 0.0f); }), ErrorCode::CalculationError);
+  // Every other finite input ends with a finite wet bulb or the error.
+  for (float P : {1e-6f, 0.5f, 1.0f, 40.0f, 1e20f}) {
+    for (float t : {-300.0f, -200.0f, -40.0f, 0.0f, 35.0f, 99.0f, 150.0f, 1e6f, 3e7f, 1e30f}) {
+      for (float x : {-0.5f, 0.0f, 1e-5f, 0.01f, 1.0f, 1e30f}) {
+        try {
+          EXPECT_TRUE(std::isfinite(Solve_Wet_Bulb(P, t, x))) << P << " " << t << " " << x;
+        } catch (const RuntimeError& e) {
+          EXPECT_EQ(e.code(), ErrorCode::CalculationError) << P << " " << t << " " << x;
+        }
+      }
+    }
+  }
+}
+
+TEST(SatTempFromEnthalpy, FindsTwentyDegreesFromItsEnthalpy) {
+  const float h = saturated_enthalpy(1.0f, 20.0f);
+  EXPECT_NEAR(h, 13.70f, 0.005f);
+  EXPECT_NEAR(Sat_Temp_From_Enthalpy(1.0f, h), 20.0f, 0.001f);
+}
+
+// The stepped search starts 8 degrees below a cubic first guess that fits
+// 1 atm only; from about 45 degrees, or lower where the pressure is lower,
+// the guess is so high that the first step already passes the enthalpy
+// sought, and the answer lies below the start.
+TEST(SatTempFromEnthalpy, FindsTheAnswerWhereTheSteppedSearchStartsAboveIt) {
+  struct Case {
+    const char* what;
+    float P, t;
+  };
+  const Case cases[] = {
+      {"50 degrees at 1 atm (the search gave 70.8)", 1.0f, 50.0f},
+      {"40 degrees at 0.79 atm (gave 40.96)", 0.79f, 40.0f},
+      {"45 degrees at 0.79 atm (gave 64.9)", 0.79f, 45.0f},
+      {"40 degrees 2000 m up", Elevation_Pressure(2000), 40.0f},
+      {"80 degrees at 1 atm, first guess above the boiling point", 1.0f, 80.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Sat_Temp_From_Enthalpy(c.P, saturated_enthalpy(c.P, c.t)), c.t, 0.001f) << c.what;
+  }
+}
+
+TEST(SatTempFromEnthalpy, RoundTripsFromMinus30To80DegreesAtThreeElevations) {
+  for (std::int16_t z : {std::int16_t{0}, std::int16_t{1000}, std::int16_t{-1000}}) {
+    const float P = Elevation_Pressure(z);
+    for (int tenth = -300; tenth <= 800; ++tenth) {
+      const float t = 0.1f * static_cast<float>(tenth);
+      const float h = saturated_enthalpy(P, t);
+      const float back = Sat_Temp_From_Enthalpy(P, h);
+      // Within one step of the search: where the answer lies in the very
+      // first step it is interpolated from the start point's dry-air
+      // enthalpy, which puts it up to a few hundredths of a degree off.
+      ASSERT_NEAR(back, t, 0.1f) << "elevation " << z << ", " << t << " degrees";
+      ASSERT_NEAR(saturated_enthalpy(P, back), h, 0.003f * std::fabs(h) + 1e-4f) << z << ", " << t;
+    }
+  }
+}
+
+TEST(SatTempFromEnthalpy, KeepsTheSteppedSearchWhereItBracketsTheAnswer) {
+  // At 45.5 degrees and 1 atm the answer lies in the first step of the
+  // search, which interpolates from the dry start point: 45.5495, not 45.5.
+  EXPECT_NEAR(Sat_Temp_From_Enthalpy(1.0f, saturated_enthalpy(1.0f, 45.5f)), 45.5495f, 0.0001f);
+}
+
+TEST(SatTempFromEnthalpy, ApproachesTheBoilingPointForHugeEnthalpies) {
+  const float t = Sat_Temp_From_Enthalpy(1.0f, 1e6f);
+  EXPECT_GT(t, 99.9f);
+  EXPECT_LT(t, 100.0f);
+}
+
+TEST(AirDensity, FollowsTemperatureAndElevation) {
+  struct Case {
+    float t;
+    std::int16_t z;
+    float density;
+  };
+  const Case cases[] = {
+      {0.0f, 0, 1.293f},
+      {20.0f, 0, 1.2039f},
+      {20.0f, -500, 1.2758f},
+      {20.0f, 1000, 1.0720f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Air_Density(c.t, c.z), c.density, 5e-5f) << c.t << " " << c.z;
+}
+
+// What stopped the original runtime with a division by zero, an overflow or
+// an invalid logarithm stops these functions with the calculation error.
+TEST(MoistAir, ArithmeticFaultsRaiseTheCalculationError) {
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+  };
+  const Case cases[] = {
+      {"humidity ratio with P equal to e", [] { Humid_Ratio(0.5f, 0.5f); }},
+      {"wet-bulb balance with P equal to the saturation pressure",
+       [] {
+         float tw = 10.0f;
+         Vapor_Press_From_WBT(Sat_Vapor_Press(10.0f), 20.0f, tw);
+       }},
+      {"saturation pressure below absolute zero", [] { Sat_Vapor_Press(-300.0f); }},
+      {"saturation pressure of NaN", [] { Sat_Vapor_Press(nan_value); }},
+      {"cube of an absurd enthalpy", [] { Sat_Temp_From_Enthalpy(1.0f, 1e30f); }},
+      {"enthalpy below any saturated air", [] { Sat_Temp_From_Enthalpy(1.0f, -100.0f); }},
+      {"enthalpy of NaN", [] { Sat_Temp_From_Enthalpy(1.0f, nan_value); }},
+      {"no pressure at all", [] { Sat_Temp_From_Enthalpy(0.0f, 20.0f); }},
+      {"density of NaN", [] { Air_Density(nan_value, 0); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(raised_error(c.action), ErrorCode::CalculationError) << c.what;
+}
+
+}  // namespace
+}  // namespace zorvak
