@@ -102,6 +102,11 @@ class ProgramFolderService {
   virtual ~ProgramFolderService() = default;
   // The folder of the running program, ending in '/'.
   virtual std::string program_folder() const = 0;
+  // The folder of the files the program writes beside itself ("zorvak.ini",
+  // "UserDef.cmt"), ending in '/': the program folder when the program may
+  // write there, else the user's configuration folder. Such a file is read
+  // from the same folder it is written to.
+  virtual std::string writable_folder() const { return program_folder(); }
 };
 
 // The services installed for this process. A service that is not installed

@@ -84,10 +84,14 @@ class FixedProgramFolder : public ProgramFolderService {
  public:
   explicit FixedProgramFolder(std::string folder = "/tmp/zorvak-test/") : folder_(std::move(folder)) {}
   std::string program_folder() const override { return folder_; }
+  std::string writable_folder() const override { return writable_.empty() ? folder_ : writable_; }
   void set(std::string folder) { folder_ = std::move(folder); }
+  // A separate folder for the files the program writes (a read-only program folder).
+  void set_writable(std::string folder) { writable_ = std::move(folder); }
 
  private:
   std::string folder_;
+  std::string writable_;
 };
 
 // One of each fake, installed while the object lives.
