@@ -1,0 +1,212 @@
+// The frame of the version 6 data file, as its section readers and writers
+// see it.
+//
+// A data file is line 1 ("ZORVAK Data File Version 6") and 20 sections in a
+// fixed order. Each section is one or more comment blocks, each followed by
+// its data lines, and ends with a closing line "**". Every line is one of:
+//   closing line  begins with "**";
+//   comment line  begins with "*" otherwise: free text for a human reader;
+//   data line     anything else, the empty line included: fixed-column fields.
+//
+// The comments do not come from the network. A save copies them block by
+// block from a comment template (Copy_Comment_Block); a read copies the
+// comments of the file into a new comment file (CommentFile), which becomes
+// "UserDef.cmt" when the read succeeds, so the comments of the file read last
+// travel on into the next file saved. There are 49 blocks in all: 4, then 13
+// sections of 1, then 14, 11, 2, 1, 2 and 2. Every block of the comment file
+// is closed by exactly one closing line, whether it holds comments or not, so
+// the next save finds every block where it expects it.
+//
+// A section is one entry of the table in ver6_file.cpp: its number of blocks,
+// its reader (V6Reading) and its writer (V6Writing). A reader reads its lines
+// from V6Input, writes comments to the CommentFile and fills the network; a
+// writer copies its blocks from the template and writes its data lines.
+// Both raise a RuntimeError on a bad value (the data-line helpers below name
+// the line and columns), which ends the whole read or save. Data fields are
+// written right-justified in fixed columns and read back by column with strict
+// conversion; a value wider than its field fails the save instead of losing
+// digits.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/network/network.h"
+#include "platform/core/table.h"
+#include "platform/core/text_file.h"
+
+namespace zorvak {
+
+// ---- Lines ----------------------------------------------------------------------
+
+inline constexpr std::string_view ver6_first_line = "ZORVAK Data File Version 6";
+inline constexpr std::string_view closing_line = "**";
+
+bool is_closing_line(std::string_view line);
+// A comment line: begins with "*" and is no closing line.
+bool is_comment_line(std::string_view line);
+bool is_data_line(std::string_view line);
+
+// ---- The data file being read ---------------------------------------------------
+
+// One line of the data file with its line number (line 1 is the version line).
+struct DataLine {
+  std::string text;
+  int number = 0;
+  bool past_end = false;  // no line was left: Read_Comment_Block at the end of the file
+};
+
+// The data file being read, line by line, counting the lines.
+class V6Input {
+ public:
+  explicit V6Input(const std::string& path) : file_(path) {}
+  bool at_end() const noexcept { return file_.eof(); }
+  // The next line; raises InputPastEndOfFile at the end.
+  DataLine next();
+  // The number of the line read last (0 before the first).
+  int line_number() const noexcept { return line_number_; }
+
+ private:
+  TextFileReader file_;
+  int line_number_ = 0;
+};
+
+// ---- The comment file being written by a read -------------------------------------
+
+// The comment file a read writes: a sequence of blocks, each closed by one
+// closing line. It is written to a temporary file; commit() puts it in place
+// of the target, and a CommentFile that goes away without commit() leaves the
+// previous file untouched.
+class CommentFile {
+ public:
+  explicit CommentFile(const std::string& path) : file_(path) {}
+
+  // Starts the next block of a section that has several: the block open
+  // before it is closed first.
+  void start_block();
+  // Writes a line into the open block (a block opens with its first line).
+  void write_line(std::string_view line);
+  // Closes the open block with `closing`, the closing line as the data file
+  // has it; with no block open, an empty block is written and closed.
+  void close_block(std::string_view closing = closing_line);
+  // Closes the open block, if any, and then writes empty blocks until
+  // `total` blocks in all are closed: the end of a section whose file lacked
+  // some of its blocks. Raises InvalidCall when more than `total` are closed
+  // already.
+  void close_blocks_until(int total);
+  int closed_blocks() const noexcept { return closed_; }
+
+  // Puts the comment file in place of its target.
+  void commit() { file_.close(); }
+
+ private:
+  TextFileWriter file_;
+  bool open_ = false;
+  int closed_ = 0;
+};
+
+// ---- Comment blocks ---------------------------------------------------------------
+
+// Copies the comment lines at the current position of the data file into the
+// open block of the comment file and returns the first line that is no
+// comment line: a data line or a closing line, or empty text (past_end) when
+// the data file is at its end. It closes no block: a section reader calls
+// CommentFile::start_block before each of its blocks, so a block without
+// comments still gets its closing line and comment lines between the data
+// lines of one block stay in that block.
+DataLine Read_Comment_Block(V6Input& data, CommentFile& comments);
+
+// Copies the next block of the template into the data file: every line up to
+// the next closing line, which is not copied, or to the end of the template.
+// Returns true, also when the template was already at its end.
+bool Copy_Comment_Block(TextFileReader& tmpl, TextFileWriter& data);
+
+// ---- Sections -----------------------------------------------------------------------
+
+struct V6Section;
+
+// What a section reader works on. `node_defined` holds, for node numbers
+// 0..550, whether the node section read a line for the node; the airway
+// section takes only lines whose two nodes are defined.
+struct V6Reading {
+  V6Reading(Network& n, V6Input& d, CommentFile& c) : net(n), data(d), comments(c) {}
+  Network& net;
+  V6Input& data;
+  CommentFile& comments;
+  Table1<bool, 0, capacity::nodes> node_defined{};
+  const V6Section* section = nullptr;  // the section being read
+};
+
+// What a section writer works on.
+struct V6Writing {
+  V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(t), data(d) {}
+  Network& net;
+  TextFileReader& tmpl;
+  TextFileWriter& data;
+  const V6Section* section = nullptr;  // the section being written
+};
+
+using V6SectionReader = bool (*)(V6Reading&);
+using V6SectionWriter = bool (*)(V6Writing&);
+
+struct V6Section {
+  std::int16_t number;   // 1..20
+  const char* content;   // what it holds, for failure reports ("airways")
+  std::int16_t blocks;   // its comment blocks
+  V6SectionReader read;  // returns false to end the read without a message
+  V6SectionWriter write;
+};
+
+// The lines a section reader reads itself: until its closing line, which
+// closes the section's (last) block in the comment file, or the end of the
+// data file. Comment lines go to the comment file while no data line has been
+// read, or always; each data line is handed to `on_data`.
+enum class SectionComments { BeforeData, Always };
+void read_section_lines(V6Reading& r, SectionComments keep, const std::function<void(const DataLine&)>& on_data);
+
+// ---- Fields of a data line ------------------------------------------------------------
+
+// Columns are counted from 1 and include `last`. A line that ends inside a
+// field gives it the characters it has; a field the line does not reach at
+// all is empty. Number fields are converted strictly: an empty or
+// non-numeric field raises TypeMismatch, a value outside the target's range
+// Overflow, each with the line and columns in its text.
+std::int16_t int16_field(const DataLine& line, int first, int last);
+std::int32_t int32_field(const DataLine& line, int first, int last);
+float float_field(const DataLine& line, int first, int last);
+// A 16-bit number that must lie in lo..hi, such as a node number or a count
+// used to index a table; outside it raises SubscriptOutOfRange.
+std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi);
+// Raises SubscriptOutOfRange unless lo <= value <= hi; `first`..`last` name
+// the columns the value came from.
+void check_field_range(const DataLine& line, int first, int last, int value, int lo, int hi);
+// The text from column `first` to the end of the line; empty for a shorter line.
+std::string text_field(const DataLine& line, int first);
+
+// ---- Writing ----------------------------------------------------------------------------
+
+// A number rendered by `pattern` and right-justified in `width` columns. A
+// rendering wider than the field, or a value that is not finite, raises
+// Overflow: the save fails rather than write a value that reads back as
+// another.
+std::string fixed_field(std::int16_t value, std::string_view pattern, int width);
+std::string fixed_field(std::int32_t value, std::string_view pattern, int width);
+std::string fixed_field(float value, std::string_view pattern, int width);
+std::string fixed_field(double value, std::string_view pattern, int width);
+
+// Writes one line of the data file. A line holding a line break would read
+// back as two lines and raises InvalidCall.
+void write_data_line(V6Writing& w, std::string_view line);
+// A text written as a whole line of its own (the date, mine name and titles of
+// section 1). A text beginning with "*" would read back as a comment or
+// closing line and shift every later line of the section: it raises
+// InvalidCall, so the save fails instead.
+void write_text_line(V6Writing& w, std::string_view text);
+// Copies the section's next comment block from the template.
+void copy_block(V6Writing& w);
+// Ends the section with its closing line.
+void write_closing_line(V6Writing& w);
+
+}  // namespace zorvak

@@ -1,0 +1,282 @@
+// Sections 2 to 5 of the version 6 data file: the nodes, their pictures, the
+// airways (each written twice, once under each end node) and the airway
+// pictures. Each section has one comment block; its data lines follow, and
+// only nodes with airways (Node_NJunc > 0) are written, in increasing number.
+#include <cstdlib>
+
+#include "model/ver6/ver6_sections.h"
+#include "platform/core/error.h"
+
+namespace zorvak {
+namespace {
+
+constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
+constexpr std::int16_t max_slot = static_cast<std::int16_t>(capacity::junction_slots);
+constexpr int max_pictures = static_cast<int>(capacity::pictures);
+
+std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
+
+std::string at(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
+
+// The picture that `count` reaches for an item: the count goes up by one and
+// must stay at most 3.
+Index next_picture(const DataLine& line, int& count, const std::string& item) {
+  if (++count > max_pictures) raise(ErrorCode::SubscriptOutOfRange, at(line) + "a fourth picture of " + item);
+  return count;
+}
+
+// Moves what an airway line stores, with the junction, from slot `from` of
+// `node` to slot `to`.
+void move_airway(Network& net, Index node, Index from, Index to) {
+  net.Junc_Node(node, to) = net.Junc_Node(node, from);
+  net.Airway_Resist(node, to) = net.Airway_Resist(node, from);
+  net.Airway_Area(node, to) = net.Airway_Area(node, from);
+  net.Airway_Peri(node, to) = net.Airway_Peri(node, from);
+  net.Airway_Length(node, to) = net.Airway_Length(node, from);
+  net.Airway_Time(node, to) = net.Airway_Time(node, from);
+  net.Airway_Heat(node, to) = net.Airway_Heat(node, from);
+  net.Airway_Wet(node, to) = net.Airway_Wet(node, from);
+  net.Airway_Kind(node, to) = net.Airway_Kind(node, from);
+  net.Airway_Wind(node, to) = net.Airway_Wind(node, from);
+  net.Airway_Fric(node, to) = net.Airway_Fric(node, from);
+  net.Airway_Shape(node, to) = net.Airway_Shape(node, from);
+  net.Airway_Height(node, to) = net.Airway_Height(node, from);
+  net.Airway_Comm(node, to) = net.Airway_Comm(node, from);
+}
+
+}  // namespace
+
+// ---- Section 2: nodes -------------------------------------------------------------
+//
+//   columns  1-6    node number n                     "####0"
+//            7-14   Node_Elev(n)                      "#####0"
+//           15-26   Node_EW(n)                        "########0"
+//           27-38   Node_SN(n)                        "########0"
+//           39-46   Node_NJunc(n), 0..5               "##0"
+//           47-86   Junc_Node(n, 1..5), 8 columns each, 0..550   "##0"
+//           87      a blank
+//           88-     Node_Comm(n)
+
+bool Write_V6_Nodes(V6Writing& w) {
+  const Network& net = w.net;
+  copy_block(w);
+  for (Index n = 1; n <= net.NNode; ++n) {
+    if (net.Node_NJunc(n) <= 0) continue;
+    std::string line = fixed_field(as_int16(n), "####0", 6) + fixed_field(net.Node_Elev(n), "#####0", 8) +
+                       fixed_field(net.Node_EW(n), "########0", 12) + fixed_field(net.Node_SN(n), "########0", 12) +
+                       fixed_field(net.Node_NJunc(n), "##0", 8);
+    for (Index k = 1; k <= capacity::junction_slots; ++k) line += fixed_field(net.Junc_Node(n, k), "##0", 8);
+    write_data_line(w, line + " " + net.Node_Comm(n));
+  }
+  write_closing_line(w);
+  return true;
+}
+
+// A negative node number stands for its magnitude. Comment lines after the
+// first node line are dropped. Elev_Max and Elev_Min become the extremes of
+// the elevations of the nodes with airways (-10000 and 10000 when there is
+// none); NNode rises to the highest node number read.
+bool Read_V6_Nodes(V6Reading& r) {
+  Network& net = r.net;
+  net.Elev_Max = -10000;
+  net.Elev_Min = 10000;
+  int highest = 0;
+  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
+    const int n = std::abs(static_cast<int>(int16_field(line, 1, 6)));
+    check_field_range(line, 1, 6, n, 0, max_node);
+    net.Node_Elev(n) = int16_field(line, 7, 14);
+    net.Node_EW(n) = int32_field(line, 15, 26);
+    net.Node_SN(n) = int32_field(line, 27, 38);
+    net.Node_NJunc(n) = ranged_field(line, 39, 46, 0, max_slot);
+    for (int k = 1; k <= max_slot; ++k) net.Junc_Node(n, k) = ranged_field(line, 39 + 8 * k, 46 + 8 * k, 0, max_node);
+    net.Node_Comm(n) = text_field(line, 88);
+    if (net.Node_NJunc(n) > 0) {
+      if (net.Node_Elev(n) > net.Elev_Max) net.Elev_Max = net.Node_Elev(n);
+      if (net.Node_Elev(n) < net.Elev_Min) net.Elev_Min = net.Node_Elev(n);
+    }
+    r.node_defined(n) = true;
+    if (n > highest) highest = n;
+  });
+  if (highest > net.NNode) net.NNode = as_int16(highest);
+  return true;
+}
+
+// ---- Section 3: node pictures -----------------------------------------------------
+//
+//   columns  1-6    node number n, 0..550             plain
+//            7      a blank
+//            8-     the picture's file name
+//
+// One line per picture of a node with airways; read back, the pictures of a
+// node fill its slots 1, 2, 3 in line order.
+
+bool Write_V6_Node_Pictures(V6Writing& w) {
+  const Network& net = w.net;
+  copy_block(w);
+  for (Index n = 1; n <= net.NNode; ++n) {
+    if (net.Node_NJunc(n) <= 0) continue;
+    for (Index p = 1; p <= capacity::pictures; ++p)
+      if (!net.Node_Picture(n, p).empty())
+        write_data_line(w, fixed_field(as_int16(n), "", 6) + " " + net.Node_Picture(n, p));
+  }
+  write_closing_line(w);
+  return true;
+}
+
+bool Read_V6_Node_Pictures(V6Reading& r) {
+  Network& net = r.net;
+  Table1<int, 0, capacity::nodes> count{};
+  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
+    const std::int16_t n = ranged_field(line, 1, 6, 0, max_node);
+    Index p = next_picture(line, count(n), "node " + std::to_string(n));
+    net.Node_Picture(n, p) = text_field(line, 8);
+  });
+  return true;
+}
+
+// ---- Section 4: airways -----------------------------------------------------------
+//
+//   columns  1-3    node number n, 0..550             "##0"
+//            4-8    Junc_Node(n, k): the other end    "##0"
+//            9-20   Airway_Resist                     "######0.000"
+//           21-26   Airway_Area                       "##0.0"
+//           27-32   Airway_Peri                       "###0.0"
+//           33-40   Airway_Length                     "####0.0"
+//           41-46   Airway_Time                       "##0.0"
+//           47-54   Airway_Heat                       "####0.0"
+//           55-59   Airway_Wet                        "##0.0"
+//           60-64   Airway_Kind, support kind 0..7    "#0"
+//           65-69   Airway_Wind, winding 0..2         "#0"
+//           70-83   Airway_Fric                       "#####0.000000"
+//           84-89   Airway_Shape, 0..3                "#0"
+//           90-97   Airway_Height                     "#0.0"
+//           98      a blank
+//           99-     Airway_Comm(n, k)
+//
+// One line for every slot k = 1..Node_NJunc(n) of every node with airways.
+
+bool Write_V6_Airways(V6Writing& w) {
+  const Network& net = w.net;
+  copy_block(w);
+  for (Index n = 1; n <= net.NNode; ++n) {
+    for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
+      write_data_line(
+          w, fixed_field(as_int16(n), "##0", 3) + fixed_field(net.Junc_Node(n, k), "##0", 5) +
+                 fixed_field(net.Airway_Resist(n, k), "######0.000", 12) +
+                 fixed_field(net.Airway_Area(n, k), "##0.0", 6) + fixed_field(net.Airway_Peri(n, k), "###0.0", 6) +
+                 fixed_field(net.Airway_Length(n, k), "####0.0", 8) + fixed_field(net.Airway_Time(n, k), "##0.0", 6) +
+                 fixed_field(net.Airway_Heat(n, k), "####0.0", 8) + fixed_field(net.Airway_Wet(n, k), "##0.0", 5) +
+                 fixed_field(net.Airway_Kind(n, k), "#0", 5) + fixed_field(net.Airway_Wind(n, k), "#0", 5) +
+                 fixed_field(net.Airway_Fric(n, k), "#####0.000000", 14) +
+                 fixed_field(net.Airway_Shape(n, k), "#0", 6) + fixed_field(net.Airway_Height(n, k), "#0.0", 8) + " " +
+                 net.Airway_Comm(n, k));
+    }
+  }
+  write_closing_line(w);
+  return true;
+}
+
+// Each line goes to the slot of node n whose junction (section 2) leads to its
+// second node m: the first such slot of 1..Node_NJunc(n) that no earlier line
+// has filled, so the lines of a node may come in any order. A line whose pair
+// is no junction left to fill fails the read. A line naming a node that
+// section 2 did not define is kept in the comment file as "*" and the line.
+// Comment lines go to the comment file wherever they stand.
+//
+// At the end every node 1..NNode keeps only the slots that an airway line
+// filled, in slot order (a junction of section 2 without its airway line is
+// dropped), and the airway table lists under n its airways to higher nodes.
+bool Read_V6_Airways(V6Reading& r) {
+  Network& net = r.net;
+  Table2<bool, 0, capacity::nodes, 0, capacity::junction_slots> filled{};
+
+  read_section_lines(r, SectionComments::Always, [&](const DataLine& line) {
+    const std::int16_t n = ranged_field(line, 1, 3, 0, max_node);
+    const std::int16_t m = ranged_field(line, 4, 8, 0, max_node);
+    if (!r.node_defined(n) || !r.node_defined(m)) {
+      r.comments.write_line("*" + line.text);
+      return;
+    }
+    Index k = 1;
+    while (k <= net.Node_NJunc(n) && (net.Junc_Node(n, k) != m || filled(n, k))) ++k;
+    if (k > net.Node_NJunc(n))
+      raise(ErrorCode::SubscriptOutOfRange, at(line) + "node " + std::to_string(n) + " has no junction to node " +
+                                                std::to_string(m) + " left for this airway");
+    net.Airway_Resist(n, k) = float_field(line, 9, 20);
+    net.Airway_Area(n, k) = float_field(line, 21, 26);
+    net.Airway_Peri(n, k) = float_field(line, 27, 32);
+    net.Airway_Length(n, k) = float_field(line, 33, 40);
+    net.Airway_Time(n, k) = float_field(line, 41, 46);
+    net.Airway_Heat(n, k) = float_field(line, 47, 54);
+    net.Airway_Wet(n, k) = float_field(line, 55, 59);
+    net.Airway_Kind(n, k) = ranged_field(line, 60, 64, 0, 7);
+    net.Airway_Wind(n, k) = ranged_field(line, 65, 69, 0, 2);
+    net.Airway_Fric(n, k) = float_field(line, 70, 83);
+    net.Airway_Shape(n, k) = ranged_field(line, 84, 89, 0, 3);
+    net.Airway_Height(n, k) = float_field(line, 90, 97);
+    net.Airway_Comm(n, k) = text_field(line, 99);
+    filled(n, k) = true;
+  });
+
+  for (Index n = 1; n <= net.NNode; ++n) {
+    Index used = 0;
+    for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
+      if (!filled(n, k)) continue;
+      if (++used != k) move_airway(net, n, k, used);
+    }
+    for (Index k = used + 1; k <= capacity::junction_slots; ++k) net.Junc_Node(n, k) = 0;
+    net.Node_NJunc(n) = as_int16(used);
+
+    std::int16_t rows = 0;
+    for (Index k = 1; k <= capacity::junction_slots; ++k) net.Node_Row_Junc(n, k) = 0;
+    for (Index k = 1; k <= used; ++k)
+      if (n < net.Junc_Node(n, k)) net.Node_Row_Junc(n, ++rows) = as_int16(k);
+    net.Node_NRow(n) = rows;
+  }
+  return true;
+}
+
+// ---- Section 5: airway pictures ---------------------------------------------------
+//
+//   columns  1-6    node number n, 0..550             plain
+//            7-14   Junc_Node(n, k), 0..550           plain
+//           15      a blank
+//           16-     the picture's file name
+//
+// One line per picture of every slot; a picture held under both ends of its
+// airway is written twice. Read back, the pictures of a pair fill the slots
+// 1, 2, 3 of the first slot of n that leads to m, in line order. A line whose
+// pair is no junction is kept in the comment file as "*" and the line.
+
+bool Write_V6_Airway_Pictures(V6Writing& w) {
+  const Network& net = w.net;
+  copy_block(w);
+  for (Index n = 1; n <= net.NNode; ++n)
+    for (Index k = 1; k <= net.Node_NJunc(n); ++k)
+      for (Index p = 1; p <= capacity::pictures; ++p)
+        if (!net.Airway_Picture(n, k, p).empty())
+          write_data_line(w, fixed_field(as_int16(n), "", 6) + fixed_field(net.Junc_Node(n, k), "", 8) + " " +
+                                 net.Airway_Picture(n, k, p));
+  write_closing_line(w);
+  return true;
+}
+
+bool Read_V6_Airway_Pictures(V6Reading& r) {
+  Network& net = r.net;
+  Table2<int, 0, capacity::nodes, 0, capacity::junction_slots> count{};
+  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
+    const std::int16_t n = ranged_field(line, 1, 6, 0, max_node);
+    const std::int16_t m = ranged_field(line, 7, 14, 0, max_node);
+    Index k = 1;
+    while (k <= net.Node_NJunc(n) && net.Junc_Node(n, k) != m) ++k;
+    if (k > net.Node_NJunc(n)) {
+      r.comments.write_line("*" + line.text);
+      return;
+    }
+    Index p = next_picture(line, count(n, k), "airway " + std::to_string(n) + "-" + std::to_string(m));
+    net.Airway_Picture(n, k, p) = text_field(line, 16);
+  });
+  return true;
+}
+
+}  // namespace zorvak

@@ -1,0 +1,287 @@
+// Clearing before a read, the defaults of a version 6 file, and the data
+// derived after a read.
+#include "model/clear_data.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/formulas/moist_air.h"
+#include "model/init_data.h"
+#include "model/network/lookup_tables.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/raised.h"
+
+namespace zorvak {
+namespace {
+
+const std::string twelve_blanks(12, ' ');
+
+class ClearData : public ::testing::Test {
+ protected:
+  ClearData() { Init_Data(*net); }
+  testing::TestServices services;
+  std::unique_ptr<Network> net = Network::create();
+};
+
+TEST_F(ClearData, EmptiesTheTablesAndKeepsHeaderParametersResultsAndView) {
+  net->Data_Version = 6;
+  net->Title_Line(1) = "kept";
+  net->Node_Temp(3) = 21.5f;
+  net->Thermal_Node1(4) = 7;
+  net->AFan_Suction(2) = 3;
+  net->Intake_Comm(1) = "Adit";
+  net->MFan_Coef(1, 0) = 123.0f;
+  net->Airway_Row_Flag(9) = 1;
+  net->Opt_Grid_Sel = 2;
+  const float shape_height = net->Airway_Height(2, 1);
+
+  Clear_All_Data(*net);
+
+  EXPECT_EQ(net->NNode, 5);
+  EXPECT_EQ(net->Data_Version, 6);
+  EXPECT_EQ(net->Mine_Name, "Sample      ");
+  EXPECT_EQ(net->Title_Line(1), "kept");
+  EXPECT_EQ(net->Node_Temp(3), 21.5f);
+  EXPECT_EQ(net->Opt_Grid_Sel, 2);
+  EXPECT_FLOAT_EQ(net->Flow_Tolerance, 0.1f);
+  EXPECT_EQ(net->Airway_Shape(2, 1), 1);  // shape and height are left
+  EXPECT_EQ(net->Airway_Height(2, 1), shape_height);
+  EXPECT_EQ(net->MFan_Coef(1, 0), 123.0f);  // only the points 1..20 are cleared
+
+  EXPECT_EQ(net->NIntake, 1);
+  EXPECT_EQ(net->NMain_Fan, 1);
+  EXPECT_EQ(net->NAssist_Fan, 0);
+  EXPECT_EQ(net->NThermal, 0);
+  for (Index n = 1; n <= 5; ++n) {
+    EXPECT_EQ(net->Node_NJunc(n), 0);
+    EXPECT_EQ(net->Node_EW(n), 0);
+    EXPECT_EQ(net->Node_Kind(n), 0);
+    EXPECT_EQ(net->Node_Comm(n), twelve_blanks);
+    EXPECT_EQ(net->Junc_Node(n, 1), 0);
+    EXPECT_EQ(net->Airway_Resist(n, 1), 0.0f);
+    EXPECT_EQ(net->Airway_Comm(n, 1), twelve_blanks);
+  }
+  EXPECT_EQ(net->Intake_Node(1), 0);
+  EXPECT_EQ(net->Intake_Comm(1), "");
+  EXPECT_EQ(net->MFan_Suction(1), 0);
+  EXPECT_EQ(net->MFan_NPoint(1), 0);
+  EXPECT_EQ(net->MFan_Q(1, 5), 0.0f);
+  EXPECT_EQ(net->Edit_MFan_Q_Text(1, 2), "");
+  EXPECT_EQ(net->AFan_Suction(2), 0);
+  EXPECT_EQ(net->Thermal_Node1(4), 0);
+  EXPECT_EQ(net->Airway_Row_Flag(9), 0);
+}
+
+TEST_F(ClearData, UnloadsTheChildWindowsOnlyThroughTheCallbackItIsGiven) {
+  int unloads = 0;
+  Clear_All_Data(*net, [&] {
+    ++unloads;
+    EXPECT_EQ(net->Node_NJunc(1), 0);  // the data are cleared first
+  });
+  EXPECT_EQ(unloads, 1);
+  Clear_All_Data(*net);  // a staged copy: nothing to unload
+}
+
+TEST_F(ClearData, SetDefaultDataGivesTheDefaultsOfAFile) {
+  net->NIntake = 2;
+  net->NMain_Fan = 2;
+  net->Far_Length = 777.0;
+  net->CAD_Color(3) = 42;
+  net->Elev_Max = 12;
+  Clear_All_Data(*net);
+  net->NIntake = 2;
+  net->NMain_Fan = 2;
+  Set_Default_Data(*net);
+
+  EXPECT_EQ(net->Intake_Node(1), 1);
+  EXPECT_EQ(net->Intake_Node(2), 2);
+  const float res_range[] = {40000.0f, 20000.0f, 10000.0f, 100.0f};
+  for (Index i = 0; i < 4; ++i) EXPECT_EQ(net->Res_Range(i), res_range[i]) << i;
+  for (Index f = 1; f <= 2; ++f) {
+    EXPECT_EQ(net->MFan_NPoint(f), 5);
+    EXPECT_EQ(net->MFan_Q(f, 1), 1000.0f);
+    EXPECT_EQ(net->MFan_Q(f, 5), 5000.0f);
+    EXPECT_EQ(net->MFan_H(f, 3), 100.0f);
+    EXPECT_EQ(net->MFan_Coef(f, 0), 100.0f);
+    EXPECT_EQ(net->MFan_Std_Rev(f), 500.0f);
+    EXPECT_EQ(net->MFan_Limit_Flow(f), 9000.0f);
+  }
+  EXPECT_EQ(net->Trans_EW_Range, 5000);
+  EXPECT_EQ(net->Trans_NS_Range, 5000);
+  EXPECT_EQ(net->Zoom_Range, 12);
+  EXPECT_EQ(net->Camera_TZ, -8750.0f);
+  EXPECT_EQ(net->Camera_RX, -5.0f);
+  EXPECT_EQ(net->GL_Material_Color, rgb(160, 80, 0));
+  EXPECT_EQ(net->GL_Back_Color, rgb(128, 128, 128));
+  EXPECT_EQ(net->Graph_Color(9), rgb(0, 0, 128));
+  EXPECT_EQ(net->Month_Index, 10);
+  EXPECT_FLOAT_EQ(net->Rock_Diffus, 0.006f);
+
+  // Left as they were.
+  EXPECT_EQ(net->Far_Length, 777.0);
+  EXPECT_EQ(net->CAD_Color(3), 42);
+  EXPECT_EQ(net->Elev_Max, 12);
+  // Node comments become empty; airway comments stay twelve blanks until a file sets them.
+  EXPECT_EQ(net->Node_Comm(1), "");
+  EXPECT_EQ(net->Airway_Comm(1, 1), twelve_blanks);
+}
+
+// A network of two nodes joined by one airway, its resistance `r`.
+void one_airway(Network& net, float r) {
+  Clear_All_Data(net);
+  net.NNode = 2;
+  net.NIntake = 1;
+  net.Intake_Node(1) = 1;
+  net.NMain_Fan = 0;
+  net.NAssist_Fan = 0;
+  for (Index n = 1; n <= 2; ++n) {
+    net.Node_NJunc(n) = 1;
+    net.Junc_Node(n, 1) = static_cast<std::int16_t>(3 - n);
+    net.Airway_Resist(n, 1) = r;
+  }
+}
+
+TEST_F(ClearData, ElementKindFollowsTheResistanceThresholds) {
+  struct Case {
+    float regulator_threshold, resistance;
+    std::int16_t kind;
+  };
+  const Case cases[] = {
+      {200.0f, 10000.0f, element_kind::Door},    {200.0f, 199.99f, element_kind::Open},
+      {200.0f, 40000.0f, element_kind::Stop},    {200.0f, 20000.0f, element_kind::TwoDoors},
+      {200.0f, 150.0f, element_kind::Open},      {100.0f, 150.0f, element_kind::Regulator},
+      {100.0f, 100.0f, element_kind::Regulator}, {100.0f, 39999.0f, element_kind::TwoDoors},
+  };
+  for (const Case& c : cases) {
+    one_airway(*net, c.resistance);
+    net->Res_Range(3) = c.regulator_threshold;
+    After_Read_Data(*net);
+    EXPECT_EQ(net->Airway_Type(1, 1), c.kind) << c.resistance << " with " << c.regulator_threshold;
+  }
+}
+
+TEST_F(ClearData, ZeroPerimeterComesFromAreaAndShape) {
+  struct Case {
+    std::int16_t shape;
+    float perimeter;
+  };
+  const Case cases[] = {{0, 10.62f}, {1, 11.22f}, {2, 12.0f}, {3, 12.0f}, {4, 0.0f}};
+  for (const Case& c : cases) {
+    one_airway(*net, 1.0f);
+    net->Airway_Area(1, 1) = 9.0f;
+    net->Airway_Peri(1, 1) = 0.0f;
+    net->Airway_Shape(1, 1) = c.shape;
+    net->Airway_Peri(2, 1) = 7.5f;  // a perimeter that is not 0 stays
+    After_Read_Data(*net);
+    EXPECT_FLOAT_EQ(net->Airway_Peri(1, 1), c.perimeter) << "shape " << c.shape;
+    EXPECT_EQ(net->Airway_Peri(2, 1), 7.5f);
+  }
+  one_airway(*net, 1.0f);
+  net->Airway_Area(1, 1) = -1.0f;
+  net->Airway_Peri(1, 1) = 0.0f;
+  net->Airway_Shape(1, 1) = 0;
+  EXPECT_EQ(testing::raised_error([&] { After_Read_Data(*net); }), ErrorCode::InvalidCall);
+}
+
+TEST_F(ClearData, TemperatureIndexSpansTheAirwayTemperatures) {
+  one_airway(*net, 1.0f);
+  net->Airway_Temp(1, 1) = 12.7f;
+  net->Airway_Temp(2, 1) = 25.3f;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Temp_Max, 25);
+  EXPECT_EQ(net->Temp_Min, 11);
+
+  one_airway(*net, 1.0f);
+  net->Node_NJunc(1) = 0;
+  net->Node_NJunc(2) = 0;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Temp_Max, -50);
+  EXPECT_EQ(net->Temp_Min, 99);
+}
+
+TEST_F(ClearData, BaseTemperaturesComeFromTheAnnualResultsOnlyInAnnualMode) {
+  one_airway(*net, 1.0f);
+  net->Intake_Temp = 9.0f;
+  net->Node_Temp(2) = 18.0f;
+  net->Airway_Temp(2, 1) = 17.0f;
+  net->Annual_Mode = 0;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Node_Temp_Annual(2), 9.0f);
+  EXPECT_EQ(net->Airway_Temp_Annual(2, 1), 9.0f);
+  net->Annual_Mode = 1;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Node_Temp_Annual(2), 18.0f);
+  EXPECT_EQ(net->Airway_Temp_Annual(2, 1), 17.0f);
+}
+
+TEST_F(ClearData, WetBulbOfANodeHoldsTheSaturationMoistureOfItsTemperature) {
+  one_airway(*net, 1.0f);
+  net->Node_Elev(2) = 500;
+  net->Node_Temp(2) = 20.0f;
+  net->Node_NJunc(1) = 0;  // no airways: its wet bulb is not recomputed
+  net->Node_WBT(1) = -7.0f;
+  After_Read_Data(*net);
+  const float P = Elevation_Pressure(500);
+  EXPECT_EQ(net->Node_WBT(2), Solve_Wet_Bulb(P, net->Intake_Temp, Humid_Ratio(P, Sat_Vapor_Press(20.0f))));
+  EXPECT_EQ(net->Node_WBT(1), -7.0f);
+  EXPECT_EQ(net->Node_Used(2), 1);
+  EXPECT_EQ(net->Node_Used(1), 1);  // the intake
+}
+
+TEST_F(ClearData, MainFansMarkTheirNodesAndFillThePanelCopy) {
+  one_airway(*net, 1.0f);
+  net->NNode = 4;
+  net->NMain_Fan = 2;
+  // Fan 1 at the surface on node 2; fan 2 underground from node 3 to node 4.
+  net->MFan_Suction(1) = 2;
+  net->MFan_Discharge(1) = 2;
+  net->MFan_Suction(2) = 3;
+  net->MFan_Discharge(2) = 4;
+  net->Edit_MFan_Surface(1) = 0;
+  net->Edit_MFan_Surface(2) = 7;
+  net->MFan_Std_Rev(1) = 0.0f;
+  net->MFan_Drv_Rev(1) = 600.0f;
+  net->MFan_Std_Rev(2) = 500.0f;
+  net->MFan_Drv_Rev(2) = 400.0f;
+  net->MFan_NPoint(2) = 2;
+  net->MFan_Q(2, 1) = 1500.0f;
+  net->MFan_H(2, 2) = 85.5f;
+  net->Node_Press(3) = -120.25;
+  After_Read_Data(*net);
+
+  EXPECT_EQ(net->Node_Kind(2), node_kind::SurfaceFan);
+  EXPECT_EQ(net->Node_Kind(3), node_kind::FanSuction);
+  EXPECT_EQ(net->Node_Kind(4), node_kind::Ordinary);
+  EXPECT_EQ(net->Node_Used(3), 1);
+  EXPECT_EQ(net->Node_Used(4), 0);
+  EXPECT_EQ(net->Edit_MFan_Surface(1), 1);
+  EXPECT_EQ(net->Edit_MFan_Surface(2), 7);  // kept for an underground fan
+  EXPECT_EQ(net->MFan_Rev_Ratio(1), 1.0f);
+  EXPECT_EQ(net->MFan_Rev_Ratio(2), 0.8f);
+  EXPECT_EQ(net->MFan_Press(2), 120.25);
+  EXPECT_EQ(net->Edit_MFan_Suction(2), 3);
+  EXPECT_EQ(net->Edit_MFan_Discharge(2), 4);
+  EXPECT_EQ(net->Edit_MFan_NPoint(2), 2);
+  EXPECT_EQ(net->Edit_MFan_Q_Text(2, 1), "1500");
+  EXPECT_EQ(net->Edit_MFan_H_Text(2, 2), "85.5");
+  EXPECT_EQ(net->Edit_MFan_Q_Text(2, 3), "");
+  EXPECT_EQ(net->NMain_Fan_Edit, 2);
+  EXPECT_EQ(net->Max_Node_No, 4);
+}
+
+TEST_F(ClearData, AssistFanMarksBothEndsOfItsAirwayOnly) {
+  one_airway(*net, 1.0f);
+  net->NNode = 3;
+  net->NAssist_Fan = 2;
+  net->AFan_Suction(1) = 2;
+  net->AFan_Discharge(1) = 1;
+  net->AFan_Suction(2) = 1;  // nodes 1 and 3 share no airway
+  net->AFan_Discharge(2) = 3;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Airway_Type(2, 1), element_kind::AssistFan);
+  EXPECT_EQ(net->Airway_Type(1, 1), -element_kind::AssistFan);
+  EXPECT_EQ(net->Airway_Type(1, 2), 0);
+  EXPECT_EQ(net->Airway_Type(3, 1), 0);
+}
+
+}  // namespace
+}  // namespace zorvak

@@ -1,0 +1,65 @@
+// Shared ground of the data-file tests: a temporary program folder holding
+// the shipped comment template, the scripted services, the fixtures, and a
+// field-by-field comparison of what sections 1-7 of a version 6 file carry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/network/network.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
+
+namespace zorvak::testing {
+
+inline constexpr const char* read_failure_text = "Sorry, failed Read Ver.6 Data File command.";
+inline constexpr const char* save_failure_text = "Sorry, failed Save Ver.6 Data File command.";
+
+// The bytes of tests/fixtures/ver6/<name>.
+std::string ver6_fixture(const std::string& name);
+// The shipped default comment template.
+std::string default_template_bytes();
+
+// A file's lines without their CR LF ends.
+std::vector<std::string> lines_of(const std::string& bytes);
+// The lines of a file that are no comment lines: the data lines and the
+// closing lines, in order.
+std::vector<std::string> non_comment_lines(const std::string& bytes);
+// The same text with every "\n" turned into CR LF.
+std::string crlf(const std::string& text);
+
+class Ver6Test : public ::testing::Test {
+ protected:
+  Ver6Test();
+
+  // A network in the state File > Open reads into: the start-up defaults, then cleared.
+  static std::unique_ptr<Network> opened_network();
+
+  // Copies a fixture into the program folder and returns its path.
+  std::string put_fixture(const std::string& name);
+  // Writes `bytes` as a file of the program folder and returns its path.
+  std::string put_file(const std::string& name, const std::string& bytes);
+
+  // Reads `path` into a network as File > Open does; an unexpected failure
+  // fails the test with its reason.
+  std::unique_ptr<Network> read_ok(const std::string& path);
+  // Saves `net` to `path`; an unexpected failure fails the test with its reason.
+  void save_ok(Network& net, const std::string& path);
+
+  std::string user_comments() const { return dir.read("UserDef.cmt"); }
+
+  TestServices services;
+  TempDir dir;
+};
+
+// The differences between what sections 1-7 of a version 6 file carry of
+// `expected`, each value as its field writes it, and `actual` after a read:
+// the counts and titles, the nodes with airways and their junctions,
+// pictures and comments, every airway value, the airway table, the intakes.
+// Empty when they agree.
+std::vector<std::string> file_data_differences(const Network& expected, const Network& actual);
+
+}  // namespace zorvak::testing
