@@ -1,15 +1,16 @@
-// The program: a Qt application with the platform services installed and the
-// main window shown maximised.
+// The program: a Qt application with the platform services installed, the
+// window folders wired to the shell, and the start-up run.
 #include <QApplication>
 
+#include "app/wiring.h"
 #include "platform/qt/qt_services.h"
-#include "shell/zorvak60.h"
+#include "shell/main_startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("ZORVAK");
   zorvak::QtServices services;
-  zorvak::ZORVAK60 window;
-  window.showMaximized();
+  zorvak::wire_application();
+  zorvak::Main();
   return QApplication::exec();
 }

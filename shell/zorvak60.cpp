@@ -1,21 +1,380 @@
 #include "shell/zorvak60.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "messages/calc_file_messages.h"
+#include "model/conversions/date_time_text.h"
+#include "model/conversions/number_text.h"
+#include "platform/core/error.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/services.h"
 #include "platform/qt/text.h"
+#include "shell/app_state.h"
+#include "shell/help_window.h"
+#include "shell/mdi_child.h"
+#include "shell/menu_state.h"
+#include "shell/status_panels.h"
+
+// The pictures are compiled into this library; a static library's resources
+// are registered by hand, once, from the global namespace.
+static void register_shell_resources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(shell);
+    return true;
+  }();
+  (void)registered;
+}
 
 namespace zorvak {
 
 const char* const kMainCaption = "ZORVAK(Mine Ventilation Network Analysis) for Windows Ver.6";
 
-ZORVAK60::ZORVAK60(QWidget* parent) : QMainWindow(parent), mdi_area_(new QMdiArea(this)) {
+namespace {
+
+ZORVAK60* g_main_window = nullptr;
+
+const char* const kBoxTitle = "ZORVAK for Windows";
+
+// The picture of a toolbar button: the desktop's icon where its theme has one
+// of that meaning, else our own.
+struct Picture {
+  const char* theme_name;  // "" when no theme icon has the meaning
+  const char* file;        // in the resources
+};
+
+const Picture kPictures[16] = {
+    {"", ""},
+    {"document-new", "new.xpm"},
+    {"document-open", "open.xpm"},
+    {"document-save", "save.xpm"},
+    {"document-print", "print.xpm"},
+    {"edit-cut", "cut.xpm"},
+    {"edit-copy", "copy.xpm"},
+    {"edit-paste", "paste.xpm"},
+    {"zoom-in", "zoomin.xpm"},
+    {"zoom-out", "zoomout.xpm"},
+    {"", "rect.xpm"},
+    {"camera-photo", "camera.xpm"},
+    {"help-contents", "help.xpm"},
+    {"", "check.xpm"},
+    {"", "attach.xpm"},
+    {"view-refresh", "refresh.xpm"},
+};
+
+QIcon resource_icon(const char* file) {
+  register_shell_resources();
+  return QIcon(QString(":/zorvak/icons/") + file);
+}
+
+QIcon picture_icon(int number) {
+  const Picture& p = kPictures[number];
+  const QIcon own = resource_icon(p.file);
+  return *p.theme_name != '\0' ? QIcon::fromTheme(p.theme_name, own) : own;
+}
+
+}  // namespace
+
+ZORVAK60& zorvak60() {
+  if (g_main_window == nullptr) new ZORVAK60;  // the constructor registers and loads it
+  return *g_main_window;
+}
+
+ZORVAK60* zorvak60_if_loaded() { return g_main_window; }
+
+QIcon program_icon() { return resource_icon("zorvak.xpm"); }
+
+ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
+  g_main_window = this;
   setObjectName("ZORVAK60");
+  setWindowIcon(program_icon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  // The toolbar is shown and hidden by Option > ToolBar View only.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   mdi_area_->setObjectName("mdiArea");
+  // Closing the active child window activates the one active before it.
+  mdi_area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(mdi_area_);
+  build_menus();
+  build_toolbar();
+  status_ = new StatusPanels(statusBar());
+  rolling_ = new QTimer(this);
+  rolling_->setObjectName("tmrRolling");
+  rolling_->setInterval(25);
+  connect(rolling_, &QTimer::timeout, this, [] { shell_registry().run("tmrRolling_Timer"); });
+  connect(mdi_area_, &QMdiArea::subWindowActivated, this, &ZORVAK60::subwindow_activated);
   resize(1024, 720);
+  setWindowState(Qt::WindowMaximized);  // the window opens maximised
   MDIForm_Load();
 }
 
-void ZORVAK60::MDIForm_Load() { setWindowTitle(to_qstring(kMainCaption)); }
+ZORVAK60::~ZORVAK60() {
+  if (g_main_window == this) g_main_window = nullptr;
+}
+
+void ZORVAK60::build_menus() {
+  std::span<const MenuEntry> table = menu_table();
+  std::vector<QMenu*> open_menus;  // the menu of each level being filled
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const MenuEntry& e = table[i];
+    const bool has_items = i + 1 < table.size() && table[i + 1].level > e.level;
+    QMenu* parent = e.level == 0 ? nullptr : open_menus.at(static_cast<std::size_t>(e.level - 1));
+    const QString caption = QString::fromLatin1(e.caption);
+    QAction* action = nullptr;
+    if (has_items) {
+      QMenu* m = parent == nullptr ? menuBar()->addMenu(caption) : parent->addMenu(caption);
+      m->setObjectName(e.name);
+      menus_[e.name] = m;
+      open_menus.resize(static_cast<std::size_t>(e.level));
+      open_menus.push_back(m);
+      action = m->menuAction();
+    } else if (std::string_view(e.caption) == "-") {
+      action = parent->addSeparator();
+    } else {
+      action = parent->addAction(caption);
+      if (*e.shortcut != '\0') action->setShortcut(QKeySequence(e.shortcut, QKeySequence::PortableText));
+      action->setCheckable((e.flags & menu_flag::Checkable) != 0);
+      const std::string name = e.name;
+      const std::int16_t index = e.index;
+      connect(action, &QAction::triggered, this, [this, action, name, index](bool checked) {
+        // A click does not check an item: its handler does.
+        if (action->isCheckable()) {
+          QSignalBlocker block(action);
+          action->setChecked(!checked);
+        }
+        if (reachable(action)) run_menu_command(name, index);
+      });
+    }
+    action->setObjectName(e.name);
+    if (e.index != kNoIndex) action->setProperty("Index", e.index);
+    if (e.flags & menu_flag::Hidden) action->setVisible(false);
+    if (e.flags & menu_flag::Disabled) action->setEnabled(false);
+    if (e.flags & menu_flag::Checked) action->setChecked(true);
+    if (parent != nullptr) parent_menu_[action] = parent;
+    items_[{e.name, e.index}] = action;
+  }
+  connect(menus_.at("mnuWindowCom"), &QMenu::aboutToShow, this, &ZORVAK60::refresh_window_list);
+}
+
+void ZORVAK60::build_toolbar() {
+  toolbar_ = addToolBar("tlbZORVAK");
+  toolbar_->setObjectName("tlbZORVAK");
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+  for (const ToolbarEntry& e : toolbar_table()) {
+    QAction* action = nullptr;
+    if (*e.key == '\0') {
+      action = toolbar_->addSeparator();
+    } else {
+      action = toolbar_->addAction(picture_icon(e.picture), e.tooltip);
+      action->setToolTip(e.tooltip);
+      action->setObjectName(e.key);
+      action->setData(QString(e.key));
+      buttons_[e.key] = action;
+      const std::string key = e.key;
+      connect(action, &QAction::triggered, this, [key] { shell_registry().run("tlbZORVAK_ButtonClick", key); });
+    }
+    action->setProperty("Position", e.position);
+  }
+}
+
+QAction* ZORVAK60::item(const std::string& name, std::int16_t index) const {
+  auto it = items_.find({name, index});
+  if (it == items_.end()) zorvak::raise(ErrorCode::InvalidCall, "No menu item " + name);
+  return it->second;
+}
+
+QMenu* ZORVAK60::menu(const std::string& name) const {
+  auto it = menus_.find(name);
+  if (it == menus_.end()) zorvak::raise(ErrorCode::InvalidCall, "No menu " + name);
+  return it->second;
+}
+
+QAction* ZORVAK60::button(const std::string& key) const {
+  auto it = buttons_.find(key);
+  if (it == buttons_.end()) zorvak::raise(ErrorCode::InvalidCall, "No toolbar button " + key);
+  return it->second;
+}
+
+namespace {
+
+bool is_menu_name(const std::map<std::pair<std::string, std::int16_t>, QAction*>& items, const std::string& name) {
+  auto it = items.lower_bound({name, std::numeric_limits<std::int16_t>::min()});
+  return it != items.end() && it->first.first == name;
+}
+
+}  // namespace
+
+std::string ZORVAK60::Tag(const std::string& name) const {
+  if (!is_menu_name(items_, name)) zorvak::raise(ErrorCode::InvalidCall, "No menu item " + name);
+  if (name == "mnuAnalysisComAnnual") return the_network().Wet_Method_Tag;
+  auto it = tags_.find(name);
+  return it == tags_.end() ? std::string() : it->second;
+}
+
+void ZORVAK60::Set_Tag(const std::string& name, const std::string& value) {
+  if (!is_menu_name(items_, name)) zorvak::raise(ErrorCode::InvalidCall, "No menu item " + name);
+  if (name == "mnuAnalysisComAnnual") {
+    the_network().Wet_Method_Tag = value;
+  } else {
+    tags_[name] = value;
+  }
+}
+
+// ---- Lifecycle ---------------------------------------------------------------
+
+void ZORVAK60::MDIForm_Load() {
+  try {
+    setWindowTitle(to_qstring(kMainCaption));
+    Set_Tag("mnuWindowCom", "none");
+    for (const char* name : {"mnuDataCom", "mnuAnalysisCom", "mnuCADCom", "mnuGraphcom"}) item(name)->setVisible(false);
+    Set_Tag("mnuEditCom", "none");
+    Set_Edit_Menus(false, false, false, false, false);
+    Set_Toolbar_Buttons(false, false, false, false, false, false, false, false);
+  } catch (const std::exception&) {
+    Msg_Error_On("Parent Window");
+  }
+}
+
+void ZORVAK60::MDIForm_QueryUnload(std::int16_t& Cancel, std::int16_t /*UnloadMode*/) {
+  try {
+    std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
+    question += "Do you really want to exit the application?";
+    const std::int16_t pressed =
+        message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false});
+    if (pressed == answer::No) Cancel = -1;
+  } catch (const std::exception&) {
+    // The question could not be asked: the close goes on, as a failed step is skipped.
+  }
+  try {
+    Save_Ini_Settings();
+  } catch (const std::exception&) {
+    // A settings file that cannot be written does not keep the program open.
+  }
+}
+
+void ZORVAK60::Save_Ini_Settings() {
+  const IniFile ini(Ini_File);
+  const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (normal) {
+    ini.write_string("Position", "Top", plain_text(static_cast<std::int32_t>(y() * Twip_Per_Pixel_Y)));
+    ini.write_string("Position", "Left", plain_text(static_cast<std::int32_t>(x() * Twip_Per_Pixel_X)));
+    const LocalDateTime now = clock().now();
+    ini.write_string("Time", "EndTime", date_text(now) + " " + time_text(now));
+  }
+  for (int i = 0; i <= 3; ++i) ini.write_string("Files", std::to_string(i + 1), Recent_File(i));
+}
+
+void ZORVAK60::MDIForm_Unload(std::int16_t& /*Cancel*/) {
+  for (const char* lists : {"Empty_Graph_Lists", "Empty_CAD_Lists"}) {
+    try {
+      shell_registry().run(lists);
+    } catch (const std::exception&) {
+      // A failing step is skipped.
+    }
+  }
+  Quit_Help();
+  released_ = true;
+  if (g_main_window == this) g_main_window = nullptr;
+}
+
+void ZORVAK60::closeEvent(QCloseEvent* event) {
+  if (released_) {
+    event->accept();
+    return;
+  }
+  if (!close_confirmed_) {
+    std::int16_t cancel = 0;
+    MDIForm_QueryUnload(cancel, 0);
+    if (cancel != 0) {
+      event->ignore();
+      return;
+    }
+  }
+  close_children_and_unload();
+  event->accept();
+}
+
+void ZORVAK60::close_confirmed() {
+  close_confirmed_ = true;
+  if (!close()) close_confirmed_ = false;
+}
+
+void ZORVAK60::close_children_and_unload() {
+  // Qt does not close the child windows of a closing main window: close each,
+  // so that its own unload runs first; the active one last, so that no other
+  // window is activated on the way.
+  for (QMdiSubWindow* window : mdi_area_->subWindowList(QMdiArea::ActivationHistoryOrder)) window->close();
+  std::int16_t cancel = 0;
+  MDIForm_Unload(cancel);
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+namespace {
+
+// The commands of the main window's own menus that this window handles.
+using OwnCommand = void (ZORVAK60::*)();
+const std::map<std::string, OwnCommand>& own_commands() {
+  static const std::map<std::string, OwnCommand> commands = {
+      {"mnuOptionComTool", &ZORVAK60::mnuOptionComTool_Click},
+      {"mnuWindowComCascade", &ZORVAK60::mnuWindowComCascade_Click},
+      {"mnuWindowComTile", &ZORVAK60::mnuWindowComTile_Click},
+      {"mnuWindowComIcon", &ZORVAK60::mnuWindowComIcon_Click},
+  };
+  return commands;
+}
+
+}  // namespace
+
+void ZORVAK60::run_menu_command(const std::string& name, std::int16_t index) {
+  try {
+    if (auto it = own_commands().find(name); it != own_commands().end()) {
+      (this->*(it->second))();
+    } else if (name == "mnuWinSelCom") {
+      mnuWinSelCom_Click(index);
+    } else if (index == kNoIndex) {
+      shell_registry().run(name + "_Click");
+    } else {
+      shell_registry().run(name + "_Click", index);
+    }
+  } catch (const std::exception&) {
+    // Each command reports its own failures; this catches one that escaped,
+    // so that it never reaches the event loop, and names the menu item.
+    std::string caption = from_qstring(item(name, index)->text().remove('&'));
+    while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
+    Msg_Error_On(caption + " menu");
+  }
+}
+
+bool ZORVAK60::command_wired(const std::string& name) const {
+  return own_commands().count(name) != 0 || name == "mnuWinSelCom" || shell_registry().has_command(name + "_Click");
+}
+
+bool ZORVAK60::reachable(const QAction* action) const {
+  // Qt does not tie an item to the state of the menus above it: a shortcut
+  // or a trigger from code must not run the command of an item whose top
+  // menu or sub-menu is hidden or disabled.
+  if (!action->isEnabled() || !action->isVisible()) return false;
+  for (auto it = parent_menu_.find(action); it != parent_menu_.end();
+       it = parent_menu_.find(it->second->menuAction())) {
+    const QAction* above = it->second->menuAction();
+    if (!above->isEnabled() || !above->isVisible()) return false;
+  }
+  return true;
+}
 
 }  // namespace zorvak

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,9 +120,17 @@ LocalDateTime SystemClock::now() const {
 }
 
 std::string ApplicationFolder::program_folder() const {
-  std::string folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+  std::string folder = QCoreApplication::applicationDirPath().toStdString();
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
+}
+
+std::string ApplicationFolder::writable_folder() const {
+  const std::string folder = program_folder();
+  if (QFileInfo(QString::fromStdString(folder)).isWritable()) return folder;
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QDir().mkpath(config);
+  return QDir(config).absolutePath().toStdString() + "/";
 }
 
 QtServices::QtServices() : scope_(Services{&message_box_, &input_box_, &pointer_, &clock_, &folder_}) {}

@@ -42,6 +42,10 @@ class SystemClock : public ClockService {
 class ApplicationFolder : public ProgramFolderService {
  public:
   std::string program_folder() const override;
+  // The program folder when the program may write there, else the user's
+  // configuration folder (created when missing), so that an installation in a
+  // read-only folder still keeps its settings and comments.
+  std::string writable_folder() const override;
 };
 
 // One of each, installed while the object lives (the application's run).

@@ -1,0 +1,11 @@
+// What the database folder gives the shell: the factory of its window and,
+// as they are built, the handlers of the Database menu.
+#pragma once
+
+#include "shell/shell_registry.h"
+
+namespace zorvak {
+
+void register_database(ShellRegistry& registry);
+
+}  // namespace zorvak

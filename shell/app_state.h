@@ -1,0 +1,32 @@
+// The state the application keeps for its whole run: the one network, and
+// the shell's globals (settings-file path, recent files, twips per pixel, help
+// file). The windows reach the network only through the_network(); model and
+// engine procedures take it as a parameter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/network/network.h"
+#include "platform/core/table.h"
+
+namespace zorvak {
+
+// The application's network, created on first use.
+Network& the_network();
+
+// Full path of the settings file "zorvak.ini"; set once by Main.
+extern std::string Ini_File;
+// The four most recent data files, newest at 0; an empty text is a free slot.
+extern Table1<std::string, 0, 3> Recent_File;
+// Twips per pixel of the screen, horizontally and vertically; set by Main.
+extern std::int16_t Twip_Per_Pixel_X;
+extern std::int16_t Twip_Per_Pixel_Y;
+// Full path of the help document; set by Main.
+extern std::string Help_File;
+
+// Twips per logical pixel: fixed, so a length in twips always gives the same
+// number of pixels (Qt scales logical pixels on a high-resolution screen).
+inline constexpr std::int16_t kTwipsPerPixel = 15;
+
+}  // namespace zorvak

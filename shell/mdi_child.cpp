@@ -1,0 +1,29 @@
+#include "shell/mdi_child.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMimeData>
+
+#include "shell/zorvak60.h"
+
+namespace zorvak {
+
+MdiChildWindow::MdiChildWindow(ChildKind kind) : kind_(kind) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(program_icon());
+  setWidget(new QWidget);
+}
+
+void MdiChildWindow::closeEvent(QCloseEvent* event) {
+  if (ZORVAK60* main = zorvak60_if_loaded()) main->child_window_closing(this);
+  QMdiSubWindow::closeEvent(event);
+}
+
+bool MdiChildWindow::clipboard_holds_bitmap() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasImage();
+}
+
+}  // namespace zorvak

@@ -1,0 +1,47 @@
+// The list of the four most recent data files and its File menu entries.
+#include <QAction>
+
+#include "platform/qt/text.h"
+#include "shell/app_state.h"
+#include "shell/zorvak60.h"
+
+namespace zorvak {
+
+void ZORVAK60::Add_Recent_File(const std::string& Path) {
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    if (Recent_File(i) == Path) {
+      Move_Recent_File(i);
+      return;
+    }
+  }
+  for (int i = 3; i >= 1; --i) Recent_File(i) = Recent_File(i - 1);
+  Recent_File(0) = Path;
+  show_recent_files();
+}
+
+void ZORVAK60::Move_Recent_File(std::int16_t Index) {
+  const std::string moved = Recent_File(Index);
+  for (int j = Index; j >= 1; --j) Recent_File(j) = Recent_File(j - 1);
+  Recent_File(0) = moved;
+  // The entries are shown anew, as after adding a file: with a free slot
+  // above the moved one, only setting captions would leave the top entry
+  // hidden and show an empty one in its old place.
+  show_recent_files();
+}
+
+void ZORVAK60::show_recent_files() {
+  bool any = false;
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    QAction* entry = item("mnuFileComPrefile", i);
+    entry->setVisible(false);
+    if (!Recent_File(i).empty()) {
+      any = true;
+      // The path itself, without number or access key: an '&' in it is shown.
+      entry->setText(to_qstring(Recent_File(i)).replace('&', "&&"));
+      entry->setVisible(true);
+    }
+  }
+  item("Separeter12")->setVisible(any);
+}
+
+}  // namespace zorvak

@@ -1,0 +1,73 @@
+#include "shell/shell_registry.h"
+
+namespace zorvak {
+
+void ShellRegistry::set_factory(ChildKind kind, Factory factory) {
+  factories_.at(static_cast<std::size_t>(kind)) = std::move(factory);
+}
+
+const ShellRegistry::Factory& ShellRegistry::factory(ChildKind kind) const {
+  return factories_.at(static_cast<std::size_t>(kind));
+}
+
+void ShellRegistry::set_command(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+void ShellRegistry::set_indexed_command(const std::string& name, IndexedCommand command) {
+  indexed_[name] = std::move(command);
+}
+
+void ShellRegistry::set_key_command(const std::string& name, KeyCommand command) { keyed_[name] = std::move(command); }
+
+bool ShellRegistry::has_command(const std::string& name) const {
+  return commands_.count(name) != 0 || indexed_.count(name) != 0 || keyed_.count(name) != 0;
+}
+
+bool ShellRegistry::run(const std::string& name) {
+  auto it = commands_.find(name);
+  if (it == commands_.end() || !it->second) {
+    report(name);
+    return false;
+  }
+  Command command = it->second;  // a handler may register another one meanwhile
+  command();
+  return true;
+}
+
+bool ShellRegistry::run(const std::string& name, std::int16_t index) {
+  auto it = indexed_.find(name);
+  if (it == indexed_.end() || !it->second) {
+    report(name + "(" + std::to_string(index) + ")");
+    return false;
+  }
+  IndexedCommand command = it->second;
+  command(index);
+  return true;
+}
+
+bool ShellRegistry::run(const std::string& name, const std::string& key) {
+  auto it = keyed_.find(name);
+  if (it == keyed_.end() || !it->second) {
+    report(name + "(\"" + key + "\")");
+    return false;
+  }
+  KeyCommand command = it->second;
+  command(key);
+  return true;
+}
+
+void ShellRegistry::set_unhandled_hook(UnhandledHook hook) { hook_ = std::move(hook); }
+
+void ShellRegistry::report(const std::string& what) {
+  if (hook_) {
+    hook_(what);
+  } else {
+    unhandled_.push_back(what);
+  }
+}
+
+ShellRegistry& shell_registry() {
+  static ShellRegistry registry;
+  return registry;
+}
+
+}  // namespace zorvak

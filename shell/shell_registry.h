@@ -1,0 +1,77 @@
+// The seam between the shell and the window folders built after it.
+//
+// The shell links before analysis/, database/, cad/ and graphic/ and cannot
+// name their classes. Each of those folders registers here what the shell
+// needs of it: a factory for its child window, and its handlers and
+// procedures under the names the menus, the toolbar and the shell use
+// (`mnuDataComCheck_Click`, `mnuDataCalc_Click`(Index), `Show_CAD`). The
+// application's wiring (app/wiring.cpp) calls each folder's registration at
+// start-up.
+//
+// A name that nothing has registered yet does nothing visible when it is run:
+// it is reported to the unhandled hook, so tests can see which commands are
+// still unwired.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zorvak {
+
+// The four child windows, in the order of the Window menu's entries.
+enum class ChildKind : int { Database = 0, Analysis = 1, Graphic = 2, Cad = 3 };
+
+class MdiChildWindow;
+
+class ShellRegistry {
+ public:
+  // Creates the window; the shell loads, shows and keeps it.
+  using Factory = std::function<MdiChildWindow*()>;
+  using Command = std::function<void()>;
+  using IndexedCommand = std::function<void(std::int16_t index)>;
+  using KeyCommand = std::function<void(const std::string& key)>;
+  // Receives the name of a command run without a handler, with "(index)" or
+  // "(\"key\")" appended for the commands that take one.
+  using UnhandledHook = std::function<void(const std::string& what)>;
+
+  void set_factory(ChildKind kind, Factory factory);
+  const Factory& factory(ChildKind kind) const;
+
+  void set_command(const std::string& name, Command command);
+  void set_indexed_command(const std::string& name, IndexedCommand command);
+  void set_key_command(const std::string& name, KeyCommand command);
+  // Whether a handler of any of the three forms has that name.
+  bool has_command(const std::string& name) const;
+
+  // Run the handler registered under name; without one, report to the hook
+  // and give false.
+  bool run(const std::string& name);
+  bool run(const std::string& name, std::int16_t index);
+  bool run(const std::string& name, const std::string& key);
+
+  // The hook that hears of unwired commands. The default one keeps the
+  // reports for unhandled().
+  void set_unhandled_hook(UnhandledHook hook);
+  const std::vector<std::string>& unhandled() const { return unhandled_; }
+  void clear_unhandled() { unhandled_.clear(); }
+  // Reports something unwired that is not a command (a child window without
+  // a factory, by its class name).
+  void report(const std::string& what);
+
+ private:
+  std::array<Factory, 4> factories_;
+  std::map<std::string, Command> commands_;
+  std::map<std::string, IndexedCommand> indexed_;
+  std::map<std::string, KeyCommand> keyed_;
+  UnhandledHook hook_;
+  std::vector<std::string> unhandled_;
+};
+
+// The application's one registry.
+ShellRegistry& shell_registry();
+
+}  // namespace zorvak

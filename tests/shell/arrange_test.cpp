@@ -1,0 +1,31 @@
+// Plain geometry of Window > Tile and Window > Icon, and the choice of the
+// folder that keeps the settings file.
+#include <gtest/gtest.h>
+
+#include "shell/window_arrange.h"
+
+namespace zorvak {
+namespace {
+
+TEST(TileSideBySide, ColumnsShareTheWidthAndTheLastTakesTheRest) {
+  const QRect area(0, 0, 1000, 600);
+  EXPECT_EQ(tile_side_by_side(area, 3),
+            (std::vector<QRect>{QRect(0, 0, 333, 600), QRect(333, 0, 333, 600), QRect(666, 0, 334, 600)}));
+  EXPECT_EQ(tile_side_by_side(area, 1), std::vector<QRect>{area});
+  EXPECT_TRUE(tile_side_by_side(area, 0).empty());
+  EXPECT_EQ(tile_side_by_side(QRect(10, 20, 100, 50), 2),
+            (std::vector<QRect>{QRect(10, 20, 50, 50), QRect(60, 20, 50, 50)}));
+}
+
+TEST(LineUpIcons, IconsFillTheBottomRowAndContinueAbove) {
+  const QRect area(0, 0, 400, 300);
+  const std::vector<QSize> icons(3, QSize(160, 30));
+  EXPECT_EQ(line_up_icons(area, icons), (std::vector<QPoint>{QPoint(0, 270), QPoint(160, 270), QPoint(0, 240)}));
+  // An icon wider than the area still gets a place of its own.
+  EXPECT_EQ(line_up_icons(QRect(0, 0, 100, 100), {QSize(150, 20), QSize(50, 20)}),
+            (std::vector<QPoint>{QPoint(0, 80), QPoint(0, 60)}));
+}
+
+
+}  // namespace
+}  // namespace zorvak

@@ -1,0 +1,166 @@
+// What Qt does differently from the platform the program was designed for,
+// and the rules that keep the program's behaviour: shortcuts of a hidden or
+// disabled top menu do nothing; opening a menu, a message box, or switching
+// to another window leaves the active child window and its menu state alone;
+// a click does not check an item; commands without a handler are reported.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/core/error.h"
+#include "platform/qt/qt_services.h"
+#include "shell/mdi_child.h"
+#include "shell/zorvak60.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/modal.h"
+
+namespace zorvak {
+namespace {
+
+using testing::ShellTest;
+
+class PortingTest : public ShellTest {
+ protected:
+  PortingTest() {
+    shell_registry().set_command("mnuDataComFind_Click", [this] { ++finds; });
+  }
+  void press_ctrl_f(ZORVAK60& w) {
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  }
+  int finds = 0;
+};
+
+TEST_F(PortingTest, CtrlFDoesNothingWhileTheDatabaseMenuIsHiddenOrDisabled) {
+  ZORVAK60& w = shown_main_window();
+  press_ctrl_f(w);
+  EXPECT_EQ(finds, 0) << "Database menu hidden at start-up";
+
+  w.mnuWinSelCom_Click(0);
+  press_ctrl_f(w);
+  EXPECT_EQ(finds, 1) << "Database window active";
+
+  w.mnuWinSelCom_Click(3);
+  ASSERT_TRUE(w.item("mnuDataCom")->isVisible());
+  ASSERT_FALSE(w.item("mnuDataCom")->isEnabled());
+  press_ctrl_f(w);
+  EXPECT_EQ(finds, 1) << "Database menu shown but disabled";
+}
+
+TEST_F(PortingTest, ItemsOfADisabledSubMenuDoNotRunEither) {
+  std::vector<std::int16_t> calc;
+  shell_registry().set_indexed_command("mnuDataCalc_Click", [&calc](std::int16_t i) { calc.push_back(i); });
+  ZORVAK60& w = shown_main_window();
+  w.mnuWinSelCom_Click(0);
+  w.item("mnuDataCalc", 2)->trigger();
+  w.item("mnuDataComCalc")->setEnabled(false);
+  w.item("mnuDataCalc", 3)->trigger();
+  EXPECT_EQ(calc, std::vector<std::int16_t>{2});
+}
+
+// The state a change of focus must not touch.
+struct MenuState {
+  std::string window_tag, edit_tag;
+  std::vector<bool> edit_items;
+  const void* active;
+  bool operator==(const MenuState&) const = default;
+};
+
+MenuState menu_state(ZORVAK60& w) {
+  MenuState s{w.Tag("mnuWindowCom"), w.Tag("mnuEditCom"), {}, w.active_child()};
+  for (const char* name : {"mnuFileComPrint", "mnuEditComCut", "mnuEditComCopy", "mnuEditComPaste",
+                           "mnuEditComPasteIns", "mnuEditComInsert1"})
+    s.edit_items.push_back(w.item(name)->isEnabled());
+  return s;
+}
+
+TEST_F(PortingTest, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems) {
+  ZORVAK60& w = shown_main_window();
+  w.mnuWinSelCom_Click(0);
+  w.mnuWinSelCom_Click(3);
+  // As a focus handler of the window would leave it: a state that a second
+  // activation of the CAD window would overwrite.
+  w.Set_Tag("mnuEditCom", "node");
+  w.item("mnuEditComCut")->setEnabled(true);
+  const MenuState before = menu_state(w);
+
+  // A menu opened with its access key and closed again.
+  QTest::keyClick(w.windowHandle(), Qt::Key_E, Qt::AltModifier);
+  QMenu* edit = w.menu("mnuEditCom");
+  EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::qWait(50);
+  EXPECT_EQ(menu_state(w), before) << "menu";
+
+  // A message box.
+  testing::when_modal_shown([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+  QtMessageBox().show({"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information});
+  QTest::qWait(50);
+  EXPECT_EQ(menu_state(w), before) << "message box";
+
+  // Another top-level window takes the focus, then the main window gets it back.
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(menu_state(w), before) << "other window active";
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(menu_state(w), before) << "back in the main window";
+}
+
+TEST_F(PortingTest, AClickLeavesTheCheckOfAnItemToItsHandler) {
+  int clicks = 0;
+  shell_registry().set_command("mnuGraphComAttach_Click", [&clicks] { ++clicks; });
+  ZORVAK60& w = shown_main_window();
+  w.mnuWinSelCom_Click(2);
+  w.item("mnuGraphComAttach")->trigger();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(w.item("mnuGraphComAttach")->isChecked());
+}
+
+TEST_F(PortingTest, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
+  ZORVAK60& w = shown_main_window();
+  QAction* item = w.item("mnuOptionComTool");
+  item->trigger();
+  EXPECT_TRUE(w.tlbZORVAK()->isHidden());
+  EXPECT_FALSE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(w.tlbZORVAK()->isHidden());
+  EXPECT_TRUE(item->isChecked());
+}
+
+TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
+  std::vector<std::string> keys;
+  ZORVAK60& w = shown_main_window();
+  w.item("mnuFileComNew")->trigger();
+  w.button("new")->trigger();
+  w.mnuWinSelCom_Click(0);
+  w.item("mnuDataKind", 6)->trigger();
+  EXPECT_EQ(unhandled(), (std::vector<std::string>{"mnuFileComNew_Click", "tlbZORVAK_ButtonClick(\"new\")",
+                                                   "Show_All_Data", "mnuDataKind_Click(6)"}));
+  EXPECT_FALSE(w.command_wired("mnuFileComNew"));
+  EXPECT_TRUE(w.command_wired("mnuWindowComTile"));
+  EXPECT_TRUE(w.command_wired("mnuWinSelCom"));
+  shell_registry().set_key_command("tlbZORVAK_ButtonClick", [&keys](const std::string& k) { keys.push_back(k); });
+  w.button("new")->trigger();
+  EXPECT_EQ(keys, std::vector<std::string>{"new"});
+}
+
+TEST_F(PortingTest, AFailureEscapingAHandlerIsReportedWithTheItemsCaption) {
+  shell_registry().set_command("mnuFileComSaveAs_Click", [] { throw RuntimeError(ErrorCode::Overflow); });
+  services.boxes.expect({"Sorry !\rError occured on Save As menu.", "ZORVAK for Windows", MsgButtons::OkOnly,
+                         MsgIcon::Exclamation, MsgDefault::First, false});
+  ZORVAK60& w = shown_main_window();
+  w.item("mnuFileComSaveAs")->trigger();
+}
+
+}  // namespace
+}  // namespace zorvak
