@@ -1,0 +1,180 @@
+// The flow solver's cost: the envelope factor-and-solve alone, at the
+// network's capacity and far beyond it (the routines themselves set no size
+// limit), and whole flow runs on a mine of 550 nodes under three numberings.
+// Counters: rows, positions of the envelope store, iterations of a run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "engine/envelope_matrix.h"
+#include "engine/flow_solver.h"
+#include "engine/flow_start.h"
+#include "platform/core/services.h"
+#include "tests/support/network_generator.h"
+#include "tests/support/recording_display.h"
+
+namespace zorvak {
+namespace {
+
+using testing::MineLayout;
+using testing::Numbering;
+
+// Quiet services for runs outside a test: boxes are counted and answered OK.
+class QuietBoxes : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest&) override {
+    ++shown;
+    return answer::Ok;
+  }
+  void beep() override {}
+  int shown = 0;
+};
+class QuietPointer : public MousePointerService {
+ public:
+  void set(std::int16_t shape) override { shape_ = shape; }
+  std::int16_t get() const override { return shape_; }
+
+ private:
+  std::int16_t shape_ = pointer::Default;
+};
+class FixedClock : public ClockService {
+ public:
+  LocalDateTime now() const override { return {}; }
+};
+
+// The capacity mine: four levels of 9 x 15 nodes, four intake shafts and six
+// fan shafts, 550 nodes.
+MineLayout capacity_mine(Numbering numbering) {
+  MineLayout m;
+  m.levels = 4;
+  m.rows = 9;
+  m.columns = 15;
+  m.intake_shafts = 4;
+  m.fan_shafts = 6;
+  m.doors = 4;
+  m.regulators = 6;
+  m.closed_airways = 4;
+  m.assist_fans = 2;
+  m.elevation_jitter = 20;
+  m.temp_gradient = 0.03f;
+  m.shaft_resistance = 4.0f;
+  m.numbering = numbering;
+  m.seed = 3;
+  if (numbering == Numbering::Given) {
+    // Column by column inside each level: a wider band than row by row.
+    const int per_level = m.rows * m.columns;
+    m.order.resize(static_cast<std::size_t>(testing::node_count(m)));
+    std::iota(m.order.begin(), m.order.end(), 1);
+    for (int l = 0; l < m.levels; ++l)
+      for (int r = 0; r < m.rows; ++r)
+        for (int c = 0; c < m.columns; ++c)
+          m.order[static_cast<std::size_t>(l * per_level + r * m.columns + c)] = l * per_level + c * m.rows + r + 1;
+  }
+  return m;
+}
+
+// A symmetric, diagonally dominant system on the nodal pattern of a mine.
+struct EnvelopeCase {
+  EnvelopeProfile profile;
+  EnvelopeStore store;
+};
+
+std::unique_ptr<EnvelopeCase> envelope_case(const MineLayout& layout) {
+  auto c = std::make_unique<EnvelopeCase>();
+  testing::MineGraph graph = testing::generate_mine_graph(layout);
+  std::vector<std::vector<std::int32_t>> neighbours = graph.adjacency();
+  const auto rows = static_cast<Index>(neighbours.size()) - 1;
+  make_band_profile(rows, neighbours, c->profile);
+  c->store.size_for(c->profile);
+  for (Index i = 1; i <= rows; ++i) {
+    double diagonal = 1e-3;
+    for (std::int32_t j : neighbours[static_cast<std::size_t>(i)]) {
+      const float coefficient = 1.0f / static_cast<float>(1 + (i * 7 + j * 13) % 10);
+      diagonal += coefficient;
+      if (j < i) c->store.matrix(c->profile, i, j) = -coefficient;
+    }
+    c->store.Diag_Copy[static_cast<std::size_t>(i)] = static_cast<float>(diagonal);
+    c->store.Node_Rhs[static_cast<std::size_t>(i)] = static_cast<float>((i % 17) - 8);
+  }
+  return c;
+}
+
+void envelope_benchmark(benchmark::State& state, const MineLayout& layout) {
+  auto c = envelope_case(layout);
+  for (auto _ : state) {
+    Solve_Envelope(c->profile, c->store);
+    benchmark::DoNotOptimize(c->store.Press_Correction.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["rows"] = static_cast<double>(c->profile.NRow);
+  state.counters["positions"] = static_cast<double>(c->profile.total());
+}
+
+// Row by row, mines of about `state.range(0)` nodes: four levels, drifts of
+// 25 nodes, more drifts as the mine grows.
+void BM_EnvelopeSolveRowByRow(benchmark::State& state) {
+  MineLayout m;
+  m.levels = 4;
+  m.columns = 25;
+  m.rows = static_cast<int>(state.range(0)) / (m.levels * m.columns);
+  m.intake_shafts = 2;
+  m.fan_shafts = 3;
+  envelope_benchmark(state, m);
+}
+BENCHMARK(BM_EnvelopeSolveRowByRow)
+    ->Arg(550)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_EnvelopeSolveCapacityMine(benchmark::State& state) {
+  envelope_benchmark(state, capacity_mine(static_cast<Numbering>(state.range(0))));
+}
+BENCHMARK(BM_EnvelopeSolveCapacityMine)
+    ->ArgName("numbering")  // 0 row by row, 1 at random, 2 column by column
+    ->Arg(static_cast<int>(Numbering::RowByRow))
+    ->Arg(static_cast<int>(Numbering::Random))
+    ->Arg(static_cast<int>(Numbering::Given))
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole flow run on the capacity mine from the starting values. Numbered
+// at random its envelope outgrows the store, and the run is refused at once.
+void BM_SolveFlowCapacityMine(benchmark::State& state) {
+  QuietBoxes boxes;
+  QuietPointer pointer;
+  FixedClock clock;
+  ScopedServices services(Services{&boxes, nullptr, &pointer, &clock, nullptr});
+  testing::RecordingDisplay display;
+  auto prepared = testing::generate_network(capacity_mine(static_cast<Numbering>(state.range(0))));
+  Init_Fan_Point(*prepared, display, 1);
+  auto net = prepared->clone();
+  std::int16_t status = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *net = *prepared;
+    state.ResumeTiming();
+    Solve_Flow(*net, display, status);
+  }
+  EnvelopeProfile profile;
+  Make_Band_Profile(*prepared, profile);
+  state.counters["positions"] = static_cast<double>(profile.total());
+  if (profile.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
+  state.counters["iterations"] = net->Iter_No;
+  state.counters["converged"] = status;
+  state.counters["boxes"] = boxes.shown;
+}
+BENCHMARK(BM_SolveFlowCapacityMine)
+    ->ArgName("numbering")
+    ->Arg(static_cast<int>(Numbering::RowByRow))
+    ->Arg(static_cast<int>(Numbering::Random))
+    ->Arg(static_cast<int>(Numbering::Given))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvak

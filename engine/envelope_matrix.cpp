@@ -1,0 +1,193 @@
+#include "engine/envelope_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace zorvak {
+
+namespace {
+
+// Sizes the four tables for rows 1..rows.
+void reset_profile(Index rows, EnvelopeProfile& profile) {
+  auto size = static_cast<std::size_t>(rows + 1);
+  profile.NRow = rows;
+  profile.Env_First.assign(size, 0);
+  profile.Env_Last.assign(size, 0);
+  profile.Env_Start.assign(size, 0);
+  profile.Env_Diag.assign(size, 0);
+}
+
+// Positions from the first columns: rows follow each other from position 1.
+void place_rows(EnvelopeProfile& profile) {
+  Index t = 0;
+  for (Index i = 1; i <= profile.NRow; ++i) {
+    auto r = static_cast<std::size_t>(i);
+    profile.Env_Start[r] = t + 1;
+    t = profile.Env_Start[r] + i - profile.Env_First[r];
+    profile.Env_Diag[r] = t;
+  }
+}
+
+// Env_Last(i): the largest row j >= i whose stretch reaches column i, found
+// in one pass over the stretches (rows in increasing order, so the last row
+// written is the largest); i for a row without off-diagonal entries.
+void find_last_rows(EnvelopeProfile& profile, const std::vector<bool>& has_entries) {
+  for (Index i = 1; i <= profile.NRow; ++i)
+    profile.Env_Last[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(i);
+  for (Index j = 1; j <= profile.NRow; ++j) {
+    for (Index c = profile.Env_First[static_cast<std::size_t>(j)]; c < j; ++c)
+      profile.Env_Last[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(j);
+  }
+  for (Index i = 1; i <= profile.NRow; ++i)
+    if (!has_entries[static_cast<std::size_t>(i)])
+      profile.Env_Last[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(i);
+}
+
+// The column lists: a count of the rows reaching each column, then the rows
+// in increasing order. A row without off-diagonal entries gets an empty list,
+// as its Env_Last ends its column at the diagonal.
+void list_rows_by_column(EnvelopeProfile& profile, const std::vector<bool>& has_entries) {
+  const Index n = profile.NRow;
+  profile.below_start.assign(static_cast<std::size_t>(n + 2), 0);
+  for (Index j = 1; j <= n; ++j)
+    for (Index c = profile.Env_First[static_cast<std::size_t>(j)]; c < j; ++c)
+      if (has_entries[static_cast<std::size_t>(c)]) ++profile.below_start[static_cast<std::size_t>(c + 1)];
+  profile.below_start[1] = 0;
+  for (Index c = 1; c <= n; ++c)
+    profile.below_start[static_cast<std::size_t>(c + 1)] += profile.below_start[static_cast<std::size_t>(c)];
+  const auto entries = static_cast<std::size_t>(profile.below_start[static_cast<std::size_t>(n + 1)]);
+  profile.below_row.assign(entries, 0);
+  profile.below_position.assign(entries, 0);
+  std::vector<Index> next(profile.below_start.begin(), profile.below_start.end());
+  for (Index j = 1; j <= n; ++j) {
+    for (Index c = profile.Env_First[static_cast<std::size_t>(j)]; c < j; ++c) {
+      if (!has_entries[static_cast<std::size_t>(c)]) continue;
+      auto at = static_cast<std::size_t>(next[static_cast<std::size_t>(c)]++);
+      profile.below_row[at] = static_cast<std::int32_t>(j);
+      profile.below_position[at] = profile.position(j, c);
+    }
+  }
+}
+
+// 1 / D(row), refusing a zero or non-finite pivot (and a reciprocal beyond the
+// float range) instead of letting an infinity into the factor.
+float inverse_pivot(double pivot, Index row) {
+  float inverse = 0.0f;
+  if (pivot != 0.0 && std::isfinite(pivot)) inverse = static_cast<float>(1.0 / pivot);
+  if (inverse == 0.0f || !std::isfinite(inverse))
+    raise(ErrorCode::CalculationError, "pivot " + std::to_string(pivot) + " in row " + std::to_string(row));
+  return inverse;
+}
+
+}  // namespace
+
+void Make_Band_Profile(const Network& net, EnvelopeProfile& profile) {
+  Index rows = net.NNode;
+  NodeTable<std::int16_t>::check_range(1, rows);
+  reset_profile(rows, profile);
+  std::vector<bool> has_entries(static_cast<std::size_t>(rows + 1), false);
+  for (Index i = 1; i <= rows; ++i) {
+    Index first = i;
+    Index slots = net.Node_NJunc(i);
+    for (Index k = 1; k <= slots; ++k) {
+      Index m = net.Junc_Node(i, k);
+      if (m < 1 || m > rows) raise(ErrorCode::SubscriptOutOfRange);
+      first = std::min(first, m);
+    }
+    profile.Env_First[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(first);
+    has_entries[static_cast<std::size_t>(i)] = slots > 0;
+  }
+  place_rows(profile);
+  find_last_rows(profile, has_entries);
+  list_rows_by_column(profile, has_entries);
+}
+
+void make_band_profile(Index rows, const std::vector<std::vector<std::int32_t>>& neighbours, EnvelopeProfile& profile) {
+  if (rows < 0 || static_cast<Index>(neighbours.size()) < rows + 1) raise(ErrorCode::SubscriptOutOfRange);
+  reset_profile(rows, profile);
+  std::vector<bool> has_entries(static_cast<std::size_t>(rows + 1), false);
+  for (Index i = 1; i <= rows; ++i) {
+    Index first = i;
+    for (std::int32_t m : neighbours[static_cast<std::size_t>(i)]) {
+      if (m < 1 || m > rows) raise(ErrorCode::SubscriptOutOfRange);
+      first = std::min<Index>(first, m);
+    }
+    profile.Env_First[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(first);
+    has_entries[static_cast<std::size_t>(i)] = !neighbours[static_cast<std::size_t>(i)].empty();
+  }
+  place_rows(profile);
+  find_last_rows(profile, has_entries);
+  list_rows_by_column(profile, has_entries);
+}
+
+void EnvelopeStore::size_for(const EnvelopeProfile& profile) {
+  auto positions = static_cast<std::size_t>(profile.total() + 101);
+  auto rows = static_cast<std::size_t>(profile.NRow + 1);
+  Env_Matrix.assign(positions, 0.0f);
+  Env_Factor.assign(positions, 0.0f);
+  for (std::vector<float>* v : {&Diag_Copy, &Diag_Inv, &Work_Row, &Node_Rhs, &Node_Forward, &Press_Correction})
+    v->assign(rows, 0.0f);
+}
+
+void Solve_Envelope(const EnvelopeProfile& profile, EnvelopeStore& store) {
+  const Index n = profile.NRow;
+  if (n < 1) return;
+  if (store.Env_Factor.size() < static_cast<std::size_t>(profile.total() + 1) ||
+      store.Diag_Copy.size() < static_cast<std::size_t>(n + 1))
+    raise(ErrorCode::SubscriptOutOfRange);
+
+  const std::int32_t* first = profile.Env_First.data();
+  const Index* start = profile.Env_Start.data();
+  const float* matrix = store.Env_Matrix.data();
+  float* factor = store.Env_Factor.data();
+  const float* diag = store.Diag_Copy.data();
+  float* diag_inv = store.Diag_Inv.data();
+  float* work = store.Work_Row.data();
+  const float* b = store.Node_Rhs.data();
+  float* y = store.Node_Forward.data();
+  float* x = store.Press_Correction.data();
+
+  // Factorization, row by row: Work_Row(j) = L(i, j) D(j), then L(i, j).
+  diag_inv[1] = inverse_pivot(diag[1], 1);
+  for (Index i = 2; i <= n; ++i) {
+    const Index fi = first[i];
+    const float* m_row = matrix + (start[i] - fi);  // m_row[j] = M(i, j)
+    float* l_row = factor + (start[i] - fi);        // l_row[j] = L(i, j)
+    for (Index j = fi; j < i; ++j) {
+      const Index fj = first[j];
+      const float* l_col = factor + (start[j] - fj);  // l_col[k] = L(j, k)
+      double s = 0.0;
+      for (Index k = std::max(fj, fi); k < j; ++k) s += static_cast<double>(work[k]) * l_col[k];
+      work[j] = static_cast<float>(m_row[j] - s);
+      l_row[j] = static_cast<float>(static_cast<double>(work[j]) * diag_inv[j]);
+    }
+    double s = 0.0;
+    for (Index j = fi; j < i; ++j) s += static_cast<double>(work[j]) * l_row[j];
+    diag_inv[i] = inverse_pivot(diag[i] - s, i);
+  }
+
+  // Forward substitution L y = b.
+  y[1] = b[1];
+  for (Index i = 2; i <= n; ++i) {
+    const Index fi = first[i];
+    const float* l_row = factor + (start[i] - fi);
+    double s = 0.0;
+    for (Index j = fi; j < i; ++j) s += static_cast<double>(l_row[j]) * y[j];
+    y[i] = static_cast<float>(b[i] - s);
+  }
+
+  // Backward substitution D L^T x = y, column i of L read down its rows.
+  const Index* below_start = profile.below_start.data();
+  const std::int32_t* below_row = profile.below_row.data();
+  const Index* below_position = profile.below_position.data();
+  x[n] = static_cast<float>(static_cast<double>(diag_inv[n]) * y[n]);
+  for (Index i = n - 1; i >= 1; --i) {
+    double s = 0.0;
+    for (Index e = below_start[i]; e < below_start[i + 1]; ++e)
+      s += static_cast<double>(factor[below_position[e]]) * x[below_row[e]];
+    x[i] = static_cast<float>(static_cast<double>(diag_inv[i]) * y[i] - s);
+  }
+}
+
+}  // namespace zorvak

@@ -1,0 +1,74 @@
+// Working state of one flow run, shared by the phases of the solver:
+// the per-run constants and data checks (flow_solver_prepare.cpp), the main-fan
+// update (flow_main_fans.cpp) and the iteration (flow_solver.cpp). Internal to
+// the engine; Solve_Flow (engine/flow_solver.h) is the only entry.
+//
+// Everything is sized once per run. The hot loops index the junction tables
+// raw, as node x 6 + slot, after the data checks have confirmed every count and
+// node number lies inside the tables.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/analysis_display.h"
+#include "engine/envelope_matrix.h"
+#include "model/network/network.h"
+
+namespace zorvak::flow {
+
+// Index of junction slot (n, k) in a JunctionTable's data().
+inline constexpr Index slot_stride = capacity::junction_slots + 1;
+inline Index slot_index(Index n, Index k) { return n * slot_stride + k; }
+
+struct FlowWork {
+  EnvelopeProfile profile;
+  EnvelopeStore store;
+
+  JunctionTable<float> Junc_NV;          // natural ventilation of the slot, plus an assist fan's head
+  JunctionTable<float> Junc_Source;      // pressure source of the flow law: Junc_NV, plus a main fan's pressure
+  JunctionTable<float> Junc_Resist;      // working resistance
+  JunctionTable<float> Junc_Conduct;     // flow / |pressure difference|: the slot's matrix coefficient
+  JunctionTable<float> density;          // slot densities, written to Airway_Density once the data passed
+  JunctionTable<Index> matrix_position;  // position of entry (n, m) for a slot toward m < n, else -1
+
+  NodeTable<float> Node_Imbalance;                // flows leaving the node (m3/s), 0 where excluded
+  MainFanTable<float> Fan_Flow_Now;               // operating flow of each main fan (m3/s)
+  MainFanTable<std::int16_t> fan_suction_slot;    // slot of the suction node toward the discharge node
+  MainFanTable<std::int16_t> fan_discharge_slot;  // and back; 0 for a surface fan
+  AssistFanTable<std::int16_t> afan_suction_slot;
+  AssistFanTable<std::int16_t> afan_discharge_slot;
+};
+
+// The first slot of node `from` whose airway leads to `to`, 0 when none does.
+std::int16_t slot_toward(const Network& net, std::int16_t from, std::int16_t to);
+
+// Checks that the solver can run on `net` and computes the per-run constants
+// into `work` without writing to the network: raises RuntimeError for data it
+// cannot run (see Solve_Flow).
+void check_and_prepare(const Network& net, FlowWork& work);
+
+// Writes the per-run constants that belong to the network (Airway_Density).
+void commit_densities(Network& net, const FlowWork& work);
+
+// The main-fan update at the start of iteration `pass` + 1 of the run: the
+// operating flow and damped pressure of every main fan, the suction pressures,
+// the sources of underground fans' airways and, with one fan, the rescale of
+// every other node.
+void Update_Main_Fans(Network& net, FlowWork& work, int pass);
+
+// Raises unless every main fan's suction node receives air from the network
+// through its airways other than the fan's own.
+void check_fans_receive_air(const Network& net);
+
+// sign(dP) x q, the sign of 0 being 0; a dP that is not a number gives a flow
+// that is not one (q is then not a number either), so that no failure hides
+// behind a flow of 0.
+inline float signed_flow(double dP, float q) { return dP > 0.0 ? q : (dP < 0.0 ? -q : (dP == 0.0 ? 0.0f : q)); }
+
+// Fan laws: head H(Q) = N^2 a0 + N a1 Q + a2 Q^2 + a3 Q^3 / N and its slope,
+// Q in m3/s, N the revolution ratio, a0..a3 the curve fitted at the standard
+// revolution.
+double fan_head(double N, const double (&a)[4], double Q);
+double fan_slope(double N, const double (&a)[4], double Q);
+
+}  // namespace zorvak::flow

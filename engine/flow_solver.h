@@ -1,0 +1,59 @@
+// The nodal-pressure flow solver: the air flow in every airway and the
+// pressure at every node for the air temperatures now in the network.
+//
+// Method: every airway obeys the square law, its pressure difference plus its
+// pressure sources (natural ventilation, an assist fan, a main fan on it)
+// equalling its working resistance times the flow squared. From the present
+// pressures each iteration computes every flow and the flow imbalance of every
+// node; unless the largest imbalance is below Flow_Tolerance it corrects all
+// pressures at once by solving the envelope system of the node balances
+// (engine/envelope_matrix.h), relaxed by Accel_Coeff. Main fans act through
+// their fitted curves and set the pressure of their suction node; intakes stay
+// at 0, the atmosphere. The working tables live for one run; nothing is
+// allocated inside the iteration.
+//
+// Who calls it: the flow calculation driver once per command, the annual and
+// seasonal calculations between their temperature passes.
+//
+// Expected of the caller: starting pressures in Node_Press and Node_Press_Old,
+// a starting MFan_Press, the current fan fit (MFan_Coef, MFan_Limit_Flow), the
+// temperatures in Node_Temp and Airway_Temp, and data in which every airway is
+// held from both ends. The hourglass is the caller's.
+//
+// Units: pressures mmAq, flows m3/s (errors and the tolerance in m3/min),
+// elevations m, temperatures degrees C, densities kg/m3.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/analysis_display.h"
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// Runs the iteration. `status` is 1 when it converged and 0 after any other
+// end, each with its message:
+// - Msg_Iteration_Limit(100) after the 100th correction (the 101st
+//   iteration's flows and progress are the last);
+// - Msg_Divergence when the largest error exceeds 10^7 m3/min;
+// - Msg_Memory_Over and then the failure when the envelope store would exceed
+//   32700 positions;
+// - Msg_Calc_Error("Nodal Pressure") for a failure: data the solver cannot run
+//   (no intake, an intake that is a main fan's suction node, a fan or assist
+//   fan whose nodes are not joined, an assist fan with flow 0, an airway of
+//   working resistance 0 or less, a fan limit flow of 0 or less or revolution
+//   ratio 0, a junction, intake or fan node outside 1..NNode), checked before
+//   anything is written; a value that is not finite (an error, a pressure, a
+//   pivot, the slope of a fan's Newton step); or a "converged" state in which a
+//   main fan's suction node receives no air from the network.
+// Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
+// Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
+// update reads it) and, through the progress display, Conv_History.
+// After a run that converged in its first iteration mnuAnalysisComDiagram is
+// disabled: there is no history to draw.
+void Solve_Flow(Network& net, AnalysisDisplay& display, std::int16_t& status);
+
+// The most positions the envelope store of a run may have.
+inline constexpr std::int32_t max_envelope_positions = 32700;
+
+}  // namespace zorvak

@@ -1,0 +1,374 @@
+// An independent check of the flow solver on generated mines.
+//
+// For each generated network the solver either converges or ends with one of
+// its failure messages (a "Nodal Pressure" failure only where the physics has a
+// fan that gives air to the mine). Every converged run is checked against the physics
+// itself, solved here by another method: Newton's method in double precision
+// on the branch and node equations together (unknowns: the pressure of every
+// node that is not an intake, the flow of every airway and of every surface
+// fan), with
+//   p_from - p_to + natural ventilation + source(Q) = R Q |Q|   on each airway,
+//   the flows leaving every node other than an intake summing to 0,
+//   p_s = -max(H(Q_f), 0.15 N^2 a0) at a surface fan's node s, Q_f its flow
+//     (held between a tenth of the fan's limit flow and the limit flow for
+//     reading the curve H, as the solver holds its operating flow),
+// where an assist fan's source is h (1 - Q|Q| / q^2), a closed airway's R is
+// raised by 10, and the natural ventilation of an airway is
+// (rho_intake - rho_airway) x its rise, both densities 1.293 / (1 + 0.00366 t)
+// at the airway's mean elevation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/flow_solver.h"
+#include "engine/flow_start.h"
+#include "tests/engine/flow_fixtures.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/network_generator.h"
+#include "tests/support/network_invariants.h"
+#include "tests/support/recording_display.h"
+
+namespace zorvak {
+namespace {
+
+using testing::MineLayout;
+using testing::Numbering;
+
+// Message boxes of a run whose outcome the test does not know beforehand.
+class CollectedBoxes : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    return answer::Ok;
+  }
+  void beep() override {}
+  std::vector<std::string> texts;
+};
+
+// ---- The physics, solved by Newton's method --------------------------------
+
+struct Branch {
+  int from = 0, to = 0;  // nodes; for a fan the suction node first
+  double R = 0.0;        // working resistance (mmAq per (m3/s)^2)
+  double nv = 0.0;       // natural ventilation from `from` toward `to` (mmAq)
+  double head = 0.0;     // assist fan: its head h and flow q (m3/s)
+  double q = 0.0;
+};
+
+// A surface fan: its curve at the revolution ratio N by the fan laws, read
+// between a tenth of its limit flow and the limit flow (the flow is held in
+// that range for the curve), its head never below 15 % of N^2 a0.
+struct SurfaceFan {
+  int node = 0;
+  double N = 1.0;
+  double a[4] = {0, 0, 0, 0};
+  double q_lim = 0.0;  // m3/s
+
+  double curve(double Q) const { return N * N * a[0] + N * a[1] * Q + a[2] * Q * Q + a[3] * Q * Q * Q / N; }
+  double held(double Q) const { return std::clamp(Q, 0.1 * q_lim, q_lim); }
+  double head(double Q) const { return std::max(curve(held(Q)), 0.15 * N * N * a[0]); }
+  double slope(double Q) const {
+    const double q = held(Q);
+    if (q != Q || curve(q) < 0.15 * N * N * a[0]) return 0.0;
+    return N * a[1] + 2 * a[2] * Q + 3 * a[3] * Q * Q / N;
+  }
+};
+
+class Physics {
+ public:
+  explicit Physics(const Network& net) {
+    const double t_in = net.Node_Temp(net.Intake_Node(1));
+    auto density = [](double t, double z) { return 1.293 / (1.0 + 0.00366 * t) * std::exp(-z / 8620.0); };
+    nodes_ = net.NNode;
+    intake_.assign(static_cast<std::size_t>(nodes_ + 1), false);
+    for (Index j = 1; j <= net.NIntake; ++j) intake_[static_cast<std::size_t>(net.Intake_Node(j))] = true;
+    for (std::int16_t n = 1; n <= net.NNode; ++n) {
+      for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
+        std::int16_t m = net.Junc_Node(n, k);
+        if (m < n) continue;
+        Branch b;
+        b.from = n;
+        b.to = m;
+        for (Index a = 1; a <= net.NAssist_Fan; ++a) {
+          if (net.AFan_Discharge(a) == n && net.AFan_Suction(a) == m) std::swap(b.from, b.to);
+          if ((net.AFan_Suction(a) == b.from && net.AFan_Discharge(a) == b.to)) {
+            b.head = net.AFan_Head(a);
+            b.q = net.AFan_Flow(a) / 60.0;
+          }
+        }
+        b.R = 0.001 * net.Airway_Resist(n, k) + 10.0 * net.Airway_Stop(n, k);
+        const double zf = net.Node_Elev(b.from);
+        const double zt = net.Node_Elev(b.to);
+        const double z = 0.5 * (zf + zt);
+        b.nv = (density(t_in, z) - density(net.Airway_Temp(n, k), z)) * (zt - zf);
+        branches_.push_back(b);
+      }
+    }
+    for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
+      SurfaceFan fan;
+      fan.node = net.MFan_Suction(f);
+      fan.N = net.MFan_Rev_Ratio(f);
+      for (int j = 0; j < 4; ++j) fan.a[j] = net.MFan_Coef(f, j);
+      fan.q_lim = net.MFan_Limit_Flow(f) / 60.0;
+      fans_.push_back(fan);
+    }
+    for (int n = 1; n <= nodes_; ++n)
+      if (!intake_[static_cast<std::size_t>(n)]) press_index_[n] = static_cast<int>(press_index_.size());
+    size_ = static_cast<int>(press_index_.size() + branches_.size() + fans_.size());
+  }
+
+  // Newton's method with a backtracking line search from small flows.
+  bool solve() {
+    x_.assign(static_cast<std::size_t>(size_), 0.0);
+    for (std::size_t b = 0; b < branches_.size(); ++b) x_[q_index(b)] = 1.0;
+    for (std::size_t f = 0; f < fans_.size(); ++f) x_[f_index(f)] = 50.0;
+    std::vector<double> F = residual(x_);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+      double norm = max_abs(F);
+      if (norm < 1e-10) return true;
+      std::vector<double> dx = solve_linear(jacobian(x_), F);
+      double step = 1.0;
+      while (step > 1e-8) {
+        std::vector<double> trial = x_;
+        for (int i = 0; i < size_; ++i) trial[static_cast<std::size_t>(i)] -= step * dx[static_cast<std::size_t>(i)];
+        std::vector<double> Ft = residual(trial);
+        if (max_abs(Ft) < (1.0 - 1e-4 * step) * norm) {
+          x_ = trial;
+          F = Ft;
+          break;
+        }
+        step *= 0.5;
+      }
+      if (step <= 1e-8) return false;
+    }
+    return max_abs(F) < 1e-10;
+  }
+
+  // Flow from n toward m (m3/s).
+  double flow(int n, int m) const {
+    for (std::size_t b = 0; b < branches_.size(); ++b) {
+      if (branches_[b].from == n && branches_[b].to == m) return x_[q_index(b)];
+      if (branches_[b].from == m && branches_[b].to == n) return -x_[q_index(b)];
+    }
+    return 0.0;
+  }
+  double pressure(int n) const {
+    return intake_[static_cast<std::size_t>(n)] ? 0.0 : x_[static_cast<std::size_t>(press_index_.at(n))];
+  }
+  // Flow through surface fan f (m3/s), out of its node to the atmosphere.
+  double fan_flow(std::size_t f) const { return x_[f_index(f)]; }
+  const std::vector<Branch>& branches() const { return branches_; }
+  const std::vector<SurfaceFan>& fans() const { return fans_; }
+
+  // Source of a branch at flow Q and its derivative.
+  static double source(const Branch& b, double Q) {
+    return b.q == 0.0 ? 0.0 : b.head * (1.0 - Q * std::fabs(Q) / (b.q * b.q));
+  }
+
+ private:
+  std::size_t q_index(std::size_t b) const { return press_index_.size() + b; }
+  std::size_t f_index(std::size_t f) const { return press_index_.size() + branches_.size() + f; }
+  double p_of(const std::vector<double>& x, int n) const {
+    return intake_[static_cast<std::size_t>(n)] ? 0.0 : x[static_cast<std::size_t>(press_index_.at(n))];
+  }
+
+  std::vector<double> residual(const std::vector<double>& x) const {
+    std::vector<double> F(static_cast<std::size_t>(size_), 0.0);
+    for (std::size_t b = 0; b < branches_.size(); ++b) {
+      const Branch& br = branches_[b];
+      const double Q = x[q_index(b)];
+      if (!intake_[static_cast<std::size_t>(br.from)]) F[static_cast<std::size_t>(press_index_.at(br.from))] += Q;
+      if (!intake_[static_cast<std::size_t>(br.to)]) F[static_cast<std::size_t>(press_index_.at(br.to))] -= Q;
+      F[q_index(b)] = p_of(x, br.from) - p_of(x, br.to) + br.nv + source(br, Q) - br.R * Q * std::fabs(Q);
+    }
+    for (std::size_t f = 0; f < fans_.size(); ++f) {
+      const double Qf = x[f_index(f)];
+      F[static_cast<std::size_t>(press_index_.at(fans_[f].node))] += Qf;
+      F[f_index(f)] = p_of(x, fans_[f].node) + fans_[f].head(Qf);
+    }
+    return F;
+  }
+
+  std::vector<std::vector<double>> jacobian(const std::vector<double>& x) const {
+    std::vector<std::vector<double>> J(static_cast<std::size_t>(size_),
+                                       std::vector<double>(static_cast<std::size_t>(size_), 0.0));
+    for (std::size_t b = 0; b < branches_.size(); ++b) {
+      const Branch& br = branches_[b];
+      const double Q = x[q_index(b)];
+      const std::size_t row = q_index(b);
+      if (!intake_[static_cast<std::size_t>(br.from)]) {
+        J[static_cast<std::size_t>(press_index_.at(br.from))][row] += 1.0;
+        J[row][static_cast<std::size_t>(press_index_.at(br.from))] += 1.0;
+      }
+      if (!intake_[static_cast<std::size_t>(br.to)]) {
+        J[static_cast<std::size_t>(press_index_.at(br.to))][row] -= 1.0;
+        J[row][static_cast<std::size_t>(press_index_.at(br.to))] -= 1.0;
+      }
+      double dsource = br.q == 0.0 ? 0.0 : -2.0 * br.head * std::fabs(Q) / (br.q * br.q);
+      J[row][row] = dsource - 2.0 * br.R * std::fabs(Q) - 1e-12;
+    }
+    for (std::size_t f = 0; f < fans_.size(); ++f) {
+      const std::size_t row = f_index(f);
+      const std::size_t p = static_cast<std::size_t>(press_index_.at(fans_[f].node));
+      J[p][row] += 1.0;
+      J[row][p] += 1.0;
+      J[row][row] = fans_[f].slope(x[row]) - 1e-12;
+    }
+    return J;
+  }
+
+  static double max_abs(const std::vector<double>& v) {
+    double m = 0.0;
+    for (double e : v) m = std::max(m, std::fabs(e));
+    return m;
+  }
+
+  // Gaussian elimination with partial pivoting.
+  static std::vector<double> solve_linear(std::vector<std::vector<double>> a, std::vector<double> b) {
+    const std::size_t n = b.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      std::size_t p = k;
+      for (std::size_t i = k + 1; i < n; ++i)
+        if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+      std::swap(a[k], a[p]);
+      std::swap(b[k], b[p]);
+      if (a[k][k] == 0.0) continue;
+      for (std::size_t i = k + 1; i < n; ++i) {
+        const double f = a[i][k] / a[k][k];
+        if (f == 0.0) continue;
+        for (std::size_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
+        b[i] -= f * b[k];
+      }
+    }
+    std::vector<double> x(n, 0.0);
+    for (std::size_t i = n; i-- > 0;) {
+      double s = b[i];
+      for (std::size_t j = i + 1; j < n; ++j) s -= a[i][j] * x[j];
+      x[i] = a[i][i] == 0.0 ? 0.0 : s / a[i][i];
+    }
+    return x;
+  }
+
+  int nodes_ = 0;
+  std::vector<bool> intake_;
+  std::map<int, int> press_index_;
+  std::vector<Branch> branches_;
+  std::vector<SurfaceFan> fans_;
+  int size_ = 0;
+  std::vector<double> x_;
+};
+
+// ---- The check -------------------------------------------------------------
+
+struct CheckCase {
+  std::string name;
+  MineLayout layout;
+};
+
+class IndependentCheck : public ::testing::TestWithParam<CheckCase> {
+ protected:
+  testing::TestServices services;
+  CollectedBoxes boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+  testing::RecordingDisplay display;
+};
+
+TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWithItsMessage) {
+  auto net = testing::generate_network(GetParam().layout);
+  ASSERT_TRUE(testing::network_invariants_hold(*net));
+  Init_Fan_Point(*net, display, 1);
+  net->Result_Exist = 0;
+  std::int16_t status = 0;
+  Solve_Flow(*net, display, status);
+  net->Result_Exist = status == 1 ? -1 : 0;
+
+  if (status != 1) {
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    const std::string& text = boxes.texts[0];
+    EXPECT_TRUE(text.find("interrupted by the number of iterations") != std::string::npos ||
+                text.find("interrupted by divergence") != std::string::npos ||
+                text.find("Calculation Error about Nodal Pressure") != std::string::npos)
+        << text;
+    EXPECT_EQ(net->Result_Exist, 0);
+    if (text.find("Nodal Pressure") != std::string::npos) {
+      // The one failure these networks can meet: a fan whose node gives air
+      // to the mine. The physics must agree that some fan runs backwards.
+      Physics physics(*net);
+      ASSERT_TRUE(physics.solve()) << "Newton's method did not converge";
+      double least = 1e300;
+      for (std::size_t f = 0; f < physics.fans().size(); ++f) least = std::min(least, physics.fan_flow(f));
+      EXPECT_LE(least, 0.0);
+    }
+    return;
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+  const Network& w = *net;
+  const double tolerance = w.Flow_Tolerance / 60.0;  // m3/s
+
+  // The solver's own results: balanced nodes, and the law on every slot.
+  Physics physics(w);
+  for (std::int16_t n = 1; n <= w.NNode; ++n) {
+    bool excluded = w.Node_Kind(n) == node_kind::Intake || w.Node_Kind(n) == node_kind::SurfaceFan;
+    if (excluded) continue;
+    double sum = 0.0;
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) sum += w.Airway_Flow(n, k);
+    EXPECT_LT(std::fabs(sum), tolerance) << "node " << n;
+  }
+  for (const Branch& b : physics.branches()) {
+    const float q = testing::flow_between(w, static_cast<std::int16_t>(b.from), static_cast<std::int16_t>(b.to));
+    const double drop = w.Node_Press(b.from) - w.Node_Press(b.to) + b.nv + Physics::source(b, q);
+    EXPECT_NEAR(drop, b.R * q * std::fabs(q), 1e-3 + 1e-4 * std::fabs(drop)) << "airway " << b.from << "-" << b.to;
+  }
+
+  // Against the Newton solution of the same physics.
+  ASSERT_TRUE(physics.solve()) << "Newton's method did not converge";
+  double worst = 0.0;
+  for (const Branch& b : physics.branches()) {
+    const double expected = physics.flow(b.from, b.to);
+    const double got = testing::flow_between(w, static_cast<std::int16_t>(b.from), static_cast<std::int16_t>(b.to));
+    const double allowed = std::max(5.0 * tolerance, 0.001 * std::fabs(expected));
+    worst = std::max(worst, std::fabs(got - expected) / allowed);
+    EXPECT_NEAR(got, expected, allowed) << "airway " << b.from << "-" << b.to;
+  }
+  RecordProperty("worst_ratio", std::to_string(worst));
+}
+
+// Mines of one to three levels with two or three surface fans, one or two
+// intake shafts, doors, regulators, closed airways and assist fans, nodes up
+// and down by up to 25 m and air warming by 0.03 degrees a metre of depth.
+// Most have shafts of several murgue; the last ones have the low-resistance
+// shafts with which the iteration often reaches its limit.
+std::vector<CheckCase> check_cases() {
+  std::vector<CheckCase> cases;
+  for (int s = 1; s <= 24; ++s) {
+    MineLayout m;
+    m.seed = static_cast<std::uint32_t>(s);
+    m.levels = 1 + s % 3;
+    m.rows = 3;
+    m.columns = 4 + s % 3;
+    m.intake_shafts = 1 + s % 2;
+    m.fan_shafts = 2 + (s / 2) % 2;
+    m.doors = 1 + s % 2;
+    m.regulators = 2;
+    m.closed_airways = 1 + s % 3;
+    m.assist_fans = 1 + (s / 3) % 2;
+    m.elevation_jitter = 25;
+    m.temp_gradient = 0.03f;
+    m.drift_resistance = s % 4 == 0 ? 2.0f : 7.0f;
+    m.shaft_resistance = s > 20 ? 0.65f : 3.0f + static_cast<float>(s % 3);
+    m.numbering = s % 2 == 0 ? Numbering::Random : Numbering::RowByRow;
+    cases.push_back({"Mine" + std::to_string(s), m});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedMines, IndependentCheck, ::testing::ValuesIn(check_cases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zorvak

@@ -1,0 +1,135 @@
+// Small hand-made networks for the flow solver's tests: nodes, airways held
+// from both ends and listed under their lower node, intakes, main fans with a
+// curve given by points or by coefficients, assist fans, and the default
+// calculation parameters with every temperature at the intake's 9 degrees.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "model/network/lookup_tables.h"
+#include "model/network/network.h"
+
+namespace zorvak::testing {
+
+class FlowFixture {
+ public:
+  // Nodes 1..count at the given elevations (all 0 when none are given).
+  explicit FlowFixture(std::int16_t count, std::initializer_list<std::int16_t> elevations = {})
+      : net_(Network::create()) {
+    Network& w = *net_;
+    w.NNode = count;
+    w.Max_Node_No = count;
+    w.Flow_Tolerance = calc_defaults::Flow_Tolerance;
+    w.Init_Press_Coeff = calc_defaults::Init_Press_Coeff;
+    w.Accel_Coeff = calc_defaults::Accel_Coeff;
+    w.Intake_Temp = calc_defaults::Intake_Temp;
+    w.Intake_Hum = calc_defaults::Intake_Hum;
+    w.Intake_WBT = calc_defaults::Intake_WBT;
+    for (std::int16_t n = 1; n <= count; ++n) {
+      w.Node_Used(n) = 1;
+      w.Node_Temp(n) = w.Intake_Temp;
+    }
+    std::int16_t n = 1;
+    for (std::int16_t z : elevations) w.Node_Elev(n++) = z;
+  }
+
+  Network& net() { return *net_; }
+  std::unique_ptr<Network> take() { return std::move(net_); }
+
+  // An airway a-b of the given resistance (murgue) and air temperature.
+  FlowFixture& airway(std::int16_t a, std::int16_t b, float resist, std::int16_t stop = 0,
+                      float temp = calc_defaults::Intake_Temp) {
+    Network& w = *net_;
+    std::int16_t ka = ++w.Node_NJunc(a);
+    std::int16_t kb = ++w.Node_NJunc(b);
+    w.Junc_Node(a, ka) = b;
+    w.Junc_Node(b, kb) = a;
+    for (auto [n, k] : {std::pair{a, ka}, std::pair{b, kb}}) {
+      w.Airway_Resist(n, k) = resist;
+      w.Airway_Stop(n, k) = stop;
+      w.Airway_Temp(n, k) = temp;
+    }
+    std::int16_t lower = a < b ? a : b;
+    w.Node_Row_Junc(lower, ++w.Node_NRow(lower)) = a < b ? ka : kb;
+    return *this;
+  }
+
+  FlowFixture& intake(std::int16_t n) {
+    net_->Intake_Node(++net_->NIntake) = n;
+    net_->Node_Kind(n) = node_kind::Intake;
+    return *this;
+  }
+
+  // A main fan sucking at s and discharging at d (d = s: a surface fan) with
+  // the coefficients a0..a3 and limit flow (m3/min) as a fit would leave them.
+  FlowFixture& main_fan(std::int16_t s, std::int16_t d, float a0, float a1, float a2, float a3, float limit,
+                        float rev_ratio = 1.0f) {
+    Network& w = *net_;
+    std::int16_t f = ++w.NMain_Fan;
+    w.MFan_Suction(f) = s;
+    w.MFan_Discharge(f) = d;
+    w.Node_Kind(s) = s == d ? node_kind::SurfaceFan : node_kind::FanSuction;
+    w.MFan_Rev_Ratio(f) = rev_ratio;
+    w.MFan_Coef(f, 0) = a0;
+    w.MFan_Coef(f, 1) = a1;
+    w.MFan_Coef(f, 2) = a2;
+    w.MFan_Coef(f, 3) = a3;
+    w.MFan_Limit_Flow(f) = limit;
+    return *this;
+  }
+
+  // The head-flow points (m3/min, mmAq) of the last main fan, for Init_Fan_Point's fit.
+  FlowFixture& fan_points(std::initializer_list<std::pair<float, float>> points) {
+    Network& w = *net_;
+    std::int16_t f = w.NMain_Fan;
+    std::int16_t p = 0;
+    for (auto [q, h] : points) {
+      ++p;
+      w.MFan_Q(f, p) = q;
+      w.MFan_H(f, p) = h;
+    }
+    w.MFan_NPoint(f) = p;
+    return *this;
+  }
+
+  FlowFixture& assist_fan(std::int16_t s, std::int16_t d, float head, float flow) {
+    Network& w = *net_;
+    std::int16_t a = ++w.NAssist_Fan;
+    w.AFan_Suction(a) = s;
+    w.AFan_Discharge(a) = d;
+    w.AFan_Head(a) = head;
+    w.AFan_Flow(a) = flow;
+    return *this;
+  }
+
+  // Starting pressures as the driver would leave them.
+  FlowFixture& pressures(std::initializer_list<double> node_press) {
+    std::int16_t n = 1;
+    for (double p : node_press) {
+      net_->Node_Press(n) = p;
+      net_->Node_Press_Old(n) = p;
+      ++n;
+    }
+    return *this;
+  }
+
+ private:
+  std::unique_ptr<Network> net_;
+};
+
+// The slot of node n toward node m.
+inline std::int16_t slot_of(const Network& net, std::int16_t n, std::int16_t m) {
+  for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k)
+    if (net.Junc_Node(n, k) == m) return k;
+  return 0;
+}
+
+// The flow from n toward m as the slot at n holds it.
+inline float flow_between(const Network& net, std::int16_t n, std::int16_t m) {
+  return net.Airway_Flow(n, slot_of(net, n, m));
+}
+
+}  // namespace zorvak::testing
