@@ -1,0 +1,169 @@
+#include "shell/grid_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/text.h"
+
+namespace zorvak {
+
+namespace {
+
+// Repainting stopped for the lifetime of the object and started again at its
+// end, also when a step fails, so a paste or a copy shows as one change and
+// never leaves the grid frozen.
+class RedrawPause {
+ public:
+  explicit RedrawPause(FlexGrid& grid) : grid_(grid) { grid_.Set_Redraw(false); }
+  ~RedrawPause() { grid_.Set_Redraw(true); }
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+ private:
+  FlexGrid& grid_;
+};
+
+// Runs one step of a copy; a step that fails is passed over.
+template <class Step>
+void pass_over_failure(Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+void copy_block(FlexGrid& grid, bool cut) {
+  const std::int32_t fixed_rows = grid.FixedRows(), fixed_cols = grid.FixedCols();
+  const std::int32_t rows = grid.Rows(), cols = grid.Cols();
+  const std::int32_t r1 = std::min(grid.Row(), grid.RowSel()), r2 = std::max(grid.Row(), grid.RowSel());
+  const std::int32_t c1 = std::min(grid.Col(), grid.ColSel()), c2 = std::max(grid.Col(), grid.ColSel());
+  RedrawPause pause(grid);
+  const std::int32_t top = grid.TopRow(), left = grid.LeftCol();
+
+  // The scrollable rows and columns outside the block are hidden while the
+  // text is taken, their sizes parked in RowData and ColData.
+  std::vector<std::int32_t> hidden_rows, hidden_cols;
+  for (std::int32_t i = fixed_rows; i < rows; ++i) {
+    if (i >= r1 && i <= r2) continue;
+    grid.Set_RowData(i, grid.RowHeight(i));
+    grid.Set_RowHeight(i, 0);
+    hidden_rows.push_back(i);
+  }
+  for (std::int32_t j = fixed_cols; j < cols; ++j) {
+    if (j >= c1 && j <= c2) continue;
+    grid.Set_ColData(j, grid.ColWidth(j));
+    grid.Set_ColWidth(j, 0);
+    hidden_cols.push_back(j);
+  }
+  if (rows > fixed_rows) grid.Set_TopRow(fixed_rows);
+  if (cols > fixed_cols) grid.Set_LeftCol(fixed_cols);
+
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  pass_over_failure([&] { clipboard->clear(); });
+  pass_over_failure([&] { clipboard->setText(to_qstring(copied_text(grid.Clip()))); });
+  for (std::int32_t i : hidden_rows) pass_over_failure([&] { grid.Set_RowHeight(i, grid.RowData(i)); });
+  for (std::int32_t j : hidden_cols) pass_over_failure([&] { grid.Set_ColWidth(j, grid.ColData(j)); });
+  if (cut) {
+    pass_over_failure([&] {
+      for (std::int32_t i = r1; i <= r2; ++i)
+        for (std::int32_t j = c1; j <= c2; ++j) grid.Set_TextMatrix(i, j, std::string());
+    });
+  }
+  pass_over_failure([&] {
+    if (rows > fixed_rows) grid.Set_TopRow(top);
+  });
+  pass_over_failure([&] {
+    if (cols > fixed_cols) grid.Set_LeftCol(left);
+  });
+}
+
+PastedText clipboard_text() {
+  return read_pasted_text(from_qstring(QGuiApplication::clipboard()->text(QClipboard::Clipboard)));
+}
+
+std::int32_t last_pasted_column(std::int32_t col, std::int32_t cols, const PastedText& pasted) {
+  return std::min(col + pasted.columns - 1, cols - 1);
+}
+
+}  // namespace
+
+std::string copied_text(const std::string& clip) { return clip + '\r'; }
+
+PastedText read_pasted_text(const std::string& clipboard) {
+  PastedText pasted;
+  pasted.text.reserve(clipboard.size());
+  for (std::size_t i = 0; i < clipboard.size(); ++i) {
+    const char ch = clipboard[i];
+    if (ch == '\r' || ch == '\n') {
+      pasted.text += '\r';
+      ++pasted.rows;
+      if (ch == '\r' && i + 1 < clipboard.size() && clipboard[i + 1] == '\n') ++i;
+    } else {
+      pasted.text += ch;
+    }
+  }
+  const std::size_t first_end = pasted.text.find('\r');
+  pasted.columns =
+      1 + static_cast<std::int32_t>(std::count(pasted.text.begin(),
+                                               first_end == std::string::npos
+                                                   ? pasted.text.end()
+                                                   : pasted.text.begin() + static_cast<std::ptrdiff_t>(first_end),
+                                               '\t'));
+  return pasted;
+}
+
+PastePlan plan_paste_overwrite(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols,
+                               const PastedText& pasted) {
+  PastePlan plan;
+  const std::int32_t last = rows - 1;
+  plan.insert_at = last + 1;
+  plan.new_rows = std::max(0, pasted.rows - (last - row + 1));
+  plan.row = row;
+  plan.row_sel = row + pasted.rows - 1;
+  plan.col_sel = last_pasted_column(col, cols, pasted);
+  return plan;
+}
+
+PastePlan plan_paste_insert(std::int32_t row, std::int32_t col, std::int32_t /*rows*/, std::int32_t cols,
+                            const PastedText& pasted) {
+  PastePlan plan;
+  plan.insert_at = row + 1;
+  plan.new_rows = pasted.rows;
+  plan.row = row + 1;
+  plan.row_sel = row + pasted.rows;
+  plan.col_sel = last_pasted_column(col, cols, pasted);
+  return plan;
+}
+
+void Copy_Grid_Cells(FlexGrid& grid) { copy_block(grid, false); }
+
+void Cut_Grid_Cells(FlexGrid& grid) { copy_block(grid, true); }
+
+void Paste_Grid_Text(FlexGrid& grid) {
+  const PastedText pasted = clipboard_text();
+  if (pasted.rows == 0) return;
+  RedrawPause pause(grid);
+  const PastePlan plan = plan_paste_overwrite(grid.Row(), grid.Col(), grid.Rows(), grid.Cols(), pasted);
+  for (std::int32_t k = 0; k < plan.new_rows; ++k) grid.AddItem(std::string(), plan.insert_at + k);
+  grid.Set_ColSel(plan.col_sel);
+  grid.Set_RowSel(plan.row_sel);
+  grid.Set_Clip(pasted.text);
+}
+
+void Paste_Grid_Insert(FlexGrid& grid) {
+  const PastedText pasted = clipboard_text();
+  if (pasted.rows == 0) return;
+  const PastePlan plan = plan_paste_insert(grid.Row(), grid.Col(), grid.Rows(), grid.Cols(), pasted);
+  RedrawPause pause(grid);
+  for (std::int32_t k = 0; k < plan.new_rows; ++k) grid.AddItem(std::string(), plan.insert_at + k);
+  grid.Set_Row(plan.row);
+  grid.Set_RowSel(plan.row_sel);
+  grid.Set_ColSel(plan.col_sel);
+  grid.Set_Clip(pasted.text);
+}
+
+}  // namespace zorvak
