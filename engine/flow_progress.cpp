@@ -1,11 +1,57 @@
 #include "engine/flow_progress.h"
 
+#include <cmath>
+#include <string>
+
+#include "model/conversions/number_format.h"
+#include "model/conversions/number_text.h"
+#include "platform/core/numeric.h"
+
 namespace zorvak {
 
-void Show_Flow_Progress(Network& net, AnalysisDisplay& /*display*/, const std::int16_t& iteration,
-                        const float& /*elapsed*/, const float& max_error, const std::int16_t& /*node*/,
-                        const MainFanTable<float>& /*fan_flows*/) {
-  net.Conv_History(iteration) = max_error;
+namespace {
+
+constexpr char CR = '\r';
+
+// "#", the fan number with its sign place, two blanks and the arrow: "# 1  -> ".
+std::string fan_line_head(std::int16_t fan) { return "#" + signed_text(fan) + "  -> "; }
+
+// The convergence percentage of a largest error against the tolerance (both
+// m3/min): the fourth root spreads the approach to convergence over the bar.
+std::int16_t flow_progress_percent(float tolerance, float max_error) {
+  float r = 0.0f;
+  if (max_error != 0.0f) r = tolerance / max_error;
+  if (r > 1.0f) r = 1.0f;
+  // A fourth root of a negative ratio has no value; neither has a ratio that
+  // is not a number.
+  if (!(r >= 0.0f)) raise(ErrorCode::InvalidCall, "flow progress ratio below 0 or not a number");
+  return round_to_int16(std::floor(std::pow(static_cast<double>(r), 0.25) * 100.0));
+}
+
+}  // namespace
+
+void Show_Flow_Progress(Network& net, AnalysisDisplay& display, const std::int16_t& iteration, const float& elapsed,
+                        const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows) {
+  // The history's bounds first: an iteration it cannot hold writes nothing.
+  float& history = net.Conv_History(iteration);
+
+  std::string press_text;
+  std::string flow_text;
+  for (std::int16_t i = 1; i <= net.NMain_Fan; ++i) {
+    press_text += fan_line_head(i) + format_number(-net.MFan_Press(i), "##0.0#") + CR;
+    flow_text += fan_line_head(i) + format_number(fan_flows(i) * 60.0f, "####0.0") + CR;
+  }
+
+  display.show_caption(LabelArray::lblDisp, 1, format_number(iteration, "##0"));
+  display.show_caption(LabelArray::lblDisp, 2, format_number(elapsed, "###0.0"));
+  display.show_caption(LabelArray::lblDisp, 3, press_text);
+  display.show_caption(LabelArray::lblDisp, 4, flow_text);
+  display.show_caption(LabelArray::lblDisp, 5, format_number(max_error, "0.00E-00"));
+  display.show_caption(LabelArray::lblDisp, 6, format_number(node, "##0"));
+
+  history = max_error;
+
+  display.set_percent(0, flow_progress_percent(net.Flow_Tolerance, max_error));
 }
 
 }  // namespace zorvak
