@@ -6,6 +6,11 @@ namespace zorvak {
 
 void register_analysis(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Analysis, [] { return new MDIAna; });
+  // The result grids of the open window, for the Edit commands.
+  registry.set_control_lookup(ChildKind::Analysis, [](const std::string& name, std::int16_t index) -> QWidget* {
+    MDIAna* window = MDIAna::instance();
+    return window == nullptr ? nullptr : window->control(name, index);
+  });
 }
 
 }  // namespace zorvak

@@ -5,11 +5,13 @@
 #include "database/wiring.h"
 #include "graphic/wiring.h"
 #include "shell/shell_registry.h"
+#include "shell/shell_wiring.h"
 
 namespace zorvak {
 
 void wire_application() {
   ShellRegistry& registry = shell_registry();
+  register_shell(registry);
   register_analysis(registry);
   register_database(registry);
   register_cad(registry);

@@ -13,20 +13,6 @@ namespace zorvak {
 
 namespace {
 
-// Repainting stopped for the lifetime of the object and started again at its
-// end, also when a step fails, so a paste or a copy shows as one change and
-// never leaves the grid frozen.
-class RedrawPause {
- public:
-  explicit RedrawPause(FlexGrid& grid) : grid_(grid) { grid_.Set_Redraw(false); }
-  ~RedrawPause() { grid_.Set_Redraw(true); }
-  RedrawPause(const RedrawPause&) = delete;
-  RedrawPause& operator=(const RedrawPause&) = delete;
-
- private:
-  FlexGrid& grid_;
-};
-
 // Runs one step of a copy; a step that fails is passed over.
 template <class Step>
 void pass_over_failure(Step step) {
@@ -90,6 +76,10 @@ std::int32_t last_pasted_column(std::int32_t col, std::int32_t cols, const Paste
 }
 
 }  // namespace
+
+RedrawPause::RedrawPause(FlexGrid& grid) : grid_(grid) { grid_.Set_Redraw(false); }
+
+RedrawPause::~RedrawPause() { grid_.Set_Redraw(true); }
 
 std::string copied_text(const std::string& clip) { return clip + '\r'; }
 

@@ -58,6 +58,20 @@ PastePlan plan_paste_insert(std::int32_t row, std::int32_t col, std::int32_t row
 
 // ---- The procedures ------------------------------------------------------------------------
 
+// Repainting of a grid stopped for the lifetime of the object and started
+// again at its end, also when a step fails, so a paste, a copy or a change
+// of many rows shows as one change and never leaves the grid frozen.
+class RedrawPause {
+ public:
+  explicit RedrawPause(FlexGrid& grid);
+  ~RedrawPause();
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+ private:
+  FlexGrid& grid_;
+};
+
 // Puts the selected block (rows Row..RowSel, columns Col..ColSel, in either
 // order) on the clipboard as text. Once the clipboard is emptied, a step
 // that fails is passed over, so the grid's sizes, view and repainting are

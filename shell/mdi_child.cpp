@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMimeData>
+#include <QVariant>
 
 #include "shell/zorvak60.h"
 
@@ -19,6 +20,14 @@ MdiChildWindow::MdiChildWindow(ChildKind kind) : kind_(kind) {
 void MdiChildWindow::closeEvent(QCloseEvent* event) {
   if (ZORVAK60* main = zorvak60_if_loaded()) main->child_window_closing(this);
   QMdiSubWindow::closeEvent(event);
+}
+
+QWidget* MdiChildWindow::control(const std::string& name, std::int16_t index) const {
+  for (QWidget* w : findChildren<QWidget*>(QString::fromStdString(name))) {
+    const QVariant element = w->property("Index");
+    if (element.isValid() ? element.toInt() == index : index < 0) return w;
+  }
+  return nullptr;
 }
 
 bool MdiChildWindow::clipboard_holds_bitmap() {

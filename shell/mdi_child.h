@@ -14,6 +14,8 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <cstdint>
+#include <string>
 
 #include "shell/shell_registry.h"
 
@@ -26,6 +28,12 @@ class MdiChildWindow : public QMdiSubWindow {
   explicit MdiChildWindow(ChildKind kind);
 
   ChildKind kind() const { return kind_; }
+
+  // A control of the window by its objectName and, for an element of a
+  // control array, the "Index" property it carries (-1: a control that is no
+  // element of an array); null when there is none. The window folders give
+  // the shell's commands their controls through it (ShellRegistry::control).
+  QWidget* control(const std::string& name, std::int16_t index = -1) const;
 
   virtual void Form_Load() {}
   virtual void Form_Activate() {}

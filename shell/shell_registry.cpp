@@ -65,6 +65,33 @@ void ShellRegistry::report(const std::string& what) {
   }
 }
 
+void ShellRegistry::set_control_lookup(ChildKind kind, ControlLookup lookup) {
+  lookups_.at(static_cast<std::size_t>(kind)) = std::move(lookup);
+}
+
+QWidget* ShellRegistry::control(ChildKind kind, const std::string& name, std::int16_t index) {
+  const ControlLookup& lookup = lookups_.at(static_cast<std::size_t>(kind));
+  if (!lookup) {
+    report(index < 0 ? name : name + "(" + std::to_string(index) + ")");
+    return nullptr;
+  }
+  return lookup(name, index);
+}
+
+void ShellRegistry::set_dialog(const std::string& name, DialogAccess access) { dialogs_[name] = std::move(access); }
+
+QWidget* ShellRegistry::dialog(const std::string& name) {
+  auto it = dialogs_.find(name);
+  if (it == dialogs_.end() || !it->second) {
+    report(name);
+    return nullptr;
+  }
+  DialogAccess access = it->second;
+  return access();
+}
+
+void ShellRegistry::set_picture_printing(std::shared_ptr<PicturePrinting> printing) { printing_ = std::move(printing); }
+
 ShellRegistry& shell_registry() {
   static ShellRegistry registry;
   return registry;

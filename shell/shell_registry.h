@@ -2,9 +2,12 @@
 //
 // The shell links before analysis/, database/, cad/ and graphic/ and cannot
 // name their classes. Each of those folders registers here what the shell
-// needs of it: a factory for its child window, and its handlers and
+// needs of it: a factory for its child window; its handlers and
 // procedures under the names the menus, the toolbar and the shell use
-// (`mnuDataComCheck_Click`, `mnuDataCalc_Click`(Index), `Show_CAD`). The
+// (`mnuDataComCheck_Click`, `mnuDataCalc_Click`(Index), `Show_CAD`); the
+// controls and dialogs that the shell's commands reach (the grids and text
+// boxes of the Edit commands, the dialogs of Option > Font); and the printing
+// of pictures (shell/picture_printing.h). The
 // application's wiring (app/wiring.cpp) calls each folder's registration at
 // start-up.
 //
@@ -17,8 +20,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace zorvak {
 
@@ -26,6 +32,7 @@ namespace zorvak {
 enum class ChildKind : int { Database = 0, Analysis = 1, Graphic = 2, Cad = 3 };
 
 class MdiChildWindow;
+class PicturePrinting;
 
 class ShellRegistry {
  public:
@@ -62,8 +69,35 @@ class ShellRegistry {
   // a factory, by its class name).
   void report(const std::string& what);
 
+  // ---- What the shell's commands reach of the window folders -----------------
+  // The controls of a child window that the Edit commands work on, by name
+  // and, for an element of a control array, index ("grdRoot", "txtData" 1;
+  // -1 for no index). The window's folder gives its lookup; it gives null
+  // when the window is not open or has no such control.
+  using ControlLookup = std::function<QWidget*(const std::string& name, std::int16_t index)>;
+  void set_control_lookup(ChildKind kind, ControlLookup lookup);
+  // The control, or null. Without a lookup for the kind, the control's name
+  // is reported ("grdRoot", "txtData(1)").
+  QWidget* control(ChildKind kind, const std::string& name, std::int16_t index = -1);
+
+  // A dialog of a window folder by its class name ("DlgCPara"): the access
+  // gives the dialog, loading it hidden (its own load runs) when it is not
+  // loaded.
+  using DialogAccess = std::function<QWidget*()>;
+  void set_dialog(const std::string& name, DialogAccess access);
+  // The dialog, or null; without an access, the name is reported.
+  QWidget* dialog(const std::string& name);
+
+  // The printing and copying of pictures (the picture copy and the
+  // print-or-copy dialog); null until the printing folder installs it.
+  void set_picture_printing(std::shared_ptr<PicturePrinting> printing);
+  PicturePrinting* picture_printing() const { return printing_.get(); }
+
  private:
   std::array<Factory, 4> factories_;
+  std::array<ControlLookup, 4> lookups_;
+  std::map<std::string, DialogAccess> dialogs_;
+  std::shared_ptr<PicturePrinting> printing_;
   std::map<std::string, Command> commands_;
   std::map<std::string, IndexedCommand> indexed_;
   std::map<std::string, KeyCommand> keyed_;

@@ -7,7 +7,10 @@
 // command group: zorvak60.cpp (building, lifecycle, settings, Tags and command
 // dispatch), recent_files.cpp, window_commands.cpp (Option > ToolBar View and
 // the Window menu), child_windows.cpp (loading, activating and unloading the
-// child windows) and menu_state.cpp (the menu-state procedures).
+// child windows), menu_state.cpp (the menu-state procedures),
+// edit_commands.cpp (the Edit menu), font_help_about.cpp (Option > Font and
+// the Help menu) and toolbar_commands.cpp (the toolbar's buttons). Its
+// commands reach the rest of the program through the shell registry.
 #pragma once
 
 #include <QMainWindow>
@@ -93,6 +96,28 @@ class ZORVAK60 : public QMainWindow {
   void mnuWindowComTile_Click();
   void mnuWindowComIcon_Click();
   void mnuWinSelCom_Click(std::int16_t Index);
+
+  // ---- Edit commands (edit_commands.cpp) -------------------------------------
+  // Cut, Copy and Paste Overwrite act on the item the Tag of mnuEditCom
+  // names; Paste Insert and the row commands on the airway table grdRoot.
+  void mnuEditComCut_Click();
+  void mnuEditComCopy_Click();
+  void mnuEditComPaste_Click();
+  void mnuEditComPasteIns_Click();
+  void mnuEditComInsert1_Click();
+  void mnuEditComDel1_Click();
+  void mnuEditComInserts_Click();
+  void mnuEditComDels_Click();
+
+  // ---- Option > Font, Help (font_help_about.cpp) -----------------------------
+  void mnuOptionComFont_Click();
+  void mnuHelpComZOR_Click();
+  void mnuHelpComAbout_Click();
+
+  // ---- Toolbar (toolbar_commands.cpp) ----------------------------------------
+  // Runs the command of the button with that key, the CAD or the graphic
+  // one by the Tag of mnuWindowCom.
+  void tlbZORVAK_ButtonClick(const std::string& Button);
 
   // Runs the command of a menu item: a handler of this window, else the one
   // registered under "<name>_Click", else a report to the unhandled hook.

@@ -144,8 +144,9 @@ TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   w.button("new")->trigger();
   w.mnuWinSelCom_Click(0);
   w.item("mnuDataKind", 6)->trigger();
-  EXPECT_EQ(unhandled(), (std::vector<std::string>{"mnuFileComNew_Click", "tlbZORVAK_ButtonClick(\"new\")",
-                                                   "Show_All_Data", "mnuDataKind_Click(6)"}));
+  // The toolbar's "new" runs the menu command, which has no handler either.
+  EXPECT_EQ(unhandled(), (std::vector<std::string>{"mnuFileComNew_Click", "mnuFileComNew_Click", "Show_All_Data",
+                                                   "mnuDataKind_Click(6)"}));
   EXPECT_FALSE(w.command_wired("mnuFileComNew"));
   EXPECT_TRUE(w.command_wired("mnuWindowComTile"));
   EXPECT_TRUE(w.command_wired("mnuWinSelCom"));

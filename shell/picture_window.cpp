@@ -1,0 +1,14 @@
+#include "shell/picture_window.h"
+
+#include "shell/mdi_child.h"
+#include "shell/zorvak60.h"
+
+namespace zorvak {
+
+PictureWindow* picture_window(ChildKind kind) {
+  ZORVAK60* main = zorvak60_if_loaded();
+  if (main == nullptr) return nullptr;
+  return dynamic_cast<PictureWindow*>(main->child_window(kind));
+}
+
+}  // namespace zorvak

@@ -1,0 +1,41 @@
+#include "shell/shell_wiring.h"
+
+#include "shell/zorvak60.h"
+
+namespace zorvak {
+
+namespace {
+
+using Handler = void (ZORVAK60::*)();
+
+struct Registration {
+  const char* name;
+  Handler handler;
+};
+
+const Registration kHandlers[] = {
+    {"mnuEditComCut_Click", &ZORVAK60::mnuEditComCut_Click},
+    {"mnuEditComCopy_Click", &ZORVAK60::mnuEditComCopy_Click},
+    {"mnuEditComPaste_Click", &ZORVAK60::mnuEditComPaste_Click},
+    {"mnuEditComPasteIns_Click", &ZORVAK60::mnuEditComPasteIns_Click},
+    {"mnuEditComInsert1_Click", &ZORVAK60::mnuEditComInsert1_Click},
+    {"mnuEditComDel1_Click", &ZORVAK60::mnuEditComDel1_Click},
+    {"mnuEditComInserts_Click", &ZORVAK60::mnuEditComInserts_Click},
+    {"mnuEditComDels_Click", &ZORVAK60::mnuEditComDels_Click},
+    {"mnuOptionComFont_Click", &ZORVAK60::mnuOptionComFont_Click},
+    {"mnuHelpComZOR_Click", &ZORVAK60::mnuHelpComZOR_Click},
+    {"mnuHelpComAbout_Click", &ZORVAK60::mnuHelpComAbout_Click},
+};
+
+}  // namespace
+
+void register_shell(ShellRegistry& registry) {
+  for (const Registration& r : kHandlers) {
+    const Handler handler = r.handler;
+    registry.set_command(r.name, [handler] { (zorvak60().*handler)(); });
+  }
+  registry.set_key_command("tlbZORVAK_ButtonClick",
+                           [](const std::string& key) { zorvak60().tlbZORVAK_ButtonClick(key); });
+}
+
+}  // namespace zorvak
