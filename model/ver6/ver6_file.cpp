@@ -18,9 +18,7 @@ namespace zorvak {
 namespace {
 
 // The sections in file order. A section of several blocks has one comment
-// block before each of its data lines or groups of lines. Sections 8-20 keep
-// their text (Keep_Section_Text, Write_Section_Text) until their own readers
-// and writers take those places.
+// block before each of its data lines or groups of lines.
 constexpr std::array<V6Section, 20> sections = {{
     {1, "counts and titles", 4, Read_V6_Header, Write_V6_Header},
     {2, "nodes", 1, Read_V6_Nodes, Write_V6_Nodes},
@@ -29,19 +27,19 @@ constexpr std::array<V6Section, 20> sections = {{
     {5, "airway pictures", 1, Read_V6_Airway_Pictures, Write_V6_Airway_Pictures},
     {6, "intakes", 1, Read_V6_Intakes, Write_V6_Intakes},
     {7, "intake pictures", 1, Read_V6_Intake_Pictures, Write_V6_Intake_Pictures},
-    {8, "main fans", 1, Keep_Section_Text, Write_Section_Text},
-    {9, "main fan pictures", 1, Keep_Section_Text, Write_Section_Text},
-    {10, "main fan curve coefficients", 1, Keep_Section_Text, Write_Section_Text},
-    {11, "main fan head-flow points", 1, Keep_Section_Text, Write_Section_Text},
-    {12, "assist fans", 1, Keep_Section_Text, Write_Section_Text},
-    {13, "assist fan pictures", 1, Keep_Section_Text, Write_Section_Text},
-    {14, "thermal rows", 1, Keep_Section_Text, Write_Section_Text},
-    {15, "calculation parameters", 14, Keep_Section_Text, Write_Section_Text},
-    {16, "graphic parameters", 11, Keep_Section_Text, Write_Section_Text},
-    {17, "data options", 2, Keep_Section_Text, Write_Section_Text},
-    {18, "nodal results", 1, Keep_Section_Text, Write_Section_Text},
-    {19, "airway results", 2, Keep_Section_Text, Write_Section_Text},
-    {20, "CAD colours and positions", 2, Keep_Section_Text, Write_Section_Text},
+    {8, "main fans", 1, Read_V6_Main_Fans, Write_V6_Main_Fans},
+    {9, "main fan pictures", 1, Read_V6_Main_Fan_Pictures, Write_V6_Main_Fan_Pictures},
+    {10, "main fan curve coefficients", 1, Read_V6_Fan_Coef, Write_V6_Fan_Coef},
+    {11, "main fan head-flow points", 1, Read_V6_Fan_HQ, Write_V6_Fan_HQ},
+    {12, "assist fans", 1, Read_V6_Assist_Fans, Write_V6_Assist_Fans},
+    {13, "assist fan pictures", 1, Read_V6_Assist_Fan_Pictures, Write_V6_Assist_Fan_Pictures},
+    {14, "thermal rows", 1, Read_V6_Thermal, Write_V6_Thermal},
+    {15, "calculation parameters", 14, Read_V6_Calc_Para, Write_V6_Calc_Para},
+    {16, "graphic parameters", 11, Read_V6_Graphic_Para, Write_V6_Graphic_Para},
+    {17, "data options", 2, Read_V6_Data_Option, Write_V6_Data_Option},
+    {18, "nodal results", 1, Read_V6_Node_Results, Write_V6_Node_Results},
+    {19, "airway results", 2, Read_V6_Airway_Results, Write_V6_Airway_Results},
+    {20, "CAD colours and positions", 2, Read_V6_CAD, Write_V6_CAD},
 }};
 
 constexpr int total_blocks() {

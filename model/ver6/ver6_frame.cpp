@@ -128,6 +128,10 @@ void check_field_range(const DataLine& line, int first, int last, int value, int
                                               std::to_string(lo) + ".." + std::to_string(hi));
 }
 
+double double_field(const DataLine& line, int first, int last) {
+  return convert_field(line, first, last, [](std::string_view t) { return parse_strict_double(t); });
+}
+
 std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi) {
   std::int16_t value = int16_field(line, first, last);
   check_field_range(line, first, last, value, lo, hi);
@@ -135,6 +139,11 @@ std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_
 }
 
 std::string text_field(const DataLine& line, int first) { return mid_part(line.text, first); }
+
+int end_column(const DataLine& line, int first) {
+  const int length = static_cast<int>(line.text.size());
+  return length > first ? length : first;
+}
 
 // ---- Writing ----------------------------------------------------------------------
 

@@ -176,6 +176,7 @@ void read_section_lines(V6Reading& r, SectionComments keep, const std::function<
 std::int16_t int16_field(const DataLine& line, int first, int last);
 std::int32_t int32_field(const DataLine& line, int first, int last);
 float float_field(const DataLine& line, int first, int last);
+double double_field(const DataLine& line, int first, int last);
 // A 16-bit number that must lie in lo..hi, such as a node number or a count
 // used to index a table; outside it raises SubscriptOutOfRange.
 std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi);
@@ -184,6 +185,12 @@ std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_
 void check_field_range(const DataLine& line, int first, int last, int value, int lo, int hi);
 // The text from column `first` to the end of the line; empty for a shorter line.
 std::string text_field(const DataLine& line, int first);
+// The last column of a number field that runs from column `first` to the end
+// of the line: the line's last column, or `first` when the line is shorter (the
+// field is then empty and fails its conversion). A value that stands alone on
+// its line is the field from column 1 to the end; the strict conversion
+// ignores the blanks around it.
+int end_column(const DataLine& line, int first);
 
 // ---- Writing ----------------------------------------------------------------------------
 

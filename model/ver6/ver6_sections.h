@@ -7,8 +7,14 @@
 //   1        counts, revision date, mine name, titles  ver6_sections_header.cpp
 //   2-5      nodes, node pictures, airways, pictures   ver6_sections_nodes_airways.cpp
 //   6-7      intakes and their pictures                ver6_sections_intakes.cpp
-//   8-20     kept as text until their own readers and  ver6_section_text.cpp
-//            writers take their place in the table
+//   8-13     main fans, their pictures, curve          ver6_sections_fans.cpp
+//            coefficients and head-flow points,
+//            assist fans and their pictures
+//   14       thermal rows                              ver6_sections_thermal.cpp
+//   15-17    calculation and graphic parameters,       ver6_sections_parameters.cpp
+//            data options
+//   18-19    nodal and airway results                  ver6_sections_results.cpp
+//   20       CAD colours and positions                 ver6_sections_cad.cpp
 #pragma once
 
 #include "model/ver6/ver6_frame.h"
@@ -32,16 +38,35 @@ bool Read_V6_Intakes(V6Reading& r);
 bool Write_V6_Intake_Pictures(V6Writing& w);
 bool Read_V6_Intake_Pictures(V6Reading& r);
 
-// A section whose reader and writer are not built yet. The reader keeps the
-// section's lines, comment and data alike, as text in the comment file, each
-// block closed there as usual; the writer copies the blocks back from the
-// template. A version 6 file thus reads whole and a read followed by a save
-// keeps these sections as they were, while the network keeps its defaults
-// for what they hold. Blocks 1..n-1 of a section of n blocks hold at most one
-// data line each (that is the layout of sections 8-20). The end of the file
-// before the first data line of section 20 fails the read, as it does once
-// the colour line of that section is read.
-bool Keep_Section_Text(V6Reading& r);
-bool Write_Section_Text(V6Writing& w);
+bool Write_V6_Main_Fans(V6Writing& w);
+bool Read_V6_Main_Fans(V6Reading& r);
+bool Write_V6_Main_Fan_Pictures(V6Writing& w);
+bool Read_V6_Main_Fan_Pictures(V6Reading& r);
+bool Write_V6_Fan_Coef(V6Writing& w);
+bool Read_V6_Fan_Coef(V6Reading& r);
+bool Write_V6_Fan_HQ(V6Writing& w);
+bool Read_V6_Fan_HQ(V6Reading& r);
+bool Write_V6_Assist_Fans(V6Writing& w);
+bool Read_V6_Assist_Fans(V6Reading& r);
+bool Write_V6_Assist_Fan_Pictures(V6Writing& w);
+bool Read_V6_Assist_Fan_Pictures(V6Reading& r);
+
+bool Write_V6_Thermal(V6Writing& w);
+bool Read_V6_Thermal(V6Reading& r);
+
+bool Write_V6_Calc_Para(V6Writing& w);
+bool Read_V6_Calc_Para(V6Reading& r);
+bool Write_V6_Graphic_Para(V6Writing& w);
+bool Read_V6_Graphic_Para(V6Reading& r);
+bool Write_V6_Data_Option(V6Writing& w);
+bool Read_V6_Data_Option(V6Reading& r);
+
+bool Write_V6_Node_Results(V6Writing& w);
+bool Read_V6_Node_Results(V6Reading& r);
+bool Write_V6_Airway_Results(V6Writing& w);
+bool Read_V6_Airway_Results(V6Reading& r);
+
+bool Write_V6_CAD(V6Writing& w);
+bool Read_V6_CAD(V6Reading& r);
 
 }  // namespace zorvak

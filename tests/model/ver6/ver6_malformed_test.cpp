@@ -38,7 +38,7 @@ const Malformed malformed[] = {
     {"support_kind_8.azv", "line 14, columns 60-64: 8 is outside 0..7"},
     {"intake_16.azv", "section 6 (intakes): line 17, columns 1-5: 16 is outside 0..15"},
     {"intake_node_551.azv", "line 17, columns 6-13: 551 is outside 0..550"},
-    {"truncated.azv", "the file ends before the colour line of section 20"},
+    {"truncated.azv", "section 17 (data options): the file ends before its data lines are complete"},
 };
 
 class MalformedVer6 : public testing::Ver6Test {

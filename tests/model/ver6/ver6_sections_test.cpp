@@ -18,7 +18,8 @@ using testing::lines_of;
 // comments): 0 version, 1 counts, 2-6 date, mine and titles, 7 closing,
 // 8-9 nodes 1 and 2, 10 closing, 11 node pictures' closing, 12-13 airway
 // 1-2 under both ends, 14 closing, 15 airway pictures' closing, 16 intake,
-// 17 closing, 18 intake pictures' closing, 19-31 the closings of sections 8-20.
+// 17 closing, 18 intake pictures' closing, 19-25 the closings of sections 8-14,
+// then sections 15-20 with the values of a file that lacks them.
 constexpr std::size_t node_2_line = 9;
 constexpr std::size_t airway_lines = 12;
 constexpr std::size_t airway_pictures_end = 15;
@@ -133,7 +134,7 @@ TEST_F(Ver6Sections, NodeWithoutAirwaysIsNotWritten) {
   net->Node_Elev(4) = 55;
   net->Node_Picture(4, 1) = "lonely.bmp";
   save_ok(*net, dir.file("saved.azv"));
-  for (const std::string& line : lines_of(dir.read("saved.azv"))) EXPECT_NE(line.substr(0, 6), "     4") << line;
+  for (const std::string& line : lines_of(dir.read("saved.azv"))) EXPECT_NE(line.substr(0, 7), "     4 ") << line;
 
   auto read = read_ok(dir.file("saved.azv"));
   EXPECT_EQ(read->NNode, 4);  // from the count line

@@ -1,6 +1,8 @@
 #include "tests/model/ver6/ver6_test_support.h"
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "model/clear_data.h"
 #include "model/conversions/number_format.h"
@@ -39,6 +41,32 @@ std::vector<std::string> non_comment_lines(const std::string& bytes) {
   return kept;
 }
 
+std::vector<std::string> section_data_lines(const std::string& bytes, int section) {
+  std::vector<std::string> data;
+  int current = 1;
+  const std::vector<std::string> lines = lines_of(bytes);
+  for (std::size_t i = 1; i < lines.size() && current <= section; ++i) {
+    const std::string& line = lines[i];
+    if (line.rfind("**", 0) == 0) {
+      ++current;
+    } else if ((line.empty() || line[0] != '*') && current == section) {
+      data.push_back(line);
+    }
+  }
+  return data;
+}
+
+void replace_block_data(std::vector<std::string>& lines, const std::string& comment,
+                        const std::vector<std::string>& data) {
+  auto at = std::find(lines.begin(), lines.end(), comment);
+  if (at == lines.end()) throw std::invalid_argument("no comment line \"" + comment + "\"");
+  auto first = at + 1;
+  auto last = first;
+  while (last != lines.end() && (last->empty() || (*last)[0] != '*')) ++last;
+  first = lines.erase(first, last);
+  lines.insert(first, data.begin(), data.end());
+}
+
 std::string crlf(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -61,6 +89,15 @@ std::unique_ptr<Network> Ver6Test::opened_network() {
 }
 
 std::string Ver6Test::put_fixture(const std::string& name) { return put_file(name, ver6_fixture(name)); }
+
+std::string Ver6Test::fixture_with(const std::string& name,
+                                   const std::function<void(std::vector<std::string>&)>& edit) {
+  std::vector<std::string> lines = lines_of(ver6_fixture(name));
+  edit(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return put_file("edited.azv", text);
+}
 
 std::string Ver6Test::put_file(const std::string& name, const std::string& bytes) {
   dir.write(name, bytes);
@@ -92,9 +129,12 @@ class Differences {
       list_.push_back(s.str());
     }
   }
-  // A float as its field writes it.
+  // A number as its field writes it.
   void written(const std::string& what, float expected, const char* pattern, float actual) {
     same(what, parse_strict_float(format_number(expected, pattern)), actual);
+  }
+  void written(const std::string& what, double expected, const char* pattern, double actual) {
+    same(what, parse_strict_double(format_number(expected, pattern)), actual);
   }
   std::vector<std::string> list() const { return list_; }
 
@@ -161,6 +201,124 @@ std::vector<std::string> file_data_differences(const Network& e, const Network& 
     for (Index p = 1; p <= capacity::pictures; ++p)
       d.same(at("Intake_Picture", i, p), e.Intake_Picture(i, p), a.Intake_Picture(i, p));
     d.same(at("Node_Kind of intake", i), e.Node_Kind(e.Intake_Node(i)), a.Node_Kind(a.Intake_Node(i)));
+  }
+
+  // Sections 8-14: fans and thermal rows.
+  for (Index f = 1; f <= e.NMain_Fan; ++f) {
+    d.same(at("MFan_Suction", f), e.MFan_Suction(f), a.MFan_Suction(f));
+    d.same(at("MFan_Discharge", f), e.MFan_Discharge(f), a.MFan_Discharge(f));
+    d.written(at("MFan_Std_Rev", f), e.MFan_Std_Rev(f), "####0.0", a.MFan_Std_Rev(f));
+    d.written(at("MFan_Drv_Rev", f), e.MFan_Drv_Rev(f), "####0.0", a.MFan_Drv_Rev(f));
+    d.written(at("MFan_Limit_Flow", f), e.MFan_Limit_Flow(f), "####0.0", a.MFan_Limit_Flow(f));
+    d.same(at("MFan_NPoint", f), e.MFan_NPoint(f), a.MFan_NPoint(f));
+    d.same(at("MFan_Comm", f), e.MFan_Comm(f), a.MFan_Comm(f));
+    for (Index p = 1; p <= capacity::pictures; ++p)
+      d.same(at("MFan_Picture", f, p), e.MFan_Picture(f, p), a.MFan_Picture(f, p));
+    for (Index j = 0; j <= 3; ++j)
+      d.written(at("MFan_Coef", f, j), e.MFan_Coef(f, j), "0.0000E+00", a.MFan_Coef(f, j));
+    for (Index p = 1; p <= e.MFan_NPoint(f); ++p) {
+      d.written(at("MFan_Q", f, p), e.MFan_Q(f, p), "####0.0", a.MFan_Q(f, p));
+      d.written(at("MFan_H", f, p), e.MFan_H(f, p), "####0.0", a.MFan_H(f, p));
+    }
+    d.same(at("Node_Kind of main fan", f), e.Node_Kind(e.MFan_Suction(f)), a.Node_Kind(a.MFan_Suction(f)));
+  }
+  for (Index f = 1; f <= e.NAssist_Fan; ++f) {
+    d.same(at("AFan_Suction", f), e.AFan_Suction(f), a.AFan_Suction(f));
+    d.same(at("AFan_Discharge", f), e.AFan_Discharge(f), a.AFan_Discharge(f));
+    d.written(at("AFan_Head", f), e.AFan_Head(f), "####0.0", a.AFan_Head(f));
+    d.written(at("AFan_Flow", f), e.AFan_Flow(f), "####0.0", a.AFan_Flow(f));
+    d.same(at("AFan_Comm", f), e.AFan_Comm(f), a.AFan_Comm(f));
+    for (Index p = 1; p <= capacity::pictures; ++p)
+      d.same(at("AFan_Picture", f, p), e.AFan_Picture(f, p), a.AFan_Picture(f, p));
+  }
+  d.same("NThermal", e.NThermal, a.NThermal);
+  for (Index t = 1; t <= e.NThermal; ++t) {
+    d.same(at("Thermal_Node1", t), e.Thermal_Node1(t), a.Thermal_Node1(t));
+    d.same(at("Thermal_Node2", t), e.Thermal_Node2(t), a.Thermal_Node2(t));
+    d.written(at("Thermal_Conduct", t), e.Thermal_Conduct(t), "###0.0", a.Thermal_Conduct(t));
+    d.written(at("Thermal_Density", t), e.Thermal_Density(t), "###0.0", a.Thermal_Density(t));
+    d.written(at("Thermal_Spec_Heat", t), e.Thermal_Spec_Heat(t), "###0.0", a.Thermal_Spec_Heat(t));
+    d.written(at("Thermal_Rock_Temp", t), e.Thermal_Rock_Temp(t), "###0.0", a.Thermal_Rock_Temp(t));
+    d.same(at("Thermal_Comm", t), e.Thermal_Comm(t), a.Thermal_Comm(t));
+  }
+
+  // Section 15: calculation parameters; an unset wet-surface method is
+  // written as the word of Wet_Model.
+  d.written("Flow_Tolerance", e.Flow_Tolerance, "##0.00#####", a.Flow_Tolerance);
+  d.written("Accel_Coeff", e.Accel_Coeff, "##0.00", a.Accel_Coeff);
+  d.written("Intake_Temp", e.Intake_Temp, "##0.00", a.Intake_Temp);
+  d.written("Temp_Diff", e.Temp_Diff, "##0.00", a.Temp_Diff);
+  d.written("Intake_Hum", e.Intake_Hum, "##0.0", a.Intake_Hum);
+  d.written("Rock_Temp_Datum", e.Rock_Temp_Datum, "##0.00", a.Rock_Temp_Datum);
+  d.written("Rock_Temp_Grad", e.Rock_Temp_Grad, "#0.000", a.Rock_Temp_Grad);
+  d.written("Rock_Conduct", e.Rock_Conduct, "##0.00", a.Rock_Conduct);
+  d.written("Rock_Diffus", e.Rock_Diffus, "#0.00000", a.Rock_Diffus);
+  d.written("Intake_WBT", e.Intake_WBT, "##0.0", a.Intake_WBT);
+  d.same("Month_Index", e.Month_Index, a.Month_Index);
+  d.written("Init_Press_Coeff", e.Init_Press_Coeff, "##0.00", a.Init_Press_Coeff);
+  d.same("Datum_Elev", e.Datum_Elev, a.Datum_Elev);
+  const std::string method =
+      !e.Wet_Method_Tag.empty() ? e.Wet_Method_Tag : (e.Wet_Model == 2 ? "area" : "evaporate");
+  d.same("Wet_Method_Tag", method, a.Wet_Method_Tag);
+  d.same("Wet_Model", static_cast<std::int16_t>(method.rfind('a', 0) == 0 ? 2 : 1), a.Wet_Model);
+
+  // Section 16: graphic parameters, camera, colours; the 3D colours are the view's.
+  d.same("Trans_EW_Range", e.Trans_EW_Range, a.Trans_EW_Range);
+  d.same("Trans_NS_Range", e.Trans_NS_Range, a.Trans_NS_Range);
+  d.same("Trans_Elev_Range", e.Trans_Elev_Range, a.Trans_Elev_Range);
+  d.same("Rot_EW_Range", e.Rot_EW_Range, a.Rot_EW_Range);
+  d.same("Rot_SN_Range", e.Rot_SN_Range, a.Rot_SN_Range);
+  d.same("Rot_Ver_Range", e.Rot_Ver_Range, a.Rot_Ver_Range);
+  d.written("Times_EW", e.Times_EW, "0.0", a.Times_EW);
+  d.written("Times_NS", e.Times_NS, "0.0", a.Times_NS);
+  d.written("Times_Elev", e.Times_Elev, "0.0", a.Times_Elev);
+  d.same("Zoom_Range", e.Zoom_Range, a.Zoom_Range);
+  d.written("Far_Length", e.Far_Length, "0", a.Far_Length);
+  d.same("Airway_Dia_Times", e.Airway_Dia_Times, a.Airway_Dia_Times);
+  for (Index c = 1; c <= capacity::colours; ++c) d.same(at("Graph_Color", c), e.Graph_Color(c), a.Graph_Color(c));
+  d.written("Camera_TX", e.Camera_TX, "0.0", a.Camera_TX);
+  d.written("Camera_TY", e.Camera_TY, "0.0", a.Camera_TY);
+  d.written("Camera_TZ", e.Camera_TZ, "0.0", a.Camera_TZ);
+  d.written("Camera_RX", e.Camera_RX, "0.0", a.Camera_RX);
+  d.written("Camera_RY", e.Camera_RY, "0.0", a.Camera_RY);
+  d.written("Camera_RZ", e.Camera_RZ, "0.0", a.Camera_RZ);
+  d.written("Camera_Zoom", e.Camera_Zoom, "0.0", a.Camera_Zoom);
+  d.same("GL_Material_Color", e.GL_View.MaterialColor, a.GL_Material_Color);
+  d.same("GL_Back_Color", e.GL_View.BackColor, a.GL_Back_Color);
+  d.same("GL_View.MaterialColor", e.GL_View.MaterialColor, a.GL_View.MaterialColor);
+  d.same("GL_View.BackColor", e.GL_View.BackColor, a.GL_View.BackColor);
+
+  // Section 17: data options.
+  for (Index i = 0; i <= 3; ++i) d.written(at("Res_Range", i), e.Res_Range(i), "######0", a.Res_Range(i));
+  d.same("Opt_Move_Sel", e.Opt_Move_Sel, a.Opt_Move_Sel);
+
+  // Sections 18 and 19: results and the temperature mode.
+  d.same("Result_Exist", e.Result_Exist != 0, a.Result_Exist != 0);
+  d.same("Annual_Mode", e.Annual_Mode == 1 ? 1 : 0, static_cast<int>(a.Annual_Mode));
+  d.same("Season_Mode", e.Annual_Mode != 1 && e.Season_Mode == 1 ? 1 : 0, static_cast<int>(a.Season_Mode));
+  d.same("Annual_Done", e.Annual_Mode == 1, a.Annual_Done != 0);
+  if (e.Result_Exist != 0) {
+    for (Index n = 1; n <= e.NNode; ++n) {
+      d.written(at("Node_Press", n), e.Node_Press(n), "####0.0000000000", a.Node_Press(n));
+      d.written(at("Node_Temp", n), e.Node_Temp(n), "##0.00000", a.Node_Temp(n));
+      d.written(at("Node_Hum", n), e.Node_Hum(n), "##0.00000", a.Node_Hum(n));
+      d.written(at("Node_TLeng", n), e.Node_TLeng(n), "######0.0", a.Node_TLeng(n));
+      for (Index k = 1; k <= e.Node_NJunc(n); ++k) {
+        d.written(at("Airway_Flow", n, k), e.Airway_Flow(n, k), "####0.00000", a.Airway_Flow(n, k));
+        d.written(at("Airway_Temp", n, k), e.Airway_Temp(n, k), "####0.00000", a.Airway_Temp(n, k));
+        d.written(at("Airway_Hum", n, k), e.Airway_Hum(n, k), "####0.00000", a.Airway_Hum(n, k));
+      }
+    }
+  }
+
+  // Section 20: CAD colours and positions.
+  for (Index c = 1; c <= capacity::colours; ++c) d.same(at("CAD_Color", c), e.CAD_Color(c), a.CAD_Color(c));
+  d.same("CAD_Exist", e.CAD_Exist != 0, a.CAD_Exist != 0);
+  if (e.CAD_Exist != 0) {
+    for (Index n = 1; n <= e.NNode; ++n) {
+      d.written(at("CAD_X", n), e.CAD_X(n), "###0.00000", a.CAD_X(n));
+      d.written(at("CAD_Y", n), e.CAD_Y(n), "###0.00000", a.CAD_Y(n));
+    }
   }
   return d.list();
 }

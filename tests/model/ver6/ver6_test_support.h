@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ std::vector<std::string> lines_of(const std::string& bytes);
 std::vector<std::string> non_comment_lines(const std::string& bytes);
 // The same text with every "\n" turned into CR LF.
 std::string crlf(const std::string& text);
+// The data lines of section `section` (1..20) of a version 6 file, in order,
+// without its comment lines and its closing line.
+std::vector<std::string> section_data_lines(const std::string& bytes, int section);
+// Replaces the data lines that follow the comment line `comment` (up to the
+// next comment or closing line) with `data`.
+void replace_block_data(std::vector<std::string>& lines, const std::string& comment,
+                        const std::vector<std::string>& data);
 
 class Ver6Test : public ::testing::Test {
  protected:
@@ -42,6 +50,9 @@ class Ver6Test : public ::testing::Test {
   std::string put_fixture(const std::string& name);
   // Writes `bytes` as a file of the program folder and returns its path.
   std::string put_file(const std::string& name, const std::string& bytes);
+  // The fixture `name` after `edit` of its lines, as the file "edited.azv" of
+  // the program folder; returns its path.
+  std::string fixture_with(const std::string& name, const std::function<void(std::vector<std::string>&)>& edit);
 
   // Reads `path` into a network as File > Open does; an unexpected failure
   // fails the test with its reason.
@@ -55,10 +66,11 @@ class Ver6Test : public ::testing::Test {
   TempDir dir;
 };
 
-// The differences between what sections 1-7 of a version 6 file carry of
-// `expected`, each value as its field writes it, and `actual` after a read:
-// the counts and titles, the nodes with airways and their junctions,
-// pictures and comments, every airway value, the airway table, the intakes.
+// The differences between what a version 6 file carries of `expected`, each
+// value as its field writes it, and `actual` after a read: the counts and
+// titles, the nodes with airways and their junctions, pictures and comments,
+// every airway value, the airway table, the intakes, the main and assist
+// fans, the thermal rows, the parameters, options, results and CAD data.
 // Empty when they agree.
 std::vector<std::string> file_data_differences(const Network& expected, const Network& actual);
 

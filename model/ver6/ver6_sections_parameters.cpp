@@ -1,0 +1,343 @@
+// Sections 15 to 17 of the version 6 data file: the calculation parameters
+// with the wet-surface method, the graphic parameters with the camera and the
+// colours, and the data options. Sections 15 and 16 have one comment block
+// before each of their data lines; section 17 has two.
+//
+// "whole line" below: the value stands alone on its line and is read without
+// the blanks around it; "to the end": the field runs from its first column to
+// the end of the line.
+#include "model/conversions/text_pieces.h"
+#include "model/ver6/ver6_sections.h"
+#include "platform/core/error.h"
+
+namespace zorvak {
+namespace {
+
+constexpr std::int16_t last_month = 12;  // Month_Index names a season 0..12
+
+std::string at(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
+
+// Values that stand alone on their line.
+std::int16_t whole_line_int16(const DataLine& line) { return int16_field(line, 1, end_column(line, 1)); }
+float whole_line_float(const DataLine& line) { return float_field(line, 1, end_column(line, 1)); }
+
+// Reads a section of `blocks` comment blocks, each followed by one data line,
+// and hands data line c (1..blocks) to `store`. Comment lines go to the
+// comment file wherever they stand: those before data line c form block c,
+// those after the last data line join the last block. The closing line or
+// the end of the file ends the section; what it lacks keeps its value.
+//
+// A data line beyond the last block fails the read with the read message: the
+// section's lines no longer match its values, and reading on would take them
+// for the lines of the next section.
+void read_block_lines(V6Reading& r, int blocks, const std::function<void(int, const DataLine&)>& store) {
+  int count = 0;
+  r.comments.start_block();
+  while (!r.data.at_end()) {
+    DataLine line = r.data.next();
+    if (is_closing_line(line.text)) {
+      r.comments.close_block(line.text);
+      return;
+    }
+    if (is_comment_line(line.text)) {
+      r.comments.write_line(line.text);
+      continue;
+    }
+    if (++count > blocks)
+      raise(ErrorCode::SubscriptOutOfRange,
+            at(line) + "a data line beyond the " + std::to_string(blocks) + " values of the section");
+    if (count < blocks) r.comments.start_block();
+    store(count, line);
+  }
+}
+
+// The wet-surface method as the Analysis menu names it.
+constexpr const char* evaporate_word = "evaporate";
+constexpr const char* area_word = "area";
+
+// Wet_Model of a method text, by its first character as a version 5 data set
+// reads it: "a" the area ratio (2), anything else the evaporative ratio (1).
+std::int16_t wet_model_of(const std::string& method) { return !method.empty() && method[0] == 'a' ? 2 : 1; }
+
+}  // namespace
+
+// ---- Section 15: calculation parameters -------------------------------------------
+//
+//   block  value                                      written as     read as
+//    1     Flow_Tolerance                             "##0.00#####"  whole line
+//    2     Accel_Coeff                                "##0.00"       whole line
+//    3     Intake_Temp                                "##0.00"       whole line
+//    4     Temp_Diff                                  "##0.00"       whole line
+//    5     Intake_Hum                                 "##0.0"        whole line
+//    6     Rock_Temp_Datum                            "##0.00"       whole line
+//    7     Rock_Temp_Grad                             "#0.000"       whole line
+//    8     Rock_Conduct                               "##0.00"       whole line
+//    9     Rock_Diffus                                "#0.00000"     whole line
+//   10     Intake_WBT                                 "##0.0"        whole line
+//   11     Month_Index, 0..12                         "##0"          whole line
+//   12     Init_Press_Coeff                           "##0.00"       whole line
+//   13     Datum_Elev (16 bits)                       "0.0"          whole line
+//   14     the wet-surface method, "evaporate" or "area"           the text
+//
+// Each number right-justified in 10 columns. The flow tolerance keeps up to
+// seven decimals in its 10 columns: with two, any tolerance below 0.005 was
+// written as 0.00 and a flow calculation could then never converge. Its two
+// fixed decimals keep the lines of the usual tolerances as they always were
+// ("0.10").
+//
+// The method is the network's Wet_Method_Tag (the Analysis menu's), or, when
+// that was never set, the word of Wet_Model; reading it sets both, so the
+// analysis window, which sets the menu from Wet_Model, keeps the file's
+// method. Month_Select and Wet_Model are not written.
+
+bool Write_V6_Calc_Para(V6Writing& w) {
+  const Network& net = w.net;
+  auto value = [&](const std::string& field) {
+    copy_block(w);
+    write_data_line(w, field);
+  };
+  value(fixed_field(net.Flow_Tolerance, "##0.00#####", 10));
+  value(fixed_field(net.Accel_Coeff, "##0.00", 10));
+  value(fixed_field(net.Intake_Temp, "##0.00", 10));
+  value(fixed_field(net.Temp_Diff, "##0.00", 10));
+  value(fixed_field(net.Intake_Hum, "##0.0", 10));
+  value(fixed_field(net.Rock_Temp_Datum, "##0.00", 10));
+  value(fixed_field(net.Rock_Temp_Grad, "#0.000", 10));
+  value(fixed_field(net.Rock_Conduct, "##0.00", 10));
+  value(fixed_field(net.Rock_Diffus, "#0.00000", 10));
+  value(fixed_field(net.Intake_WBT, "##0.0", 10));
+  value(fixed_field(net.Month_Index, "##0", 10));
+  value(fixed_field(net.Init_Press_Coeff, "##0.00", 10));
+  value(fixed_field(net.Datum_Elev, "0.0", 10));
+  copy_block(w);
+  std::string method = net.Wet_Method_Tag;
+  if (method.empty()) method = net.Wet_Model == 2 ? area_word : evaporate_word;
+  write_text_line(w, method);
+  write_closing_line(w);
+  return true;
+}
+
+bool Read_V6_Calc_Para(V6Reading& r) {
+  Network& net = r.net;
+  read_block_lines(r, 14, [&](int block, const DataLine& line) {
+    switch (block) {
+      case 1:
+        net.Flow_Tolerance = whole_line_float(line);
+        break;
+      case 2:
+        net.Accel_Coeff = whole_line_float(line);
+        break;
+      case 3:
+        net.Intake_Temp = whole_line_float(line);
+        break;
+      case 4:
+        net.Temp_Diff = whole_line_float(line);
+        break;
+      case 5:
+        net.Intake_Hum = whole_line_float(line);
+        break;
+      case 6:
+        net.Rock_Temp_Datum = whole_line_float(line);
+        break;
+      case 7:
+        net.Rock_Temp_Grad = whole_line_float(line);
+        break;
+      case 8:
+        net.Rock_Conduct = whole_line_float(line);
+        break;
+      case 9:
+        net.Rock_Diffus = whole_line_float(line);
+        break;
+      case 10:
+        net.Intake_WBT = whole_line_float(line);
+        break;
+      case 11: {
+        // The month names a season: the keyword of section 19 and the
+        // seasonal calculation look its name up.
+        const std::int16_t month = whole_line_int16(line);
+        check_field_range(line, 1, end_column(line, 1), month, 0, last_month);
+        net.Month_Index = month;
+        break;
+      }
+      case 12:
+        net.Init_Press_Coeff = whole_line_float(line);
+        break;
+      case 13:
+        net.Datum_Elev = whole_line_int16(line);
+        break;
+      default:
+        net.Wet_Method_Tag = trim_blanks(line.text);
+        net.Wet_Model = wet_model_of(net.Wet_Method_Tag);
+        break;
+    }
+  });
+  return true;
+}
+
+// ---- Section 16: graphic parameters, camera and 3D colours --------------------------
+//
+//   block  values                                     written as        read from
+//    1     Trans_EW_Range, Trans_NS_Range,            plain/10 each     1-10, 11-20,
+//          Trans_Elev_Range (32 bits)                                   21 to the end
+//    2     Rot_EW_Range, Rot_SN_Range, Rot_Ver_Range  plain/10 each     the same
+//    3     Times_EW, Times_NS, Times_Elev             "0.0"/10 each     1-10, 11-20, 21-30
+//    4     Zoom_Range                                 plain/10          whole line
+//    5     Far_Length (64 bits)                       "0"/10            whole line
+//    6     Airway_Dia_Times                           plain/10          whole line
+//    7     Graph_Color(1..10) (32 bits)               plain/12 each     12(c-1)+1 to 12c
+//    8     Camera_TX, Camera_TY, Camera_TZ            "0.0"/10 each     1-10, 11-20,
+//                                                                       21 to the end
+//    9     Camera_RX, Camera_RY, Camera_RZ            "0.0"/10 each     the same
+//   10     Camera_Zoom                                "0.0"/10          whole line
+//   11     GL_Material_Color, GL_Back_Color           plain/10 each     1-10, 11 to the end
+//
+// The 3D colours are the 3D view's: the writer takes them from the view
+// (GL_View) first, and the reader hands them to it, as a version 5 data set
+// does; otherwise the view would keep its own colours and the file's would be
+// lost at the next save. Far_Length is read as the 64-bit value it is: a far
+// distance above 32767 m is no error.
+
+bool Write_V6_Graphic_Para(V6Writing& w) {
+  Network& net = w.net;
+  net.GL_Material_Color = net.GL_View.MaterialColor;
+  net.GL_Back_Color = net.GL_View.BackColor;
+
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Trans_EW_Range, "", 10) + fixed_field(net.Trans_NS_Range, "", 10) +
+                         fixed_field(net.Trans_Elev_Range, "", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Rot_EW_Range, "", 10) + fixed_field(net.Rot_SN_Range, "", 10) +
+                         fixed_field(net.Rot_Ver_Range, "", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Times_EW, "0.0", 10) + fixed_field(net.Times_NS, "0.0", 10) +
+                         fixed_field(net.Times_Elev, "0.0", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Zoom_Range, "", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Far_Length, "0", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Airway_Dia_Times, "", 10));
+  copy_block(w);
+  std::string colours;
+  for (Index c = 1; c <= capacity::colours; ++c) colours += fixed_field(net.Graph_Color(c), "", 12);
+  write_data_line(w, colours);
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Camera_TX, "0.0", 10) + fixed_field(net.Camera_TY, "0.0", 10) +
+                         fixed_field(net.Camera_TZ, "0.0", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Camera_RX, "0.0", 10) + fixed_field(net.Camera_RY, "0.0", 10) +
+                         fixed_field(net.Camera_RZ, "0.0", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Camera_Zoom, "0.0", 10));
+  copy_block(w);
+  write_data_line(w, fixed_field(net.GL_Material_Color, "", 10) + fixed_field(net.GL_Back_Color, "", 10));
+  write_closing_line(w);
+  return true;
+}
+
+bool Read_V6_Graphic_Para(V6Reading& r) {
+  Network& net = r.net;
+  read_block_lines(r, 11, [&](int block, const DataLine& line) {
+    switch (block) {
+      case 1:
+        net.Trans_EW_Range = int32_field(line, 1, 10);
+        net.Trans_NS_Range = int32_field(line, 11, 20);
+        net.Trans_Elev_Range = int32_field(line, 21, end_column(line, 21));
+        break;
+      case 2:
+        net.Rot_EW_Range = int16_field(line, 1, 10);
+        net.Rot_SN_Range = int16_field(line, 11, 20);
+        net.Rot_Ver_Range = int16_field(line, 21, end_column(line, 21));
+        break;
+      case 3:
+        net.Times_EW = float_field(line, 1, 10);
+        net.Times_NS = float_field(line, 11, 20);
+        net.Times_Elev = float_field(line, 21, 30);
+        break;
+      case 4:
+        net.Zoom_Range = whole_line_int16(line);
+        break;
+      case 5:
+        net.Far_Length = double_field(line, 1, end_column(line, 1));
+        break;
+      case 6:
+        net.Airway_Dia_Times = whole_line_int16(line);
+        break;
+      case 7:
+        for (int c = 1; c <= static_cast<int>(capacity::colours); ++c)
+          net.Graph_Color(c) = int32_field(line, 12 * (c - 1) + 1, 12 * c);
+        break;
+      case 8:
+        net.Camera_TX = float_field(line, 1, 10);
+        net.Camera_TY = float_field(line, 11, 20);
+        net.Camera_TZ = float_field(line, 21, end_column(line, 21));
+        break;
+      case 9:
+        net.Camera_RX = float_field(line, 1, 10);
+        net.Camera_RY = float_field(line, 11, 20);
+        net.Camera_RZ = float_field(line, 21, end_column(line, 21));
+        break;
+      case 10:
+        net.Camera_Zoom = whole_line_float(line);
+        break;
+      default:
+        net.GL_Material_Color = int32_field(line, 1, 10);
+        net.GL_Back_Color = int32_field(line, 11, end_column(line, 11));
+        break;
+    }
+  });
+  net.GL_View.MaterialColor = net.GL_Material_Color;
+  net.GL_View.BackColor = net.GL_Back_Color;
+  return true;
+}
+
+// ---- Section 17: data options ----------------------------------------------------------
+//
+//   block 1  one line  columns  1-10  Res_Range(0)    "######0"   (thresholds of
+//                               11-20  Res_Range(1)    "######0"    "Stop", "2Doors",
+//                               21-30  Res_Range(2)    "######0"    "Door", "Regu.")
+//                               31-40  Res_Range(3)    "######0"
+//   block 2  one line  Opt_Move_Sel, plain/10, whole line
+//
+// A closing line in place of a data line ends the section at once; what it
+// lacks keeps its value.
+
+bool Write_V6_Data_Option(V6Writing& w) {
+  const Network& net = w.net;
+  copy_block(w);
+  std::string ranges;
+  for (Index i = 0; i <= 3; ++i) ranges += fixed_field(net.Res_Range(i), "######0", 10);
+  write_data_line(w, ranges);
+  copy_block(w);
+  write_data_line(w, fixed_field(net.Opt_Move_Sel, "", 10));
+  write_closing_line(w);
+  return true;
+}
+
+bool Read_V6_Data_Option(V6Reading& r) {
+  Network& net = r.net;
+  auto next_line = [&]() {
+    DataLine line = Read_Comment_Block(r.data, r.comments);
+    if (line.past_end) raise(ErrorCode::InputPastEndOfFile, "the file ends before its data lines are complete");
+    return line;
+  };
+
+  r.comments.start_block();
+  DataLine line = next_line();
+  if (is_closing_line(line.text)) return true;
+  for (int i = 0; i <= 3; ++i) net.Res_Range(i) = float_field(line, 10 * i + 1, 10 * i + 10);
+
+  r.comments.start_block();
+  line = next_line();
+  if (is_closing_line(line.text)) return true;
+  net.Opt_Move_Sel = whole_line_int16(line);
+
+  // The section's closing line. A further data line here would be taken for
+  // it, and every later section would then read the lines of the one before.
+  line = Read_Comment_Block(r.data, r.comments);
+  if (!line.past_end && !is_closing_line(line.text))
+    raise(ErrorCode::TypeMismatch, at(line) + "a data line where the closing line of section 17 belongs");
+  return true;
+}
+
+}  // namespace zorvak
