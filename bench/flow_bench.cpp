@@ -159,7 +159,7 @@ void BM_SolveFlowCapacityMine(benchmark::State& state) {
     state.PauseTiming();
     *net = *prepared;
     state.ResumeTiming();
-    Solve_Flow(*net, display, status);
+    Solve_Flow(*net, display, net->Flow_Tolerance, status);
   }
   EnvelopeProfile profile;
   Make_Band_Profile(*prepared, profile);

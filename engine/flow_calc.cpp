@@ -109,7 +109,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
     std::int16_t status = 0;
     {
       HourglassPointer hourglass;
-      Solve_Flow(net, display, status);
+      Solve_Flow(net, display, net.Flow_Tolerance, status);
     }
     if (status != 1) return;
 

@@ -24,8 +24,9 @@ namespace zorvak {
 //    last results; No (like having no results) clears Result_Exist and
 //    prepares Init_Fan_Point(1), then Set_Const_Temp(1); Cancel ends the
 //    command here.
-// 3. Result_Exist = false; Solve_Flow under the hourglass. A run that does
-//    not converge ends here (the solver has shown its message).
+// 3. Result_Exist = false; Solve_Flow under the hourglass, to the user's
+//    Flow_Tolerance. A run that does not converge ends here (the solver has
+//    shown its message).
 // 4. The intake air condition of the panel is computed, then the density
 //    correction (correct_flow_density, all or nothing). A failure of either
 //    ends the run as a failure (below) before anything of the success shows.

@@ -31,7 +31,8 @@ std::int16_t flow_progress_percent(float tolerance, float max_error) {
 }  // namespace
 
 void Show_Flow_Progress(Network& net, AnalysisDisplay& display, const std::int16_t& iteration, const float& elapsed,
-                        const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows) {
+                        const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows,
+                        const float& tolerance) {
   // The history's bounds first: an iteration it cannot hold writes nothing.
   float& history = net.Conv_History(iteration);
 
@@ -51,7 +52,7 @@ void Show_Flow_Progress(Network& net, AnalysisDisplay& display, const std::int16
 
   history = max_error;
 
-  display.set_percent(0, flow_progress_percent(net.Flow_Tolerance, max_error));
+  display.set_percent(0, flow_progress_percent(tolerance, max_error));
 }
 
 }  // namespace zorvak

@@ -22,8 +22,9 @@ namespace zorvak {
 // Records iteration `iteration` (0..550) of the latest flow run: its largest
 // flow error `max_error` (m3/min) goes into Conv_History(iteration), which is
 // never cleared. `elapsed` is in seconds since the run started, `node` is the
-// node of the largest error and `fan_flows` the operating flow (m3/s) of every
-// main fan 1..NMain_Fan.
+// node of the largest error, `fan_flows` the operating flow (m3/s) of every
+// main fan 1..NMain_Fan and `tolerance` the flow tolerance (m3/min) the run
+// converges to.
 //
 // The panel, each caption repainted at once, in this order:
 //   lblDisp(1) iteration "##0"; lblDisp(2) elapsed "###0.0";
@@ -32,13 +33,14 @@ namespace zorvak {
 //     line ended by a carriage return; empty without main fans;
 //   lblDisp(4) the same lines with the fan's flow x 60 (m3/min) "####0.0";
 //   lblDisp(5) max_error "0.00E-00"; lblDisp(6) node "##0".
-// Then pgbPercent(0) = floor(100 r^(1/4)) with r = Flow_Tolerance / max_error
+// Then pgbPercent(0) = floor(100 r^(1/4)) with r = tolerance / max_error
 // held to 1 at most (0 when max_error is 0): 16 times the tolerance shows 50,
 // 81 times 33, the tolerance or less 100. A negative ratio (a negative
 // tolerance) raises "Invalid procedure call" after the labels are written; an
 // iteration outside the history raises "Subscript out of range" before
 // anything is written.
 void Show_Flow_Progress(Network& net, AnalysisDisplay& display, const std::int16_t& iteration, const float& elapsed,
-                        const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows);
+                        const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows,
+                        const float& tolerance);
 
 }  // namespace zorvak

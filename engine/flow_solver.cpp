@@ -24,9 +24,10 @@ constexpr float divergence_error = 1e7f;  // m3/min
 
 class FlowRun {
  public:
-  FlowRun(Network& net, AnalysisDisplay& display, FlowWork& work) : net_(net), display_(display), work_(work) {}
+  FlowRun(Network& net, AnalysisDisplay& display, FlowWork& work, float tolerance)
+      : net_(net), display_(display), work_(work), tolerance_(tolerance) {}
 
-  void run(std::int16_t& status) {
+  FlowEnd run(std::int16_t& status) {
     // Checks and constants first: a run the data do not allow changes nothing.
     // The store's limit is the one the user is told of; up to it the run goes on.
     flow::check_and_prepare(net_, work_);
@@ -50,22 +51,22 @@ class FlowRun {
       compute_flows();
       compute_imbalances();
       const float e_max = largest_error();
-      Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now);
+      Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now, tolerance_);
 
       if (net_.Iter_No > iteration_limit) {
         Msg_Iteration_Limit(iteration_limit);
-        return;
+        return FlowEnd::IterationLimit;
       }
       if (e_max > divergence_error) {
         Msg_Divergence();
-        return;
+        return FlowEnd::Divergence;
       }
-      if (e_max < net_.Flow_Tolerance) {
+      if (e_max < tolerance_) {
         check_results_finite();
         flow::check_fans_receive_air(net_);
         if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
         status = 1;
-        return;
+        return FlowEnd::Converged;
       }
 
       assemble();
@@ -215,17 +216,18 @@ class FlowRun {
   Network& net_;
   AnalysisDisplay& display_;
   FlowWork& work_;
+  float tolerance_;
   float acc_ = 0.0f;
   std::int16_t n_max_ = 0;
 };
 
 }  // namespace
 
-void Solve_Flow(Network& net, AnalysisDisplay& display, std::int16_t& status) {
+FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status) {
   status = 0;
   try {
     auto work = std::make_unique<FlowWork>();
-    FlowRun(net, display, *work).run(status);
+    return FlowRun(net, display, *work, tolerance).run(status);
   } catch (const RuntimeError&) {
     status = 0;
     Msg_Calc_Error("Nodal Pressure");
@@ -233,6 +235,7 @@ void Solve_Flow(Network& net, AnalysisDisplay& display, std::int16_t& status) {
     status = 0;
     Msg_Calc_Error("Nodal Pressure");
   }
+  return FlowEnd::Failure;
 }
 
 }  // namespace zorvak

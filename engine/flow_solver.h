@@ -5,7 +5,7 @@
 // pressure sources (natural ventilation, an assist fan, a main fan on it)
 // equalling its working resistance times the flow squared. From the present
 // pressures each iteration computes every flow and the flow imbalance of every
-// node; unless the largest imbalance is below Flow_Tolerance it corrects all
+// node; unless the largest imbalance is below the tolerance it corrects all
 // pressures at once by solving the envelope system of the node balances
 // (engine/envelope_matrix.h), relaxed by Accel_Coeff. Main fans act through
 // their fitted curves and set the pressure of their suction node; intakes stay
@@ -31,8 +31,21 @@
 
 namespace zorvak {
 
-// Runs the iteration. `status` is 1 when it converged and 0 after any other
-// end, each with its message:
+// How a run ended. Callers that only need to know whether the flows
+// converged read `status`; the annual calculation also tells a run that only
+// ran out of iterations (its next run resumes from the pressures reached)
+// from one that cannot go on.
+enum class FlowEnd {
+  Converged,       // status 1
+  IterationLimit,  // Msg_Iteration_Limit shown
+  Divergence,      // Msg_Divergence shown
+  Failure,         // Msg_Calc_Error("Nodal Pressure") shown (Msg_Memory_Over before it)
+};
+
+// Runs the iteration until the largest flow error is below `tolerance`
+// (m3/min): the flow calculation hands in the user's Flow_Tolerance, the
+// annual calculation the tolerance of its run. `status` is 1 when it
+// converged and 0 after any other end, each with its message:
 // - Msg_Iteration_Limit(100) after the 100th correction (the 101st
 //   iteration's flows and progress are the last);
 // - Msg_Divergence when the largest error exceeds 10^7 m3/min;
@@ -50,8 +63,8 @@ namespace zorvak {
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.
 // After a run that converged in its first iteration mnuAnalysisComDiagram is
-// disabled: there is no history to draw.
-void Solve_Flow(Network& net, AnalysisDisplay& display, std::int16_t& status);
+// disabled: there is no history to draw. Returns how the run ended.
+FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status);
 
 // The most positions the envelope store of a run may have.
 inline constexpr std::int32_t max_envelope_positions = 32700;

@@ -79,7 +79,7 @@ class CalcFlow : public ::testing::Test {
     auto copy = net.clone();
     RecordingDisplay quiet;
     std::int16_t status = 0;
-    Solve_Flow(*copy, quiet, status);
+    Solve_Flow(*copy, quiet, copy->Flow_Tolerance, status);
     EXPECT_EQ(status, 1);
     return copy;
   }

@@ -284,7 +284,7 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
   Init_Fan_Point(*net, display, 1);
   net->Result_Exist = 0;
   std::int16_t status = 0;
-  Solve_Flow(*net, display, status);
+  Solve_Flow(*net, display, net->Flow_Tolerance, status);
   net->Result_Exist = status == 1 ? -1 : 0;
 
   if (status != 1) {

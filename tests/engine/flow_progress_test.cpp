@@ -20,15 +20,16 @@ using testing::RecordingDisplay;
 
 class FlowProgress : public ::testing::Test {
  protected:
-  FlowProgress() : net_(Network::create()), net(*net_) { net.Flow_Tolerance = 0.1f; }
+  FlowProgress() : net_(Network::create()), net(*net_) {}
 
   void show(std::int16_t iteration, float elapsed, float max_error, std::int16_t node) {
-    Show_Flow_Progress(net, display, iteration, elapsed, max_error, node, fan_flows);
+    Show_Flow_Progress(net, display, iteration, elapsed, max_error, node, fan_flows, tolerance);
   }
 
   std::unique_ptr<Network> net_;
   Network& net;
   MainFanTable<float> fan_flows;
+  float tolerance = 0.1f;  // m3/min, the run's
   RecordingDisplay display;
 };
 
@@ -79,14 +80,14 @@ TEST_F(FlowProgress, FanLinesCarryTheNumberWithItsSignPlaceAndNoFansLeaveThemEmp
 
 struct PercentCase {
   const char* name;
-  float error_in_tolerances;  // the largest error as a multiple of Flow_Tolerance
+  float error_in_tolerances;  // the largest error as a multiple of the tolerance
   std::int16_t percent;
 };
 
 class ProgressBar : public FlowProgress, public ::testing::WithParamInterface<PercentCase> {};
 
 TEST_P(ProgressBar, ShowsTheFourthRootOfTheToleranceOverTheError) {
-  show(3, 0.0f, GetParam().error_in_tolerances * net.Flow_Tolerance, 1);
+  show(3, 0.0f, GetParam().error_in_tolerances * tolerance, 1);
   EXPECT_EQ(display.percent(0), GetParam().percent);
   EXPECT_EQ(display.percent(1), std::nullopt);
 }
@@ -100,13 +101,21 @@ INSTANTIATE_TEST_SUITE_P(FlowProgress, ProgressBar,
                                            PercentCase{"NoErrorAtAll", 0.0f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The annual calculation runs the solver to a tolerance of its own when the
+// user's is out of range: the bar measures against the run's tolerance.
+TEST_F(FlowProgress, MeasuresAgainstTheRunsToleranceNotTheStoredOne) {
+  net.Flow_Tolerance = 50.0f;
+  show(3, 0.0f, 16.0f * tolerance, 1);
+  EXPECT_EQ(display.percent(0), 50);
+}
+
 TEST_F(FlowProgress, AnIterationOutsideTheHistoryWritesNothing) {
   EXPECT_EQ(raised_error([&] { show(551, 0.0f, 1.0f, 1); }), ErrorCode::SubscriptOutOfRange);
   EXPECT_TRUE(display.log().empty());
 }
 
 TEST_F(FlowProgress, ANegativeToleranceHasNoProgressAndFails) {
-  net.Flow_Tolerance = -0.1f;
+  tolerance = -0.1f;
   EXPECT_EQ(raised_error([&] { show(1, 0.0f, 1.0f, 1); }), ErrorCode::InvalidCall);
   EXPECT_EQ(display.percent(0), std::nullopt);
 }

@@ -28,9 +28,10 @@ const std::string nodal_pressure_failure = "Calculation Error about Nodal Pressu
 
 class FlowSolver : public ::testing::Test {
  protected:
+  // Runs the solver to the network's Flow_Tolerance; the end is kept in `end`.
   std::int16_t solve(Network& net) {
     std::int16_t status = 7;
-    Solve_Flow(net, display, status);
+    end = Solve_Flow(net, display, net.Flow_Tolerance, status);
     return status;
   }
   std::int16_t start_and_solve(Network& net) {
@@ -40,6 +41,7 @@ class FlowSolver : public ::testing::Test {
 
   TestServices services;
   RecordingDisplay display;
+  FlowEnd end = FlowEnd::Converged;
 };
 
 // Three nodes in a chain, 1 the intake and 3 a surface fan with a flat curve
@@ -196,8 +198,23 @@ TEST_F(FlowSolver, StopsAtTheIterationLimit) {
   net->Flow_Tolerance = 0.0f;  // never reached
   services.boxes.expect_text_containing("interrupted by the number of iterations (>100) !");
   EXPECT_EQ(start_and_solve(*net), 0);
+  EXPECT_EQ(end, FlowEnd::IterationLimit);
   EXPECT_EQ(net->Iter_No, 101);
   EXPECT_NEAR(net->Node_Press(2), -50.0, 1e-3);
+}
+
+// The tolerance is the caller's: the stored Flow_Tolerance is neither used
+// nor changed.
+TEST_F(FlowSolver, ConvergesToTheToleranceHandedIn) {
+  auto net = chain_of_three();
+  net->Flow_Tolerance = 0.0f;  // would never be reached
+  Init_Fan_Point(*net, display, 1);
+  std::int16_t status = 0;
+  EXPECT_EQ(Solve_Flow(*net, display, 0.1f, status), FlowEnd::Converged);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(net->Iter_No, 7);
+  EXPECT_EQ(net->Flow_Tolerance, 0.0f);
+  EXPECT_EQ(display.percent(0), 100);
 }
 
 TEST_F(FlowSolver, StopsOnDivergence) {
@@ -206,6 +223,7 @@ TEST_F(FlowSolver, StopsOnDivergence) {
   f.main_fan(3, 3, 0, 0, 0, 0, 0).fan_points({{0, 100}, {2000, 100}, {4000, 100}, {6000, 100}});
   services.boxes.expect_text_containing("interrupted by divergence of results !");
   EXPECT_EQ(start_and_solve(f.net()), 0);
+  EXPECT_EQ(end, FlowEnd::Divergence);
   EXPECT_EQ(f.net().Iter_No, 1);
   EXPECT_GT(f.net().Conv_History(1), 1e7f);
 }
@@ -285,6 +303,7 @@ TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
   GetParam().spoil(w);
   services.boxes.expect_text_containing(nodal_pressure_failure);
   EXPECT_EQ(solve(w), 0);
+  EXPECT_EQ(end, FlowEnd::Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowSolver, NotFinite,
@@ -328,6 +347,7 @@ TEST_P(NotFiniteInTheFirstIteration, IsNeverReportedAsConverged) {
   w.Node_Press(2) = w.Node_Press_Old(2) = -70.0;
   services.boxes.expect_text_containing(nodal_pressure_failure);
   EXPECT_EQ(solve(w), 0);
+  EXPECT_EQ(end, FlowEnd::Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowSolver, NotFiniteInTheFirstIteration,

@@ -1,0 +1,75 @@
+// The annual temperature and flow calculation command: annual temperature
+// passes alternating with flow runs until the temperatures settle.
+//
+// Who calls it: the Analysis menu's "&Annual Temp. and Flow" command and the
+// analysis window's "Calc Ann. Temp." button, both available once a flow
+// calculation has converged.
+//
+// A run ends in one of two states: annual results present (Annual_Done and
+// Result_Exist true, the temperature range set, the success shown), or both
+// false with the failure reported once (by the solver that failed, or here).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/analysis_display.h"
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// The most turns of temperature pass and flow run one annual run makes.
+inline constexpr int annual_turn_limit = 100;
+
+// Runs the command:
+//  1. Show_Annual_Result (the panel for annual mean temperatures and the
+//     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
+//  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);
+//     every airway's support kind checked to lie in 0..7; Wet_Model from
+//     Wet_Method_Tag (wet_model_of_tag); the threshold (annual_threshold);
+//     Annual_Done and Result_Exist false.
+//  3. Turns, at most annual_turn_limit: Solve_Annual_Temp; pgbPercent(1) =
+//     annual_percent(threshold, dTmax); Solve_Flow to the run's tolerance.
+//     The turns end when the largest change is at most the threshold and the
+//     flow run converged. A flow run that reached its iteration limit lets the
+//     turns go on (the next run resumes from the pressures reached); one that
+//     diverged or failed ends the run, as does a failed temperature pass.
+//  4. The default pointer. After a failure reported by a solver the command
+//     ends there; after annual_turn_limit turns it shows Msg_Calc_Error("Annual
+//     Temp. and Flow Iteration#(> 100)") and ends.
+//  5. Success: Temp_Max and Temp_Min from the airway temperatures
+//     (annual_temp_range); Annual_Done and Result_Exist true (-1);
+//     Msg_Save_Annual; the window's Tag "Annual-Flow"; mnuAnalysisComMonthly
+//     enabled.
+// Any other failure (a support kind outside 0..7, a panel value that cannot
+// be computed): the default pointer, then Msg_Calc_Error("Annual Temp").
+// Annual_Done and Result_Exist keep their values after a failure that comes
+// before step 2 clears them: nothing of the results has changed then. The
+// stored Flow_Tolerance is never changed.
+void Calc_Annual(Network& net, AnalysisDisplay& display);
+
+// The flow tolerance (m3/min) of an annual run: the user's Flow_Tolerance when
+// it lies in 0.001..10, else 0.1 for this run only.
+float run_tolerance(const Network& net);
+
+// The largest temperature change (deg C) the turns settle to: the whole part
+// of NNode / 60, plus 1 (1 up to 59 nodes, 10 for 540 to 550).
+std::int16_t annual_threshold(std::int16_t NNode);
+
+// The temperature panel's progress: floor(100 x square root of (threshold /
+// dTmax)), 100 when dTmax is at or below the threshold (0 and a change too
+// small to divide by included): 4 times the threshold gives 50.
+std::int16_t annual_percent(std::int16_t threshold, float dTmax);
+
+// Wet_Model of the menu's method text: 1 for "evaporate", 2 for "area"
+// (exact, case-sensitive), `current` for any other text.
+std::int16_t wet_model_of_tag(const std::string& tag, std::int16_t current);
+
+// The temperature range of the drawings' colour index, from Airway_Temp of
+// every slot of every node with airways: Temp_Max the highest (at least -50)
+// truncated toward zero, Temp_Min the floor of the lowest (at most 100) less
+// 1. Raises RuntimeError(CalculationError) when a value leaves the 16-bit
+// range.
+void annual_temp_range(Network& net);
+
+}  // namespace zorvak

@@ -1,0 +1,360 @@
+#include "engine/annual_solver.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/formulas/calc_value.h"
+#include "engine/formulas/moist_air.h"
+#include "messages/calc_file_messages.h"
+#include "model/conversions/number_format.h"
+#include "platform/core/error.h"
+#include "platform/core/services.h"
+
+namespace zorvak {
+
+namespace {
+
+// Node states within one call.
+constexpr std::int16_t waiting = 0;
+constexpr std::int16_t computed = 1;
+constexpr std::int16_t provisional = 2;  // computed with a minor inflow left out; computed again later
+
+constexpr float threshold_step = 0.01f;  // the minor-inflow threshold falls by this per stalled pass
+constexpr float counted_inflow = 0.1f;   // m3/s: a node receiving less stays out of dTmax
+constexpr float relax_new = 0.4f;        // weight of this call's temperatures
+constexpr float relax_old = 0.6f;        // weight of the previous iteration's
+
+// The humidity ratio of air whose relative humidity is phi where saturated
+// air holds x_sat.
+float ratio_of_relative(float phi, float x_sat) {
+  const double p = phi;
+  return calc_single(static_cast<double>(x_sat) * p * (p * x_sat + 0.622) / (static_cast<double>(x_sat) + 0.622));
+}
+
+// The enthalpy of air at t with humidity ratio x (kcal per kg dry air).
+float enthalpy(float t, float x) { return calc_single((597.5 + 0.441 * t) * x + 0.24 * t); }
+
+// A whole number right-justified in three columns, cut to its rightmost three
+// characters when longer.
+std::string right3(int value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 3) return std::string(3 - text.size(), ' ') + text;
+  return text.substr(text.size() - 3);
+}
+
+// The working data of one call, indexed by node 0..capacity.
+struct AnnualWork {
+  NodeTable<float> x;             // humidity ratio the solver holds for the node
+  NodeTable<float> P;             // pressure, exp(-Node_Elev / 8620) atm
+  NodeTable<float> inflow;        // 0.00001 + the absolute flows entering the node (m3/s)
+  NodeTable<float> surface;       // flow-weighted rock surface temperature of the inflows
+  NodeTable<std::int16_t> state;  // waiting, computed or provisional
+};
+
+// What computing one node found.
+struct NodeMix {
+  bool mixed = false;  // at least one airway was computed into the node
+  bool cut = false;    // an inflow from a waiting node was left out
+};
+
+class AnnualRun {
+ public:
+  AnnualRun(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, AnnualWork& work)
+      : net_(net), display_(display), kind_factor_(Kind_Factor), w_(work) {}
+
+  // Runs the call; false when the passes exceeded the limit.
+  bool run(float& dTmax) {
+    initialise();
+    if (!passes()) return false;
+    check_results_finite();
+    dTmax = relax();
+    net_.Annual_Mode = 1;
+    net_.Season_Mode = 0;
+    return true;
+  }
+
+  std::int16_t pass_count() const { return pass_; }
+
+ private:
+  void show(int index, const std::string& text) { display_.show_caption(LabelArray::lblDisp, index, text); }
+
+  void initialise() {
+    show(7, "No Recirculate");
+    Init_Rock_Props(net_);
+    const float phi_in = calc_single(net_.Intake_Hum * 0.01);
+    t0_ = clock().seconds_since_midnight();
+    rho_in_ = Air_Density(net_.Intake_Temp, 0);
+    net_.Annual_Mode = 0;
+    log_.clear();
+    log_.reserve(2048);
+
+    const Index nodes = net_.NNode;
+    for (Index i = 1; i <= nodes; ++i) {
+      w_.inflow(i) = 0.0f;
+      w_.surface(i) = 0.0f;
+      if (net_.Node_NJunc(i) > 0) {
+        const float T = net_.Node_Temp_Annual(i);
+        net_.Node_Temp(i) = T;
+        const float P = Elevation_Pressure(net_.Node_Elev(i));
+        w_.P(i) = P;
+        const float x_sat = Humid_Ratio(P, Sat_Vapor_Press(T));
+        w_.x(i) = ratio_of_relative(net_.Node_Hum(i), x_sat);
+        net_.Node_WBT(i) = Solve_Wet_Bulb(P, T, w_.x(i));
+        w_.state(i) = waiting;
+        for (Index k = 1; k <= net_.Node_NJunc(i); ++k) net_.Airway_Temp(i, k) = net_.Airway_Temp_Annual(i, k);
+      } else {
+        net_.Node_Temp(i) = 0.0f;
+        w_.P(i) = 0.0f;
+        w_.x(i) = 0.0f;
+        net_.Node_WBT(i) = 0.0f;
+        w_.state(i) = computed;
+      }
+    }
+
+    const float e_in = Sat_Vapor_Press(net_.Intake_Temp);
+    for (Index j = 1; j <= net_.NIntake; ++j) {
+      const Index n = net_.Intake_Node(j);
+      const float x_sat = Humid_Ratio(w_.P(n), e_in);
+      w_.x(n) = ratio_of_relative(phi_in, x_sat);
+      net_.Node_Temp(n) = net_.Intake_Temp;
+      w_.surface(n) = net_.Intake_Temp;
+      net_.Node_Hum(n) = phi_in;
+      net_.Node_WBT(n) = Solve_Wet_Bulb(w_.P(n), net_.Intake_Temp, w_.x(n));
+      w_.state(n) = computed;
+    }
+
+    for (Index i = 1; i <= nodes; ++i) {
+      float inflow = 0.00001f;
+      bool any_inflow = false;
+      for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
+        const Index m = net_.Junc_Node(i, k);
+        const int mean = static_cast<int>(std::floor((net_.Node_Elev(i) + net_.Node_Elev(m)) * 0.5));
+        if (mean < -32768 || mean > 32767) raise(ErrorCode::CalculationError);
+        net_.Airway_Density(i, k) = Air_Density(net_.Airway_Temp(i, k), static_cast<std::int16_t>(mean));
+        const float q = net_.Airway_Flow(i, k);
+        if (q < 0.0f) {
+          inflow = calc_single(static_cast<double>(inflow) + std::fabs(q));
+          any_inflow = true;
+        }
+      }
+      w_.inflow(i) = inflow;
+      // A node that receives no air keeps the state it starts the call with.
+      if (!any_inflow && w_.state(i) == waiting) w_.state(i) = computed;
+    }
+  }
+
+  // The passes in node order until every node is computed; false when they
+  // exceed the limit.
+  bool passes() {
+    float thr = 0.0f;
+    std::int16_t episodes = 0;
+    int remembered = net_.NNode;
+    bool cut_waiting = false;  // compute waiting nodes by leaving out their waiting inflows
+    const Index nodes = net_.NNode;
+    for (;;) {
+      if (pass_ >= annual_pass_limit) return false;
+      ++pass_;
+      int waiting_count = 0;
+      int computed_count = 0;
+      const float pass_thr = thr;
+      for (Index i = 1; i <= nodes; ++i) {
+        const std::int16_t state = w_.state(i);
+        if (state == computed) continue;
+        const Index njunc = net_.Node_NJunc(i);
+        if (njunc == 0) continue;
+        int minor = 0;
+        bool waits = false;
+        for (Index k = 1; k <= njunc; ++k) {
+          const float q = net_.Airway_Flow(i, k);
+          if (!(q < 0.0f)) continue;
+          const float r = q / w_.inflow(i);
+          if (state == waiting && r > thr) {
+            ++minor;
+          } else if (w_.state(net_.Junc_Node(i, k)) == waiting) {
+            waits = true;
+            break;
+          }
+        }
+        if (!waits && minor > 1 && !cut_waiting) waits = true;
+        if (waits) {
+          ++waiting_count;
+          continue;
+        }
+        const NodeMix mix = compute_node(i, thr, episodes);
+        ++computed_count;
+        if (minor == 1 || (minor > 1 && mix.cut)) {
+          w_.state(i) = provisional;
+        } else {
+          w_.state(i) = computed;
+        }
+      }
+      show(9, format_number(static_cast<std::int16_t>(waiting_count), "##0"));
+
+      if (waiting_count == remembered) {
+        if (thr == 0.0f) ++episodes;
+        thr -= threshold_step;
+        // Below -1 every inflow of a waiting node is minor already: a pass
+        // that computed nothing there would be repeated unchanged for ever.
+        if (pass_thr < -1.0f && computed_count == 0) cut_waiting = true;
+      } else {
+        thr = 0.0f;
+        cut_waiting = false;
+      }
+      if (waiting_count > 0) {
+        remembered = waiting_count;
+        continue;
+      }
+      if (episodes > 0) {
+        episodes = 0;
+        continue;
+      }
+      return true;
+    }
+  }
+
+  // Runs the airway step for every inflow of node i and mixes the outlets.
+  NodeMix compute_node(Index i, float thr, std::int16_t episodes) {
+    show(9, format_number(static_cast<std::int16_t>(i), "##0"));
+    NodeMix mix;
+    double flow_sum = 0.00001;
+    double heat_sum = 0.0, vapour_sum = 0.0, mass_sum = 0.0, surface_sum = 0.0;
+    const double flow_limit = static_cast<double>(thr) * w_.inflow(i);
+    const auto node = static_cast<std::int16_t>(i);
+    for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
+      const float q = net_.Airway_Flow(i, k);
+      if (!(q < 0.0f)) continue;
+      const Index m = net_.Junc_Node(i, k);
+      if (w_.state(m) == waiting && q > flow_limit) {
+        // The accepted minor inflow: left out until its node is computed.
+        mix.cut = true;
+        log_ += right3(episodes);
+        log_ += "   ";
+        log_ += right3(static_cast<int>(i));
+        log_ += "   ";
+        log_ += format_number(std::fabs(thr), "0.00");
+        log_ += '\r';
+        show(7, log_);
+        continue;
+      }
+      const AirwayOutlet out =
+          Airway_Climate_Step(net_, node, static_cast<std::int16_t>(k), w_.x(m), rho_in_, kind_factor_);
+      mix.mixed = true;
+      last_rock_ = out.T_rock;
+      const double G = out.G;
+      flow_sum += G;
+      heat_sum += (0.24 + 0.441 * out.x) * out.rho_s * G * out.T;
+      vapour_sum += G * out.x * out.rho_s;
+      surface_sum += G * out.T_s;
+      mass_sum += static_cast<double>(out.rho_s) * G;
+    }
+
+    if (mix.mixed) {
+      w_.surface(i) = calc_single(surface_sum / flow_sum);
+      const double rho = mass_sum / flow_sum;
+      float x_m = calc_single(vapour_sum / (rho * flow_sum));
+      float T_m = calc_single(heat_sum / (rho * flow_sum) / (0.24 + 0.441 * x_m));
+      const float P = w_.P(i);
+      float x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
+      if (x_m > x_sat) {
+        // Supersaturated: condensed at constant enthalpy.
+        T_m = Sat_Temp_From_Enthalpy(P, enthalpy(T_m, x_m));
+        x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
+        x_m = x_sat;
+      }
+      net_.Node_Temp(i) = T_m;
+      w_.x(i) = x_m;
+      net_.Node_Hum(i) = calc_single(static_cast<double>(x_m) / x_sat * (static_cast<double>(x_sat) + 0.622) /
+                                     (static_cast<double>(x_m) + 0.622));
+      net_.Node_WBT(i) = Solve_Wet_Bulb(P, T_m, x_m);
+    }
+    // A node none of whose inflows could be computed keeps the state it
+    // started the call with.
+
+    const float T = net_.Node_Temp(i);
+    const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
+    show(8, format_number(elapsed, "##0.0"));
+    show(10, format_number(last_rock_, "##0.0"));
+    show(11, format_number(w_.surface(i), "##0.00"));
+    show(12, format_number(T, "##0.00"));
+    show(13, format_number(net_.Node_WBT(i), "##0.00"));
+    show(14, format_number(calc_single(100.0 * net_.Node_Hum(i)), "##0.00"));
+    show(15, format_number(enthalpy(T, w_.x(i)), "##0.00"));
+    show(16, format_number(w_.x(i), "0.0000"));
+    return mix;
+  }
+
+  // No value that is not finite may reach the relaxation and pass as a
+  // converged result.
+  void check_results_finite() const {
+    for (Index i = 1; i <= net_.NNode; ++i) {
+      if (net_.Node_NJunc(i) == 0) continue;
+      if (!std::isfinite(net_.Node_Temp(i)) || !std::isfinite(net_.Node_Temp_Annual(i)) ||
+          !std::isfinite(net_.Node_Hum(i)) || !std::isfinite(net_.Node_WBT(i)))
+        raise(ErrorCode::CalculationError, "annual temperature of node " + std::to_string(i));
+      for (Index k = 1; k <= net_.Node_NJunc(i); ++k)
+        if (!std::isfinite(net_.Airway_Temp(i, k)) || !std::isfinite(net_.Airway_Temp_Annual(i, k)) ||
+            !std::isfinite(net_.Airway_Hum(i, k)))
+          raise(ErrorCode::CalculationError, "annual temperature of an airway of node " + std::to_string(i));
+    }
+  }
+
+  // Relaxes every temperature against the previous iteration and returns the
+  // largest change of a node temperature before relaxation.
+  float relax() {
+    float dTmax = 0.0f;
+    for (Index i = 1; i <= net_.NNode; ++i) {
+      if (net_.Node_NJunc(i) == 0) continue;
+      for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
+        const float t = relax_new * net_.Airway_Temp(i, k) + relax_old * net_.Airway_Temp_Annual(i, k);
+        net_.Airway_Temp(i, k) = t;
+        net_.Airway_Temp_Annual(i, k) = t;
+      }
+      if (w_.inflow(i) >= counted_inflow) {
+        const float change = std::fabs(net_.Node_Temp(i) - net_.Node_Temp_Annual(i));
+        if (change > dTmax) dTmax = change;
+      }
+      const float t = relax_old * net_.Node_Temp_Annual(i) + relax_new * net_.Node_Temp(i);
+      net_.Node_Temp(i) = t;
+      net_.Node_Temp_Annual(i) = t;
+    }
+    return dTmax;
+  }
+
+  Network& net_;
+  AnalysisDisplay& display_;
+  const KindFactorTable& kind_factor_;
+  AnnualWork& w_;
+  double t0_ = 0.0;
+  float rho_in_ = 0.0f;
+  float last_rock_ = 0.0f;
+  std::int16_t pass_ = 0;
+  std::string log_;
+};
+
+}  // namespace
+
+std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
+                               std::int16_t& abort) {
+  std::int16_t passes = 0;
+  try {
+    auto work = std::make_unique<AnnualWork>();
+    AnnualRun run(net, display, Kind_Factor, *work);
+    const bool done = run.run(dTmax);
+    passes = run.pass_count();
+    if (!done) {
+      abort = 1;
+      Msg_Calc_Error("Aunual Temp. Calc.Iteration#(> 1000)");
+    }
+  } catch (const RuntimeError&) {
+    abort = 1;
+    Msg_Calc_Error("Annual Temp.");
+  } catch (const std::bad_alloc&) {
+    abort = 1;
+    Msg_Calc_Error("Annual Temp.");
+  }
+  return passes;
+}
+
+}  // namespace zorvak

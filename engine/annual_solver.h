@@ -1,0 +1,88 @@
+// The annual temperature solver: one outer iteration of the annual mean
+// climate calculation.
+//
+// Starting from the node and airway temperatures of the previous iteration
+// (Node_Temp_Annual, Airway_Temp_Annual) and the flows now in the network, it
+// gives the intakes the intake air, follows the air through the network in
+// the direction of flow, runs the airway step (engine/airway_climate.h) for
+// every inflowing airway of a node and mixes the outlets at the node, and
+// finally relaxes every temperature against the previous iteration.
+//
+// Nodes are visited in number order, pass after pass; a node is computed once
+// every node it receives air from is computed, so the number of passes grows
+// with how often node numbers fall along the flow. A recirculating group, in
+// which every node waits for another, is broken by accepting a minor inflow
+// from a node not yet computed (at first below 1 percent of the node's
+// inflow, then 2 percent after a further stalled pass, and so on); that
+// airway is left out of the mixing for the moment, the node is computed
+// provisionally, and it is computed again once its upstream nodes are. Each
+// accepted inflow is logged in lblDisp(7).
+//
+// Who calls it: the annual calculation (Calc_Annual, engine/annual_calc.h),
+// alternating it with the flow solver.
+//
+// Units: temperatures deg C, flows m3/s, humidity ratios kg water per kg dry
+// air, relative humidities as fractions, enthalpy kcal per kg dry air.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/airway_climate.h"
+#include "engine/analysis_display.h"
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// The most passes over the nodes one call may make.
+inline constexpr std::int16_t annual_pass_limit = 1000;
+
+// One outer iteration. On success dTmax is the largest change of a node
+// temperature in this call (before relaxation, over the nodes receiving at
+// least 0.1 m3/s), Annual_Mode is 1 and Season_Mode 0; abort is left as it
+// was. Returns the number of passes over the nodes it made.
+//
+// Written: Node_Temp, Node_Hum, Node_WBT, Node_Temp_Annual, Airway_Temp,
+// Airway_Hum, Airway_Density, Airway_Temp_Annual, Rock_Temp_Node and
+// Rock_Conduct_Junc (Init_Rock_Props), Annual_Mode, Season_Mode. At the end
+// every node with airways and each of its slots take 0.4 x the new value +
+// 0.6 x the previous iteration's, which also becomes the new
+// Node_Temp_Annual / Airway_Temp_Annual; humidities, wet bulbs and densities
+// are not relaxed.
+//
+// Sound behaviour where the calculation used to go wrong:
+// - a node with airways but no inflow that is not an intake counts as
+//   computed and keeps the temperature, humidity and wet bulb it had at the
+//   start of the call (the same for a node computed provisionally with every
+//   inflow left out): it never mixes "no air" into 0 degrees;
+// - a stall that lowering the minor-inflow threshold cannot break (a loop
+//   whose recirculated share exceeds the fresh share at every node, or a node
+//   with two or more minor inflows from nodes not yet computed): once a pass
+//   with the threshold below -1, where every inflow is minor, has computed
+//   no node at all (so that every later pass would repeat it), every waiting
+//   node whose inflows are all minor is computed provisionally, leaving out
+//   its inflows from nodes not yet computed;
+// - a temperature, humidity or wet bulb that is not finite fails the call
+//   instead of passing as converged.
+//
+// Failures, each ending the call with abort = 1, without the relaxation and
+// with Annual_Mode 0 (what was computed so far stays in the network):
+// - more than annual_pass_limit passes: Msg_Calc_Error
+//   ("Aunual Temp. Calc.Iteration#(> 1000)");
+// - any calculation error (a moist-air function that cannot be evaluated, a
+//   support kind outside the factor table, an index out of range):
+//   Msg_Calc_Error("Annual Temp.").
+//
+// Progress, each caption repainted at once: lblDisp(7) "No Recirculate" at
+// the start, then the recirculation log; lblDisp(9) the node being computed
+// and, after each pass, the count of waiting nodes ("##0"); for each node
+// computed, lblDisp(8) the seconds since the start ("##0.0"), (10) the virgin
+// rock temperature of the last airway segment computed ("##0.0"), (11) the
+// node's rock surface temperature, (12) its temperature, (13) its wet bulb,
+// (14) its relative humidity in percent, (15) its enthalpy (all "##0.00") and
+// (16) its humidity ratio ("0.0000").
+//
+// Working data: node tables allocated once per call; a pass allocates nothing.
+std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
+                               std::int16_t& abort);
+
+}  // namespace zorvak

@@ -1,0 +1,448 @@
+// The annual calculation command: its small rules (threshold, progress,
+// tolerance, wet-surface model, temperature range), a whole run on a small
+// mine, and every way a run ends without results.
+#include "engine/annual_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/airway_climate.h"
+#include "engine/annual_solver.h"
+#include "engine/flow_calc.h"
+#include "engine/flow_start.h"
+#include "tests/engine/annual_fixtures.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/recording_display.h"
+
+namespace zorvak {
+namespace {
+
+using testing::FlowFixture;
+using testing::inflow_outlets;
+using testing::mine_node;
+using testing::MinePlace;
+using testing::RecordingDisplay;
+using testing::TestServices;
+
+const std::string push_button = "After confirmation, push button !";
+const std::string save_annual = "Recommendation: Save Annual calculation results,";
+const std::string iteration_limit = "interrupted by the number of iterations (>100)";
+
+// ---- The small rules -------------------------------------------------------
+
+TEST(AnnualThreshold, GrowsByOneDegreeForEverySixtyNodes) {
+  const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 1}, {59, 1}, {60, 2}, {539, 9}, {540, 10}, {550, 10}};
+  for (auto [nodes, threshold] : cases) EXPECT_EQ(annual_threshold(nodes), threshold) << nodes;
+}
+
+TEST(AnnualPercent, IsTheSquareRootOfThresholdOverChangeAndFullOnceSettled) {
+  struct Case {
+    std::int16_t threshold;
+    float dTmax;
+    std::int16_t percent;
+  };
+  const Case cases[] = {
+      {1, 4.0f, 50},
+      {2, 8.0f, 50},
+      {1, 16.0f, 25},
+      {1, 1e6f, 0},
+      {1, 1.0f, 100},
+      {1, 0.5f, 100},
+      // No change at all, or one too small to divide by: settled, not a failure.
+      {1, 0.0f, 100},
+      {10, 1e-30f, 100},
+      {10, std::numeric_limits<float>::denorm_min(), 100},
+  };
+  for (const Case& c : cases) EXPECT_EQ(annual_percent(c.threshold, c.dTmax), c.percent) << c.dTmax;
+}
+
+TEST(RunTolerance, IsTheUsersInItsRangeAndOtherwiseOneTenthForTheRunOnly) {
+  const std::pair<float, float> cases[] = {
+      {0.1f, 0.1f}, {0.001f, 0.001f}, {10.0f, 10.0f},
+      {2.5f, 2.5f}, {0.0009f, 0.1f},  {10.5f, 0.1f},
+      {0.0f, 0.1f}, {-1.0f, 0.1f},    {std::numeric_limits<float>::quiet_NaN(), 0.1f},
+  };
+  for (auto [user, run] : cases) {
+    auto net = Network::create();
+    net->Flow_Tolerance = user;
+    EXPECT_EQ(run_tolerance(*net), run) << user;
+  }
+}
+
+TEST(WetModelOfTag, TakesTheTwoWordsExactlyAndLeavesTheModelOtherwise) {
+  EXPECT_EQ(wet_model_of_tag("evaporate", 2), 1);
+  EXPECT_EQ(wet_model_of_tag("area", 1), 2);
+  for (const char* other : {"", "Area", "evaporate ", "none"}) EXPECT_EQ(wet_model_of_tag(other, 2), 2) << other;
+}
+
+TEST(AnnualTempRange, SpansTheAirwayTemperaturesWithinItsStartingBounds) {
+  struct Case {
+    float low, high;
+    std::int16_t temp_min, temp_max;
+  };
+  const Case cases[] = {
+      {12.7f, 25.3f, 11, 25},
+      {-7.5f, -3.5f, -9, -3},      // toward zero for the highest, down for the lowest
+      {-80.0f, -60.0f, -81, -50},  // all below -50: Temp_Max stays -50
+      {120.0f, 150.0f, 99, 150},   // all above 100: Temp_Min stays 99
+  };
+  for (const Case& c : cases) {
+    FlowFixture f(3);
+    f.airway(1, 2, 1, 0, c.low).airway(2, 3, 1, 0, c.high);
+    annual_temp_range(f.net());
+    EXPECT_EQ(f.net().Temp_Min, c.temp_min) << c.low;
+    EXPECT_EQ(f.net().Temp_Max, c.temp_max) << c.high;
+  }
+}
+
+// ---- Runs ------------------------------------------------------------------
+
+// The pgbPercent(1) values in the order written: one per turn.
+std::vector<int> turn_percents(const RecordingDisplay& display) {
+  std::vector<int> values;
+  const std::string prefix = "pgbPercent(1) = ";
+  for (const auto& line : display.log())
+    if (line.rfind(prefix, 0) == 0) values.push_back(std::stoi(line.substr(prefix.size())));
+  return values;
+}
+
+// Boxes answered OK and collected, for runs whose count of flow messages
+// is what the test looks at.
+class CollectedBoxes : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    return answer::Ok;
+  }
+  void beep() override {}
+  int count_containing(const std::string& part) const {
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                          [&](const std::string& t) { return t.find(part) != std::string::npos; }));
+  }
+  std::vector<std::string> texts;
+};
+
+class CalcAnnual : public ::testing::Test {
+ protected:
+  // The small mine with converged flows for its air at the intake's
+  // temperature; the display and the pointer history start afresh.
+  std::unique_ptr<Network> mine_with_flows(bool along_flow = true) {
+    auto net = testing::small_mine(along_flow);
+    services.boxes.expect_text_containing(push_button);
+    Calc_Flow(*net, display);
+    EXPECT_EQ(net->Result_Exist, -1);
+    display = RecordingDisplay();
+    pointer_changes = services.pointer.history().size();
+    return net;
+  }
+
+  std::vector<std::int16_t> pointer_since() const {
+    const auto& h = services.pointer.history();
+    return {h.begin() + static_cast<std::ptrdiff_t>(pointer_changes), h.end()};
+  }
+
+  // What a run that ends without results leaves.
+  void expect_no_results(const Network& net) {
+    EXPECT_EQ(net.Annual_Done, 0);
+    EXPECT_EQ(net.Result_Exist, 0);
+    EXPECT_EQ(display.tag(), std::nullopt);
+    EXPECT_EQ(display.enabled("mnuAnalysisComMonthly"), std::nullopt);
+    EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+  }
+
+  TestServices services;
+  RecordingDisplay display;
+  std::size_t pointer_changes = 0;
+};
+
+class SmallMine : public CalcAnnual, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SmallMine, ConvergesWithTheAirWarmingAlongTheFlowAndMixingBetweenItsInflows) {
+  const bool along = GetParam();
+  auto net = mine_with_flows(along);
+  const Network& w = *net;
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+
+  EXPECT_EQ(w.Annual_Done, -1);
+  EXPECT_EQ(w.Result_Exist, -1);
+  EXPECT_EQ(w.Annual_Mode, 1);
+  EXPECT_EQ(display.tag(), "Annual-Flow");
+  EXPECT_EQ(display.enabled("mnuAnalysisComMonthly"), true);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+  const std::vector<int> percents = turn_percents(display);
+  ASSERT_GE(percents.size(), 2u);
+  EXPECT_EQ(percents.back(), 100);
+  EXPECT_LT(percents.front(), 100);
+  EXPECT_LT(w.Conv_History(w.Iter_No), w.Flow_Tolerance);  // the last flow run converged
+  EXPECT_EQ(w.Wet_Model, 1);
+
+  // Down the intake shaft and along the levels the air warms; going up the
+  // return shaft it cools by expansion but leaves the mine warmer than it came.
+  const std::int16_t intake = mine_node(MinePlace::Intake, along);
+  const std::int16_t fan = mine_node(MinePlace::Fan, along);
+  for (std::int16_t n = 1; n <= w.NNode; ++n)
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
+      const std::int16_t m = w.Junc_Node(n, k);
+      if (w.Airway_Flow(n, k) > 0.0f && w.Node_Elev(m) <= w.Node_Elev(n)) {
+        EXPECT_GT(w.Node_Temp(m), w.Node_Temp(n)) << "from " << n << " to " << m;
+      }
+    }
+  EXPECT_GT(w.Node_Temp(fan), w.Node_Temp(intake) + 1.0f);
+  EXPECT_GE(w.Temp_Min, 8);
+  EXPECT_LE(w.Temp_Max, 29);  // the warmest rock
+  EXPECT_LT(w.Temp_Min, w.Temp_Max);
+
+  // Each node where air meets lies between its inflows' outlets, within the
+  // run's threshold (1 degree for ten nodes).
+  int mixed = 0;
+  for (std::int16_t n = 1; n <= w.NNode; ++n) {
+    const std::vector<float> outlets = inflow_outlets(w, n);
+    if (outlets.size() < 2) continue;
+    ++mixed;
+    const auto [low, high] = std::minmax_element(outlets.begin(), outlets.end());
+    EXPECT_GE(w.Node_Temp(n), *low - 1.0f) << n;
+    EXPECT_LE(w.Node_Temp(n), *high + 1.0f) << n;
+    EXPECT_LT(*low, *high) << n;
+  }
+  EXPECT_EQ(mixed, 2);  // the returns of level 2 and of level 1
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcAnnual, SmallMine, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "NumberedAlongTheFlow" : "NumberedAgainstIt"; });
+
+// Nodes numbered along the flow: one pass over them computes every node.
+TEST_F(CalcAnnual, NumberedAlongTheFlowTheSolverNeedsFewerPasses) {
+  std::int16_t passes[2] = {0, 0};
+  for (bool along : {true, false}) {
+    auto net = mine_with_flows(along);
+    services.boxes.expect_text_containing(save_annual);
+    Calc_Annual(*net, display);
+    ASSERT_EQ(net->Annual_Done, -1);
+    float dTmax = 0.0f;
+    std::int16_t abort = 0;
+    passes[along ? 0 : 1] = Solve_Annual_Temp(*net, display, dTmax, Standard_Kind_Factor(), abort);
+    ASSERT_EQ(abort, 0);
+  }
+  EXPECT_EQ(passes[0], 1);
+  EXPECT_GT(passes[1], passes[0]);
+}
+
+TEST_F(CalcAnnual, TheResultsOfBothNumberingsAgree) {
+  auto along = mine_with_flows(true);
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*along, display);
+  auto against = mine_with_flows(false);
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*against, display);
+  for (std::int16_t p = 0; p < testing::mine_places; ++p) {
+    const auto place = static_cast<MinePlace>(p);
+    EXPECT_NEAR(along->Node_Temp(mine_node(place, true)), against->Node_Temp(mine_node(place, false)), 1e-3f) << p;
+  }
+}
+
+// With no node receiving 0.1 m3/s the largest change is 0: the first turn
+// settles, its bar shows 100 percent and the flow solver still runs once.
+TEST_F(CalcAnnual, ALargestChangeOfZeroSettlesTheFirstTurnAtAHundredPercent) {
+  FlowFixture f(3);
+  f.airway(1, 2, 1e7f).airway(2, 3, 1e7f).intake(1);
+  f.main_fan(3, 3, 0, 0, 0, 0, 0).fan_points({{0, 100}, {2000, 100}, {4000, 100}, {6000, 100}});
+  Network& w = f.net();
+  testing::climate_parameters(w);
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(w, display);
+  ASSERT_LT(std::fabs(w.Airway_Flow(1, 1)), 0.1f);
+  display = RecordingDisplay();
+  w.Iter_No = 0;
+
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(w, display);
+  EXPECT_EQ(turn_percents(display), std::vector<int>{100});
+  EXPECT_GE(w.Iter_No, 1);  // the flow run of the one turn
+  EXPECT_EQ(w.Annual_Done, -1);
+}
+
+// The temperature panel is titled, the flow panel's bar reset, before the
+// first pass.
+TEST_F(CalcAnnual, TitlesThePanelBeforeTheFirstPass) {
+  auto net = mine_with_flows();
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  const auto& log = display.log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "lblDisp(0) = for Anual Ave. Temp.");
+  const auto first_pass = std::find(log.begin(), log.end(), "lblDisp(7) = No Recirculate");
+  const auto bar_reset = std::find(log.begin(), log.end(), "pgbPercent(0) = 0");
+  EXPECT_LT(bar_reset, first_pass);
+}
+
+TEST_F(CalcAnnual, TakesTheWetSurfaceModelFromTheMethodText) {
+  auto net = mine_with_flows();
+  net->Wet_Method_Tag = "area";
+  net->Wet_Model = 1;
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  EXPECT_EQ(net->Wet_Model, 2);
+
+  net->Wet_Method_Tag = "Area";  // not the menu's word: the model stays
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  EXPECT_EQ(net->Wet_Model, 2);
+}
+
+// The user's tolerance out of range: the run's flow solves use 0.1, and the
+// stored value, which the data file keeps, is left alone.
+TEST_F(CalcAnnual, RunsTheFlowToItsOwnToleranceAndLeavesTheStoredOneAlone) {
+  auto net = mine_with_flows();
+  net->Flow_Tolerance = 50.0f;
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  ASSERT_EQ(net->Annual_Done, -1);
+  EXPECT_EQ(net->Flow_Tolerance, 50.0f);
+  EXPECT_GT(net->Iter_No, 1);  // 50 m3/min would have been met at once
+  EXPECT_LT(net->Conv_History(net->Iter_No), 0.1f);
+}
+
+struct KindCase {
+  const char* name;
+  std::int16_t kind;
+};
+
+class SupportKind : public CalcAnnual, public ::testing::WithParamInterface<KindCase> {};
+
+// Checked before the run: nothing is computed, the results stay as they were.
+TEST_P(SupportKind, OutsideTheFactorTableEndsTheRunBeforeItStarts) {
+  auto net = mine_with_flows();
+  net->Annual_Done = -1;
+  const std::int16_t n = mine_node(MinePlace::Drift2b, true);
+  net->Airway_Kind(n, 2) = GetParam().kind;
+  const auto before = net->clone();
+  services.boxes.expect_text_containing("Calculation Error about Annual Temp occurred");
+  Calc_Annual(*net, display);
+
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Annual_Done, -1);
+  EXPECT_EQ(net->Result_Exist, -1);
+  for (std::int16_t i = 1; i <= net->NNode; ++i) EXPECT_EQ(net->Node_Temp_Annual(i), before->Node_Temp_Annual(i));
+  EXPECT_EQ(net->Iter_No, before->Iter_No);
+  EXPECT_TRUE(turn_percents(display).empty());
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcAnnual, SupportKind, ::testing::Values(KindCase{"Eight", 8}, KindCase{"MinusOne", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flow run that only reaches its iteration limit: the next turn resumes
+// from its pressures, and the run ends once a flow run has converged, even
+// though the temperatures settled at once. A slow iteration (Accel_Coeff
+// 0.05) from pressures far from the solution, in a chain of tiny flows.
+TEST_F(CalcAnnual, AFlowRunStoppedByItsIterationLimitLetsTheTurnsGoOn) {
+  FlowFixture f(4);
+  f.airway(1, 2, 1e7f).airway(2, 3, 1e7f).airway(3, 4, 1e7f).intake(1);
+  f.main_fan(4, 4, 0, 0, 0, 0, 0).fan_points({{0, 100}, {2000, 100}, {4000, 100}, {6000, 100}});
+  Network& w = f.net();
+  testing::climate_parameters(w);
+  w.Wet_Method_Tag = "evaporate";
+  w.Flow_Tolerance = 0.01f;
+  w.Accel_Coeff = 0.05f;
+  Init_Fan_Point(w, display, 1);
+  Set_Const_Temp(w, 1);
+  w.Node_Press(2) = w.Node_Press_Old(2) = -90.0;
+  w.Result_Exist = -1;
+
+  CollectedBoxes boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+  Calc_Annual(w, display);
+
+  const int limits = boxes.count_containing(iteration_limit);
+  EXPECT_GE(limits, 1);
+  ASSERT_EQ(boxes.count_containing(save_annual), 1);
+  EXPECT_EQ(static_cast<int>(boxes.texts.size()), limits + 1);
+  EXPECT_EQ(static_cast<int>(turn_percents(display).size()), limits + 1);
+  EXPECT_LE(w.Iter_No, 100);
+  EXPECT_LT(w.Conv_History(w.Iter_No), 0.01f);
+  EXPECT_EQ(w.Annual_Done, -1);
+  EXPECT_EQ(w.Result_Exist, -1);
+}
+
+struct FlowFailureCase {
+  const char* name;
+  void (*spoil)(Network&);
+  const char* message;
+};
+
+class FlowFailure : public CalcAnnual, public ::testing::WithParamInterface<FlowFailureCase> {};
+
+// The flow solver's own message, and nothing after it: no second turn, no
+// results.
+TEST_P(FlowFailure, EndsTheRunWithoutResults) {
+  auto net = mine_with_flows();
+  net->Annual_Done = -1;
+  GetParam().spoil(*net);
+  services.boxes.expect_text_containing(GetParam().message);
+  Calc_Annual(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(turn_percents(display).size(), 1u);
+  expect_no_results(*net);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcAnnual, FlowFailure,
+                         ::testing::Values(FlowFailureCase{"Divergence",
+                                                           [](Network& w) {
+                                                             for (std::int16_t n = 1; n <= w.NNode; ++n)
+                                                               for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k)
+                                                                 w.Airway_Resist(n, k) = 1e-10f;
+                                                           },
+                                                           "interrupted by divergence of results !"},
+                                           FlowFailureCase{"CalculationError",
+                                                           [](Network& w) {
+                                                             // An assist fan with a rated flow of 0 cannot be run.
+                                                             w.NAssist_Fan = 1;
+                                                             w.AFan_Suction(1) = mine_node(MinePlace::Drift1a, true);
+                                                             w.AFan_Discharge(1) = mine_node(MinePlace::Drift1b, true);
+                                                             w.AFan_Head(1) = 20.0f;
+                                                             w.AFan_Flow(1) = 0.0f;
+                                                           },
+                                                           "Calculation Error about Nodal Pressure occurred"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalcAnnual, AFailedTemperaturePassEndsTheRunWithItsOwnMessageOnly) {
+  auto net = mine_with_flows();
+  net->Annual_Done = -1;
+  net->Node_Temp_Annual(mine_node(MinePlace::Drift1b, true)) = std::numeric_limits<float>::quiet_NaN();
+  services.boxes.expect_text_containing("Calculation Error about Annual Temp. occurred");
+  Calc_Annual(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(turn_percents(display).empty());
+  expect_no_results(*net);
+}
+
+// Flows that never converge (no pressure correction at all): after 100
+// turns, each with the flow solver's message, the run ends with its own.
+TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
+  auto net = mine_with_flows();
+  net->Accel_Coeff = 0.0f;
+  const std::int16_t n = mine_node(MinePlace::ShaftLevel2, true);
+  net->Node_Press(n) = net->Node_Press_Old(n) = net->Node_Press(n) + 10.0;
+
+  CollectedBoxes boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+  Calc_Annual(*net, display);
+
+  ASSERT_EQ(boxes.texts.size(), 101u);
+  EXPECT_EQ(boxes.count_containing(iteration_limit), 100);
+  EXPECT_EQ(boxes.texts.back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
+            0u);
+  EXPECT_EQ(turn_percents(display).size(), 100u);
+  expect_no_results(*net);
+}
+
+}  // namespace
+}  // namespace zorvak

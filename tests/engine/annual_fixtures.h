@@ -1,0 +1,143 @@
+// Networks for the annual climate calculation's tests: small hand-made
+// networks with the rock and air parameters of the defaults and flows set by
+// hand, and a small mine (an intake, a downcast shaft, two levels, a return
+// shaft with a surface fan) numbered along or against its flow.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/airway_climate.h"
+#include "engine/formulas/moist_air.h"
+#include "model/network/lookup_tables.h"
+#include "model/network/network.h"
+#include "tests/engine/flow_fixtures.h"
+
+namespace zorvak::testing {
+
+// Gives a network the defaults' rock and air parameters, every node and
+// airway the annual base temperature `start` at 60 percent, and every airway
+// a wood-supported wall of 10 m2 and 11.83 m perimeter, a year old, 1 percent
+// wet; airways keep a length they have, the others get 100 m.
+inline void climate_parameters(Network& w, float start = calc_defaults::Intake_Temp) {
+  w.Rock_Temp_Datum = calc_defaults::Rock_Temp_Datum;
+  w.Rock_Temp_Grad = calc_defaults::Rock_Temp_Grad;
+  w.Datum_Elev = calc_defaults::Datum_Elev;
+  w.Rock_Conduct = calc_defaults::Rock_Conduct;
+  w.Rock_Diffus = calc_defaults::Rock_Diffus;
+  w.Wet_Model = calc_defaults::Wet_Model;
+  w.Intake_Temp = calc_defaults::Intake_Temp;
+  w.Intake_Hum = calc_defaults::Intake_Hum;
+  for (std::int16_t n = 1; n <= w.NNode; ++n) {
+    w.Node_Temp(n) = w.Node_Temp_Annual(n) = start;
+    w.Node_Hum(n) = 0.6f;
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
+      w.Airway_Temp(n, k) = w.Airway_Temp_Annual(n, k) = start;
+      w.Airway_Hum(n, k) = 0.6f;
+      if (w.Airway_Length(n, k) == 0.0f) w.Airway_Length(n, k) = 100.0f;
+      w.Airway_Area(n, k) = 10.0f;
+      w.Airway_Peri(n, k) = 11.83f;
+      w.Airway_Time(n, k) = 1.0f;
+      w.Airway_Wet(n, k) = 1.0f;
+      w.Airway_Kind(n, k) = 1;
+    }
+  }
+}
+
+// Air flowing from a to b at q m3/s, as the flow solver leaves it: +q in a's
+// slot toward b, -q in b's slot toward a.
+inline void set_flow(Network& w, std::int16_t a, std::int16_t b, float q) {
+  w.Airway_Flow(a, slot_of(w, a, b)) = q;
+  w.Airway_Flow(b, slot_of(w, b, a)) = -q;
+}
+
+// The length (m) of airway a-b, on both slots.
+inline void set_length(Network& w, std::int16_t a, std::int16_t b, float length) {
+  w.Airway_Length(a, slot_of(w, a, b)) = length;
+  w.Airway_Length(b, slot_of(w, b, a)) = length;
+}
+
+// The outlet temperature of every inflowing airway of node i for the state
+// the run ended in, from the airway step on a copy of the network.
+inline std::vector<float> inflow_outlets(const Network& net, std::int16_t i) {
+  auto copy = net.clone();
+  Network& w = *copy;
+  Init_Rock_Props(w);
+  const float rho_in = Air_Density(w.Intake_Temp, 0);
+  const KindFactorTable factors = Standard_Kind_Factor();
+  std::vector<float> outlets;
+  for (std::int16_t k = 1; k <= w.Node_NJunc(i); ++k) {
+    if (!(w.Airway_Flow(i, k) < 0.0f)) continue;
+    const std::int16_t m = w.Junc_Node(i, k);
+    const float P = Elevation_Pressure(w.Node_Elev(m));
+    const float x_sat = Humid_Ratio(P, Sat_Vapor_Press(w.Node_Temp(m)));
+    const double phi = w.Node_Hum(m);
+    const auto x_m = static_cast<float>(x_sat * phi * (phi * x_sat + 0.622) / (x_sat + 0.622));
+    w.Airway_Density(i, k) = Air_Density(
+        w.Airway_Temp(i, k), static_cast<std::int16_t>(std::floor((w.Node_Elev(i) + w.Node_Elev(m)) * 0.5)));
+    outlets.push_back(Airway_Climate_Step(w, i, k, x_m, rho_in, factors).T);
+  }
+  return outlets;
+}
+
+// The nodes of the small mine in the order the air passes them.
+enum class MinePlace : std::int16_t {
+  Intake,       // surface, 0 m
+  ShaftLevel1,  // the downcast shaft at level 1, -200 m
+  ShaftLevel2,  // its bottom at level 2, -400 m
+  Drift1a,      // level 1: shaft - 1a - 1b - return
+  Drift1b,
+  Drift2a,  // level 2: two parallel drifts from the shaft to the return
+  Drift2b,
+  ReturnLevel2,  // the return shaft at level 2, -400 m
+  ReturnLevel1,  // at level 1, -200 m
+  Fan,           // its top, a surface fan, 0 m
+};
+inline constexpr std::int16_t mine_places = 10;
+
+// The node number of a place: 1..10 along the flow, or 10..1 against it.
+inline std::int16_t mine_node(MinePlace place, bool along_flow) {
+  const auto p = static_cast<std::int16_t>(place);
+  return static_cast<std::int16_t>(along_flow ? p + 1 : mine_places - p);
+}
+
+// The small mine with a surface fan of 150 mmAq, the defaults' rock whose
+// temperature rises with depth, and the air everywhere at the intake's
+// temperature; no flows yet (Calc_Flow gives them).
+inline std::unique_ptr<Network> small_mine(bool along_flow) {
+  using P = MinePlace;
+  auto n = [&](P p) { return mine_node(p, along_flow); };
+  FlowFixture f(mine_places);
+  Network& w = f.net();
+  const std::pair<P, std::int16_t> elevations[] = {
+      {P::Intake, 0},     {P::ShaftLevel1, -200}, {P::ShaftLevel2, -400},  {P::Drift1a, -200},      {P::Drift1b, -205},
+      {P::Drift2a, -400}, {P::Drift2b, -400},     {P::ReturnLevel2, -400}, {P::ReturnLevel1, -200}, {P::Fan, 0}};
+  for (auto [p, z] : elevations) w.Node_Elev(n(p)) = z;
+
+  struct Way {
+    P a, b;
+    float resist, length;
+  };
+  const Way ways[] = {
+      {P::Intake, P::ShaftLevel1, 8, 200},    {P::ShaftLevel1, P::ShaftLevel2, 8, 200},
+      {P::ShaftLevel1, P::Drift1a, 40, 300},  {P::Drift1a, P::Drift1b, 40, 400},
+      {P::Drift1b, P::ReturnLevel1, 40, 300}, {P::ShaftLevel2, P::Drift2a, 40, 300},
+      {P::ShaftLevel2, P::Drift2b, 60, 600},  {P::Drift2a, P::ReturnLevel2, 40, 300},
+      {P::Drift2b, P::ReturnLevel2, 60, 600}, {P::ReturnLevel2, P::ReturnLevel1, 8, 200},
+      {P::ReturnLevel1, P::Fan, 8, 200},
+  };
+  for (const Way& way : ways) {
+    f.airway(n(way.a), n(way.b), way.resist);
+    set_length(w, n(way.a), n(way.b), way.length);
+  }
+  f.intake(n(P::Intake));
+  f.main_fan(n(P::Fan), n(P::Fan), 0, 0, 0, 0, 0).fan_points({{0, 150}, {3000, 150}, {6000, 150}, {9000, 150}});
+  climate_parameters(w);
+  w.Wet_Method_Tag = "evaporate";
+  return f.take();
+}
+
+}  // namespace zorvak::testing
