@@ -7,6 +7,7 @@
 
 #include "engine/formulas/calc_value.h"
 #include "engine/formulas/moist_air.h"
+#include "engine/node_passes.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
 #include "platform/core/error.h"
@@ -16,15 +17,12 @@ namespace zorvak {
 
 namespace {
 
-// Node states within one call.
-constexpr std::int16_t waiting = 0;
-constexpr std::int16_t computed = 1;
-constexpr std::int16_t provisional = 2;  // computed with a minor inflow left out; computed again later
+using node_state::computed;
+using node_state::waiting;
 
-constexpr float threshold_step = 0.01f;  // the minor-inflow threshold falls by this per stalled pass
-constexpr float counted_inflow = 0.1f;   // m3/s: a node receiving less stays out of dTmax
-constexpr float relax_new = 0.4f;        // weight of this call's temperatures
-constexpr float relax_old = 0.6f;        // weight of the previous iteration's
+constexpr float counted_inflow = 0.1f;  // m3/s: a node receiving less stays out of dTmax
+constexpr float relax_new = 0.4f;       // weight of this call's temperatures
+constexpr float relax_old = 0.6f;       // weight of the previous iteration's
 
 // The humidity ratio of air whose relative humidity is phi where saturated
 // air holds x_sat.
@@ -36,14 +34,6 @@ float ratio_of_relative(float phi, float x_sat) {
 // The enthalpy of air at t with humidity ratio x (kcal per kg dry air).
 float enthalpy(float t, float x) { return calc_single((597.5 + 0.441 * t) * x + 0.24 * t); }
 
-// A whole number right-justified in three columns, cut to its rightmost three
-// characters when longer.
-std::string right3(int value) {
-  std::string text = std::to_string(value);
-  if (text.size() < 3) return std::string(3 - text.size(), ' ') + text;
-  return text.substr(text.size() - 3);
-}
-
 // The working data of one call, indexed by node 0..capacity.
 struct AnnualWork {
   NodeTable<float> x;             // humidity ratio the solver holds for the node
@@ -53,13 +43,7 @@ struct AnnualWork {
   NodeTable<std::int16_t> state;  // waiting, computed or provisional
 };
 
-// What computing one node found.
-struct NodeMix {
-  bool mixed = false;  // at least one airway was computed into the node
-  bool cut = false;    // an inflow from a waiting node was left out
-};
-
-class AnnualRun {
+class AnnualRun final : public NodePassSteps {
  public:
   AnnualRun(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, AnnualWork& work)
       : net_(net), display_(display), kind_factor_(Kind_Factor), w_(work) {}
@@ -147,77 +131,18 @@ class AnnualRun {
 
   // The passes in node order until every node is computed; false when they
   // exceed the limit.
-  bool passes() {
-    float thr = 0.0f;
-    std::int16_t episodes = 0;
-    int remembered = net_.NNode;
-    bool cut_waiting = false;  // compute waiting nodes by leaving out their waiting inflows
-    const Index nodes = net_.NNode;
-    for (;;) {
-      if (pass_ >= annual_pass_limit) return false;
-      ++pass_;
-      int waiting_count = 0;
-      int computed_count = 0;
-      const float pass_thr = thr;
-      for (Index i = 1; i <= nodes; ++i) {
-        const std::int16_t state = w_.state(i);
-        if (state == computed) continue;
-        const Index njunc = net_.Node_NJunc(i);
-        if (njunc == 0) continue;
-        int minor = 0;
-        bool waits = false;
-        for (Index k = 1; k <= njunc; ++k) {
-          const float q = net_.Airway_Flow(i, k);
-          if (!(q < 0.0f)) continue;
-          const float r = q / w_.inflow(i);
-          if (state == waiting && r > thr) {
-            ++minor;
-          } else if (w_.state(net_.Junc_Node(i, k)) == waiting) {
-            waits = true;
-            break;
-          }
-        }
-        if (!waits && minor > 1 && !cut_waiting) waits = true;
-        if (waits) {
-          ++waiting_count;
-          continue;
-        }
-        const NodeMix mix = compute_node(i, thr, episodes);
-        ++computed_count;
-        if (minor == 1 || (minor > 1 && mix.cut)) {
-          w_.state(i) = provisional;
-        } else {
-          w_.state(i) = computed;
-        }
-      }
-      show(9, format_number(static_cast<std::int16_t>(waiting_count), "##0"));
+  bool passes() { return Run_Node_Passes(net_, w_.inflow, w_.state, annual_pass_limit, pass_, *this); }
 
-      if (waiting_count == remembered) {
-        if (thr == 0.0f) ++episodes;
-        thr -= threshold_step;
-        // Below -1 every inflow of a waiting node is minor already: a pass
-        // that computed nothing there would be repeated unchanged for ever.
-        if (pass_thr < -1.0f && computed_count == 0) cut_waiting = true;
-      } else {
-        thr = 0.0f;
-        cut_waiting = false;
-      }
-      if (waiting_count > 0) {
-        remembered = waiting_count;
-        continue;
-      }
-      if (episodes > 0) {
-        episodes = 0;
-        continue;
-      }
-      return true;
-    }
+  void pass_ended(int waiting_count) override {
+    show(9, format_number(static_cast<std::int16_t>(waiting_count), "##0"));
   }
 
-  // Runs the airway step for every inflow of node i and mixes the outlets.
-  NodeMix compute_node(Index i, float thr, std::int16_t episodes) {
+  // Runs the airway step for every inflow of node i and mixes the outlets;
+  // true when an inflow from a waiting node was left out.
+  bool compute_node(Index i, float thr, std::int16_t episodes) override {
     show(9, format_number(static_cast<std::int16_t>(i), "##0"));
-    NodeMix mix;
+    bool mixed = false;  // at least one airway was computed into the node
+    bool cut = false;
     double flow_sum = 0.00001;
     double heat_sum = 0.0, vapour_sum = 0.0, mass_sum = 0.0, surface_sum = 0.0;
     const double flow_limit = static_cast<double>(thr) * w_.inflow(i);
@@ -228,10 +153,10 @@ class AnnualRun {
       const Index m = net_.Junc_Node(i, k);
       if (w_.state(m) == waiting && q > flow_limit) {
         // The accepted minor inflow: left out until its node is computed.
-        mix.cut = true;
-        log_ += right3(episodes);
+        cut = true;
+        log_ += right_justified3(episodes);
         log_ += "   ";
-        log_ += right3(static_cast<int>(i));
+        log_ += right_justified3(static_cast<int>(i));
         log_ += "   ";
         log_ += format_number(std::fabs(thr), "0.00");
         log_ += '\r';
@@ -240,7 +165,7 @@ class AnnualRun {
       }
       const AirwayOutlet out =
           Airway_Climate_Step(net_, node, static_cast<std::int16_t>(k), w_.x(m), rho_in_, kind_factor_);
-      mix.mixed = true;
+      mixed = true;
       last_rock_ = out.T_rock;
       const double G = out.G;
       flow_sum += G;
@@ -250,7 +175,7 @@ class AnnualRun {
       mass_sum += static_cast<double>(out.rho_s) * G;
     }
 
-    if (mix.mixed) {
+    if (mixed) {
       w_.surface(i) = calc_single(surface_sum / flow_sum);
       const double rho = mass_sum / flow_sum;
       float x_m = calc_single(vapour_sum / (rho * flow_sum));
@@ -282,7 +207,7 @@ class AnnualRun {
     show(14, format_number(calc_single(100.0 * net_.Node_Hum(i)), "##0.00"));
     show(15, format_number(enthalpy(T, w_.x(i)), "##0.00"));
     show(16, format_number(w_.x(i), "0.0000"));
-    return mix;
+    return cut;
   }
 
   // No value that is not finite may reach the relaxation and pass as a

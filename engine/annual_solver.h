@@ -16,7 +16,9 @@
 // inflow, then 2 percent after a further stalled pass, and so on); that
 // airway is left out of the mixing for the moment, the node is computed
 // provisionally, and it is computed again once its upstream nodes are. Each
-// accepted inflow is logged in lblDisp(7).
+// accepted inflow is logged in lblDisp(7). The order of the passes, the
+// thresholds and the stall rule below are engine/node_passes.h, shared with
+// the seasonal calculation.
 //
 // Who calls it: the annual calculation (Calc_Annual, engine/annual_calc.h),
 // alternating it with the flow solver.

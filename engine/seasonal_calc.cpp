@@ -1,0 +1,70 @@
+#include "engine/seasonal_calc.h"
+
+#include <cstdint>
+#include <new>
+#include <optional>
+
+#include "engine/airway_climate.h"
+#include "engine/annual_calc.h"
+#include "engine/flow_solver.h"
+#include "engine/result_panels.h"
+#include "engine/seasonal_solver.h"
+#include "messages/calc_file_messages.h"
+#include "platform/core/error.h"
+#include "platform/core/services.h"
+
+namespace zorvak {
+
+namespace {
+
+constexpr std::int16_t is_true = -1;
+
+}  // namespace
+
+void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
+  try {
+    if (net.Annual_Done == 0) {
+      Msg_Seasonal_Needs_Annual();
+      return;
+    }
+    Show_Seasonal_Result(net, display);
+    std::int16_t answer = answer::No;
+    Msg_Replace_Annual(answer);
+    if (answer != answer::Yes) return;
+
+    std::optional<HourglassPointer> hourglass(std::in_place);
+    const KindFactorTable Kind_Factor = Standard_Kind_Factor();
+    std::int16_t abort = 0;
+    Solve_Seasonal_Temp(net, display, net.Month_Index, Kind_Factor, abort);
+    if (abort == 1) return;
+
+    answer = answer::No;
+    Msg_Temp_Complete(answer);
+    if (answer != answer::Yes) {
+      hourglass.reset();
+      display.set_enabled("mnuAnalysisComGraph", true);
+      return;
+    }
+
+    // The flows are valid again only once the run has converged.
+    net.Result_Exist = 0;
+    std::int16_t status = 0;
+    Solve_Flow(net, display, run_tolerance(net), status);
+    hourglass.reset();
+    if (status != 1) return;
+    net.Result_Exist = is_true;
+
+    annual_temp_range(net);
+    Msg_Calc_Complete(net);
+    display.set_tag("Seasonal-Flow");
+    display.set_enabled("mnuAnalysisComGraph", true);
+  } catch (const RuntimeError&) {
+    // The hourglass, when it was set, has already given way to the default
+    // pointer.
+    Msg_Calc_Error(" Seasonal Temp. Var.");
+  } catch (const std::bad_alloc&) {
+    Msg_Calc_Error(" Seasonal Temp. Var.");
+  }
+}
+
+}  // namespace zorvak

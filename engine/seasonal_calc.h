@@ -1,0 +1,40 @@
+// The seasonal temperature and flow calculation command: the temperatures of
+// the month Month_Index over the annual results, and on request the flows for
+// their air densities.
+//
+// Who calls it: the Analysis menu's "Seasonal Temp. &Var. and Flow" command
+// and the analysis window's "Calc Seasonal Var." button.
+#pragma once
+
+#include "engine/analysis_display.h"
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// Runs the command:
+//  1. Without annual results (Annual_Done false): Msg_Seasonal_Needs_Annual,
+//     and nothing changes.
+//  2. Show_Seasonal_Result titles the temperature panel for Month_Index.
+//  3. Msg_Replace_Annual: anything but Yes ends the command; nothing has
+//     changed but the panel.
+//  4. Under the hourglass: Solve_Seasonal_Temp(Month_Index) with the
+//     support-kind factors (Standard_Kind_Factor). After a failure, which
+//     the solver has reported, the default pointer and the end.
+//  5. Msg_Temp_Complete: No gives the default pointer, enables
+//     mnuAnalysisComGraph and ends; the new temperatures stay with the flows
+//     of the annual calculation.
+//  6. Yes: Result_Exist false, then Solve_Flow to the run's tolerance
+//     (run_tolerance: the user's Flow_Tolerance when it lies in 0.001..10,
+//     else 0.1 for this run only), then the default pointer. A run that does
+//     not converge ends the command (the solver has shown why) with
+//     Result_Exist false; a converged one sets Result_Exist true (-1).
+//  7. Temp_Max and Temp_Min from the airway temperatures (annual_temp_range),
+//     Msg_Calc_Complete, the window's Tag "Seasonal-Flow",
+//     mnuAnalysisComGraph enabled.
+// Any other failure (a Month_Index outside the season names, a temperature
+// range beyond 16 bits): the default pointer, then
+// Msg_Calc_Error(" Seasonal Temp. Var."). Annual_Done and the annual base are
+// never changed, so the command can be repeated for other months.
+void Calc_Seasonal(Network& net, AnalysisDisplay& display);
+
+}  // namespace zorvak

@@ -1,0 +1,196 @@
+// The seasonal calculation command on the small mine after its annual run:
+// the questions and their answers, the flows for the month's densities, and
+// every way a run ends early.
+#include "engine/seasonal_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/annual_calc.h"
+#include "engine/flow_calc.h"
+#include "engine/seasonal_solver.h"
+#include "tests/engine/seasonal_fixtures.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/recording_display.h"
+
+namespace zorvak {
+namespace {
+
+using testing::mine_node;
+using testing::MinePlace;
+using testing::RecordingDisplay;
+using testing::TestServices;
+
+const std::string needs_annual = "Seasonal Temp. can be calculated after calculation of Annual Flow Temperature!";
+const std::string replace_annual = "Annual Temp. Data will be replaced with Monthly Data!";
+const std::string temp_complete = "Temp. & Hum. calculations are complete!";
+const std::string calc_complete = "Flow, Temp. & Hum. calculation are complete\rfor  mid Summer";
+const std::string driver_failure = "Calculation Error about  Seasonal Temp. Var. occurred";
+const std::string solver_failure = "Calculation Error about Seasonal Temp. Var. occurred";
+
+class CalcSeasonal : public ::testing::Test {
+ protected:
+  // The small mine after a converged flow run and a converged annual run,
+  // for mid summer; the display and the pointer history start afresh.
+  std::unique_ptr<Network> mine_after_annual() {
+    auto net = testing::small_mine(true);
+    testing::seasonal_parameters(*net);
+    services.boxes.expect_text_containing("After confirmation, push button !");
+    Calc_Flow(*net, display);
+    services.boxes.expect_text_containing("Recommendation: Save Annual calculation results,");
+    Calc_Annual(*net, display);
+    EXPECT_EQ(net->Annual_Done, -1);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    net->Month_Index = 7;
+    display = RecordingDisplay();
+    pointer_changes = services.pointer.history().size();
+    return net;
+  }
+
+  std::vector<std::int16_t> pointer_since() const {
+    const auto& h = services.pointer.history();
+    return {h.begin() + static_cast<std::ptrdiff_t>(pointer_changes), h.end()};
+  }
+
+  TestServices services;
+  RecordingDisplay display;
+  std::size_t pointer_changes = 0;
+};
+
+TEST_F(CalcSeasonal, WithoutAnnualResultsRefusesAndChangesNothing) {
+  auto net = mine_after_annual();
+  net->Annual_Done = 0;
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(needs_annual);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(*net == *before);
+  EXPECT_TRUE(display.log().empty());
+  EXPECT_TRUE(pointer_since().empty());
+}
+
+TEST_F(CalcSeasonal, DecliningToReplaceTheAnnualDataOnlyRetitlesThePanel) {
+  auto net = mine_after_annual();
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(replace_annual, answer::No);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(*net == *before);
+  EXPECT_EQ(display.caption(LabelArray::lblDisp, 0), "for mid Summer");
+  EXPECT_TRUE(pointer_since().empty());
+}
+
+// No to the flows: the month's temperatures stay with the annual flows, which
+// stay valid; the fluctuation diagram may be drawn.
+TEST_F(CalcSeasonal, KeepingTheAnnualFlowsStillOpensTheFluctuationDiagram) {
+  auto net = mine_after_annual();
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::No);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+
+  const Network& w = *net;
+  EXPECT_EQ(w.Season_Mode, 1);
+  EXPECT_EQ(w.Annual_Mode, 0);
+  EXPECT_EQ(w.Result_Exist, -1);
+  EXPECT_TRUE(w.Airway_Flow == before->Airway_Flow);
+  EXPECT_TRUE(w.Node_Temp_Annual == before->Node_Temp_Annual);
+  const std::int16_t fan = mine_node(MinePlace::Fan, true);
+  EXPECT_GT(w.Node_Temp(fan), w.Node_Temp_Annual(fan));  // summer air leaves warmer
+  EXPECT_GT(w.NTemp_Curve, 0);
+  EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), true);
+  EXPECT_EQ(display.tag(), std::nullopt);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+TEST_F(CalcSeasonal, RecomputesTheFlowsForTheMonthsDensities) {
+  auto net = mine_after_annual();
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::Yes);
+  services.boxes.expect_text_containing(calc_complete);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+
+  const Network& w = *net;
+  EXPECT_EQ(w.Result_Exist, -1);
+  EXPECT_EQ(w.Annual_Done, -1);
+  EXPECT_EQ(w.Season_Mode, 1);
+  EXPECT_FALSE(w.Airway_Flow == before->Airway_Flow);
+  EXPECT_LT(w.Conv_History(w.Iter_No), w.Flow_Tolerance);
+  EXPECT_EQ(display.tag(), "Seasonal-Flow");
+  EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), true);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+
+  float highest = -50.0f, lowest = 100.0f;
+  for (std::int16_t n = 1; n <= w.NNode; ++n)
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
+      highest = std::max(highest, w.Airway_Temp(n, k));
+      lowest = std::min(lowest, w.Airway_Temp(n, k));
+    }
+  EXPECT_EQ(w.Temp_Max, static_cast<std::int16_t>(std::trunc(highest)));
+  EXPECT_EQ(w.Temp_Min, static_cast<std::int16_t>(std::floor(lowest - 1.0f)));
+
+  // The same annual base serves another month: mid winter is colder.
+  const auto summer = net->clone();
+  net->Month_Index = 1;
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::No);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(w.Node_Temp_Annual == before->Node_Temp_Annual);
+  for (std::int16_t n = 2; n <= w.NNode; ++n) EXPECT_LT(w.Node_Temp(n), summer->Node_Temp(n)) << n;
+}
+
+// A flow run that fails leaves the flows marked invalid (they used to stay
+// marked valid), and none of the success.
+TEST_F(CalcSeasonal, AFailedFlowRunLeavesNoValidResults) {
+  auto net = mine_after_annual();
+  const std::int16_t a = mine_node(MinePlace::Drift1a, true);
+  net->Airway_Resist(a, 1) = net->Airway_Resist(a, 2) = 0.0f;
+  const std::int16_t temp_max = net->Temp_Max;
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::Yes);
+  services.boxes.expect_text_containing("Calculation Error about Nodal Pressure occurred");
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, 0);
+  EXPECT_EQ(net->Temp_Max, temp_max);
+  EXPECT_EQ(display.tag(), std::nullopt);
+  EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), std::nullopt);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+// The solver reports its own failure; the command then ends without asking
+// about the flows.
+TEST_F(CalcSeasonal, AFailedTemperatureRunEndsWithTheSolversMessageOnly) {
+  auto net = mine_after_annual();
+  net->Rock_Diffus = 0.0f;
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(solver_failure);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Season_Mode, 0);
+  EXPECT_EQ(net->Result_Exist, -1);
+  EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), std::nullopt);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+TEST_F(CalcSeasonal, AMonthOutsideTheSeasonsIsReportedWithTheCommandsSubject) {
+  auto net = mine_after_annual();
+  net->Month_Index = -1;
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(driver_failure);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(*net == *before);
+}
+
+}  // namespace
+}  // namespace zorvak

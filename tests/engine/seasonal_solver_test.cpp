@@ -1,0 +1,385 @@
+// The seasonal temperature calculation on small networks with flows set by
+// hand: the intake wave of each month, the damping fits, the march through
+// the nodes, the recorded curves, the recirculation list, and the faults it
+// no longer has.
+#include "engine/seasonal_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/annual_solver.h"
+#include "engine/formulas/moist_air.h"
+#include "engine/result_panels.h"
+#include "model/conversions/number_format.h"
+#include "tests/engine/panel_checks.h"
+#include "tests/engine/seasonal_fixtures.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/recording_display.h"
+
+namespace zorvak {
+namespace {
+
+using testing::every_caption_repainted_at_once;
+using testing::FlowFixture;
+using testing::RecordingDisplay;
+using testing::seasonal_chain;
+using testing::set_flow;
+using testing::TestServices;
+
+const std::string seasonal_failure = "Calculation Error about Seasonal Temp. Var. occurred";
+const std::string pass_limit_failure = "Calculation Error about Seasonal Temp. Calc.Iteration#(> 1000) occurred";
+
+// ---- The intake wave and the fits -----------------------------------------
+
+// The intake air of each month as a share of Temp_Diff: lowest in mid winter
+// (month 1), highest in mid summer (7), months 0 and 12 alike.
+TEST(SeasonalIntakeTemp, FollowsTheAnnualWaveMonthByMonth) {
+  const std::pair<std::int16_t, double> months[] = {
+      {0, -0.42632}, {1, -0.49983}, {2, -0.43941}, {3, -0.26125}, {4, -0.01309},  {5, 0.23858},   {6, 0.42632},
+      {7, 0.49983},  {8, 0.43941},  {9, 0.26125},  {10, 0.01309}, {11, -0.23858}, {12, -0.42632},
+  };
+  TestServices services;
+  for (auto [month, share] : months) {
+    const float Tm = Seasonal_Intake_Temp(15.0f, 20.0f, month);
+    EXPECT_NEAR(Tm, 15.0 + share * 20.0, 2e-4) << "month " << month;
+    // The seasonal panel shows the same intake air.
+    auto net = seasonal_chain(2, 100.0f);
+    net->Intake_Temp = 15.0f;
+    net->Month_Index = month;
+    RecordingDisplay display;
+    Show_Seasonal_Result(*net, display);
+    EXPECT_EQ(display.caption(LabelArray::lblDisp, 10), format_number(Tm, "##0.00")) << "month " << month;
+  }
+  EXPECT_NEAR(Seasonal_Intake_Temp(15.0f, 20.0f, 0), Seasonal_Intake_Temp(15.0f, 20.0f, 12), 1e-5f);
+  EXPECT_EQ(Seasonal_Intake_Temp(9.0f, 0.0f, 7), 9.0f);
+}
+
+TEST(SeasonalWaveFit, TakesBiotNumbersOfOneOrLessAsTheFloorAndNoFrequencyAsNoDamping) {
+  // Every Bi of 1 or less gives B = 0.000001: at X = 1 the coefficients are
+  // the fits' A1 = 0.571 + 0.515 x 0.000001^0.2416 and A2 alike.
+  for (float Bi : {0.0001f, 0.5f, 1.0f}) {
+    const SeasonalWave wave = Seasonal_Wave_Fit(Bi, 1.0f);
+    EXPECT_NEAR(wave.D1, 0.5892897f, 1e-6f) << Bi;
+    EXPECT_NEAR(wave.D2, 0.1220505f, 1e-6f) << Bi;
+  }
+  // Bi = 10 (B = 1) at X = 4: 1.086 x 4^0.285 and 0.51 x 4^0.358.
+  const SeasonalWave ten = Seasonal_Wave_Fit(10.0f, 4.0f);
+  EXPECT_NEAR(ten.D1, 1.6121926f, 1e-5f);
+  EXPECT_NEAR(ten.D2, 0.8377369f, 1e-5f);
+  // An airway without area has X = 0: the wave passes undamped and undelayed.
+  const SeasonalWave none = Seasonal_Wave_Fit(100.0f, 0.0f);
+  EXPECT_EQ(none.D1, 0.0f);
+  EXPECT_EQ(none.D2, 0.0f);
+}
+
+// ---- The march through the network ----------------------------------------
+
+class SeasonalSolver : public ::testing::Test {
+ protected:
+  std::int16_t solve(Network& net, std::int16_t month) {
+    abort = 0;
+    return Solve_Seasonal_Temp(net, display, month, factors, abort);
+  }
+  std::string disp(int i) const { return display.caption(LabelArray::lblDisp, i); }
+
+  TestServices services;
+  RecordingDisplay display;
+  KindFactorTable factors = Standard_Kind_Factor();
+  std::int16_t abort = 0;
+};
+
+TEST_F(SeasonalSolver, NumberedAlongTheFlowOnePassComputesEveryNodeAgainstItEachPassOneMore) {
+  auto along = seasonal_chain(6, 300.0f, true);
+  EXPECT_EQ(solve(*along, 7), 1);
+  auto against = seasonal_chain(6, 300.0f, false);
+  EXPECT_EQ(solve(*against, 7), 5);
+  ASSERT_EQ(abort, 0);
+  for (std::int16_t n = 1; n <= 6; ++n) {
+    const auto twin = static_cast<std::int16_t>(7 - n);
+    EXPECT_NEAR(along->Node_Temp(n), against->Node_Temp(twin), 1e-5f) << n;
+    EXPECT_NEAR(along->Node_TLeng(n), against->Node_TLeng(twin), 1e-3f) << n;
+  }
+}
+
+// Eight nodes 400 m apart, in mid summer: the intake takes the month's
+// warmest air, the swing shrinks along the flow (deep in the mine the lagging
+// wave has already turned), and the six curves go to the
+// first airways whose midpoints lie beyond 0, 500, 1000, 1500, 2000 and
+// 2500 m (at 200, 600, 1400, 1800, 2200 and 2600 m).
+TEST_F(SeasonalSolver, DampsTheWaveAlongTheFlowAndRecordsSixCurves) {
+  auto net = seasonal_chain(8, 400.0f);
+  const Network& w = *net;
+  solve(*net, 7);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(w.Season_Mode, 1);
+  EXPECT_EQ(w.Annual_Mode, 0);
+
+  // The intake's air is 9 degrees in the annual mean, the mine's 15.
+  EXPECT_NEAR(w.Node_Temp(1), 9.0f + 0.49983f * 20.0f, 1e-4f);
+  float swing = w.Node_Temp(1) - 9.0f;
+  for (std::int16_t n = 2; n <= 8; ++n) {
+    EXPECT_NEAR(w.Node_TLeng(n), 400.0f * (n - 1), 0.05f) << n;
+    const float deviation = w.Node_Temp(n) - 15.0f;
+    EXPECT_LT(std::fabs(deviation), swing) << n;
+    swing = std::fabs(deviation);
+    // Both copies of the airway from n - 1 carry its month's temperature.
+    EXPECT_EQ(w.Airway_Temp(n, 1), w.Airway_Temp(static_cast<std::int16_t>(n - 1), n == 2 ? 1 : 2)) << n;
+  }
+
+  ASSERT_EQ(w.NTemp_Curve, 6);
+  const std::int16_t downstream[] = {2, 3, 5, 6, 7, 8};
+  for (std::int16_t c = 1; c <= 6; ++c) {
+    EXPECT_EQ(w.Curve_Node1(c), downstream[c - 1]) << c;
+    EXPECT_EQ(w.Curve_Node2(c), downstream[c - 1] - 1) << c;
+    // Twelve months on, the curve is back at the month's air at the airway's
+    // end, which is its downstream node's; six months on it is the mirror.
+    const float at_end = w.Node_Temp(w.Curve_Node1(c));
+    EXPECT_NEAR(w.Curve_Temp(c, 60), at_end, 1e-3f) << c;
+    EXPECT_NEAR(w.Curve_Temp(c, 30) - 15.0f, 15.0f - at_end, 1e-3f) << c;
+  }
+
+  EXPECT_EQ(disp(7), "No Recirculate");
+  EXPECT_EQ(disp(9), " 0");
+  EXPECT_EQ(disp(11), " 8");
+  EXPECT_EQ(disp(12), " 2800");
+  EXPECT_EQ(disp(13), format_number(w.Node_Temp(8), " ##0.0#"));
+  EXPECT_EQ(disp(14), " 60.0");
+  EXPECT_EQ(display.percent(1), 100);
+  EXPECT_TRUE(every_caption_repainted_at_once(display));
+}
+
+TEST_F(SeasonalSolver, WithFewerDistantAirwaysFewerCurvesAreRecorded) {
+  auto net = seasonal_chain(4, 400.0f);  // midpoints at 200, 600 and 1000 m
+  solve(*net, 3);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(net->NTemp_Curve, 2);
+}
+
+TEST_F(SeasonalSolver, WithoutATemperatureDifferenceEveryTemperatureIsItsAnnualMean) {
+  auto net = seasonal_chain(5, 700.0f);
+  net->Temp_Diff = 0.0f;
+  net->Node_Temp_Annual(3) = 18.0f;
+  solve(*net, 1);
+  ASSERT_EQ(abort, 0);
+  const Network& w = *net;
+  EXPECT_EQ(w.Node_Temp(1), 9.0f);
+  for (std::int16_t n = 2; n <= 5; ++n) {
+    EXPECT_EQ(w.Node_Temp(n), w.Node_Temp_Annual(n)) << n;
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) EXPECT_EQ(w.Airway_Temp(n, k), 15.0f) << n;
+  }
+  ASSERT_GT(w.NTemp_Curve, 0);
+  for (std::int16_t c = 1; c <= w.NTemp_Curve; ++c)
+    for (std::int16_t j = 1; j <= 60; ++j) ASSERT_EQ(w.Curve_Temp(c, j), 15.0f) << c << " " << j;
+}
+
+TEST_F(SeasonalSolver, MonthsZeroAndTwelveGiveTheSameResults) {
+  auto first = seasonal_chain(5, 500.0f);
+  auto last = seasonal_chain(5, 500.0f);
+  solve(*first, 0);
+  solve(*last, 12);
+  ASSERT_EQ(abort, 0);
+  for (std::int16_t n = 1; n <= 5; ++n) EXPECT_NEAR(first->Node_Temp(n), last->Node_Temp(n), 1e-5f) << n;
+}
+
+// The worked cases of single airways: no area passes the wave undamped; a
+// node that receives no air keeps its annual mean at 0 m; the downstream
+// copy of an airway takes the density of its previous air at the upstream
+// node's elevation.
+TEST_F(SeasonalSolver, AnAirwayWithoutAreaPassesTheIntakeWaveUndamped) {
+  auto net = seasonal_chain(2, 800.0f);
+  net->Airway_Area(1, 1) = net->Airway_Area(2, 1) = 0.0f;
+  solve(*net, 1);
+  ASSERT_EQ(abort, 0);
+  EXPECT_NEAR(net->Airway_Temp(2, 1), net->Node_Temp(1) - 9.0f + 15.0f, 1e-5f);
+  EXPECT_NEAR(net->Node_Temp(2), net->Node_Temp(1) - 9.0f + 15.0f, 1e-4f);
+}
+
+TEST_F(SeasonalSolver, ANodeReceivingNoAirKeepsItsAnnualMeanAtNoDistance) {
+  auto net = seasonal_chain(3, 300.0f);
+  set_flow(*net, 2, 3, 0.0f);
+  net->Node_Temp_Annual(3) = 22.0f;
+  net->Node_TLeng(3) = 999.0f;
+  solve(*net, 7);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(net->Node_TLeng(3), 0.0f);
+  EXPECT_EQ(net->Node_Temp(3), 22.0f);
+}
+
+TEST_F(SeasonalSolver, GivesTheDownstreamCopyTheDensityOfItsPreviousAirAtTheUpstreamElevation) {
+  auto net = seasonal_chain(3, 300.0f);
+  net->Node_Elev(1) = 100;
+  net->Node_Elev(2) = -200;
+  net->Airway_Temp(2, 1) = 21.0f;
+  const float upstream_copy = net->Airway_Density(1, 1);
+  solve(*net, 7);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(net->Airway_Density(2, 1), Air_Density(21.0f, 100));
+  EXPECT_EQ(net->Airway_Density(3, 1), Air_Density(15.0f, -200));
+  EXPECT_EQ(net->Airway_Density(1, 1), upstream_copy);
+}
+
+// The airway's age takes no part in the wave: ages below 0.3 year stay in the
+// data as they were (the calculation used to raise them to 0.3).
+TEST_F(SeasonalSolver, LeavesTheAirwayAgesAlone) {
+  auto net = seasonal_chain(3, 300.0f);
+  net->Airway_Time(2, 1) = 0.1f;
+  net->Airway_Time(1, 1) = 0.0f;
+  solve(*net, 7);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(net->Airway_Time(2, 1), 0.1f);
+  EXPECT_EQ(net->Airway_Time(1, 1), 0.0f);
+}
+
+// ---- Recirculations ---------------------------------------------------------
+
+// Node 2 receives 10 m3/s from the intake and a return of `back` m3/s from
+// node 4, which receives its air from node 3, which receives it from node 2.
+std::unique_ptr<Network> return_loop(float back) {
+  FlowFixture f(5);
+  f.airway(1, 2, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10).airway(3, 5, 10).intake(1);
+  Network& w = f.net();
+  testing::climate_parameters(w, 15.0f);
+  set_flow(w, 1, 2, 10.0f);
+  set_flow(w, 2, 3, 10.0f + back);
+  set_flow(w, 3, 4, back);
+  set_flow(w, 4, 2, back);
+  set_flow(w, 3, 5, 10.0f);
+  testing::seasonal_parameters(w);
+  return f.take();
+}
+
+// A return of 0.5 percent is left out at 1 percent, one of about 9 percent at
+// 10 percent; the list keeps its own layout, four blanks before the share and
+// the share by "0.0#" (the annual list has three blanks and "0.00").
+TEST_F(SeasonalSolver, ListsEachReturnLeftOutByEpisodeNodeAndShare) {
+  struct Case {
+    float back;
+    const char* seasonal;
+    const char* annual;
+  };
+  const Case cases[] = {
+      {0.05f, "  1     2    0.01\r", "  1     2   0.01\r"},
+      {1.0f, "  1     2    0.1\r", "  1     2   0.10\r"},
+  };
+  for (const Case& c : cases) {
+    auto net = return_loop(c.back);
+    solve(*net, 7);
+    ASSERT_EQ(abort, 0) << c.back;
+    EXPECT_EQ(disp(7), c.seasonal);
+    EXPECT_EQ(disp(9), " 0");
+    // Node 2 was computed again with every inflow once node 4 was known.
+    EXPECT_GT(net->Node_TLeng(2), 0.0f);
+
+    float dTmax = 0.0f;
+    std::int16_t annual_abort = 0;
+    RecordingDisplay annual_display;
+    Solve_Annual_Temp(*net, annual_display, dTmax, factors, annual_abort);
+    ASSERT_EQ(annual_abort, 0);
+    EXPECT_EQ(annual_display.caption(LabelArray::lblDisp, 7), c.annual);
+  }
+}
+
+// A loop 2 -> 3 -> 4 -> 2 carrying 6 m3/s while each node of it receives only
+// 4 m3/s of fresh air: lowering the threshold alone never breaks it. The
+// annual passes' stall rule breaks it here too instead of running into the
+// pass limit.
+TEST_F(SeasonalSolver, BreaksALoopWhoseReturnExceedsTheFreshAirLikeTheAnnualPasses) {
+  FlowFixture f(5);
+  f.airway(1, 2, 10).airway(1, 3, 10).airway(1, 4, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10);
+  f.airway(2, 5, 10).airway(3, 5, 10).airway(4, 5, 10).intake(1);
+  Network& w = f.net();
+  testing::climate_parameters(w, 20.0f);
+  for (std::int16_t n : {2, 3, 4}) {
+    set_flow(w, 1, n, 4.0f);
+    set_flow(w, n, 5, 4.0f);
+  }
+  set_flow(w, 2, 3, 6.0f);
+  set_flow(w, 3, 4, 6.0f);
+  set_flow(w, 4, 2, 6.0f);
+  testing::seasonal_parameters(w);
+
+  const std::int16_t passes = solve(w, 7);
+  ASSERT_EQ(abort, 0) << "the passes never ended";
+  EXPECT_LT(passes, 200);
+  EXPECT_EQ(disp(7).substr(0, 16), "  1     2    1.0");
+  EXPECT_EQ(w.Season_Mode, 1);
+  // Summer air everywhere: warmer than the annual base, by less than the
+  // intake wave's amplitude.
+  for (std::int16_t n : {2, 3, 4, 5}) {
+    EXPECT_GT(w.Node_Temp(n), 20.0f) << n;
+    EXPECT_LT(w.Node_Temp(n), 20.0f + 0.5f * w.Temp_Diff) << n;
+  }
+}
+
+// Node 2 receives a return from node 3, a number beyond the network's nodes:
+// the return is left out once, but node 2's second computation waits on node
+// 3 for ever. The subject names the limit that ended the run, and the curve
+// count is the number of curves recorded (it used to be one more).
+TEST_F(SeasonalSolver, FailsAfterAThousandPassesNamingThatLimit) {
+  FlowFixture f(3);
+  f.airway(1, 2, 10).airway(2, 3, 10).intake(1);
+  Network& w = f.net();
+  testing::climate_parameters(w, 15.0f);
+  set_flow(w, 1, 2, 10.0f);
+  set_flow(w, 3, 2, 0.05f);
+  testing::seasonal_parameters(w);
+  w.NNode = 2;
+  w.Season_Mode = 1;
+  services.boxes.expect_text_containing(pass_limit_failure);
+  EXPECT_EQ(solve(w, 7), seasonal_pass_limit);
+  EXPECT_EQ(abort, 1);
+  EXPECT_EQ(w.Season_Mode, 0);
+  EXPECT_EQ(w.NTemp_Curve, 1);
+  EXPECT_EQ(w.Curve_Node1(1), 2);
+}
+
+// ---- Failures ---------------------------------------------------------------
+
+struct FailureCase {
+  const char* name;
+  void (*spoil)(Network&);
+};
+
+class SeasonalSolverFailure : public SeasonalSolver, public ::testing::WithParamInterface<FailureCase> {};
+
+// A division by zero, an overflow or a value that is not a number ends the
+// call with the calculation error; nothing passes as a result.
+TEST_P(SeasonalSolverFailure, EndsTheCallWithTheCalculationError) {
+  auto net = seasonal_chain(4, 300.0f);
+  net->Season_Mode = 1;
+  net->Annual_Mode = 1;
+  GetParam().spoil(*net);
+  services.boxes.expect_text_containing(seasonal_failure);
+  solve(*net, 7);
+  EXPECT_EQ(abort, 1);
+  EXPECT_EQ(net->Season_Mode, 0);
+  EXPECT_EQ(net->Annual_Mode, 1);
+  for (std::int16_t n = 1; n <= net->NNode; ++n) EXPECT_TRUE(std::isfinite(net->Node_Temp(n))) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeasonalSolver, SeasonalSolverFailure,
+    ::testing::Values(FailureCase{"RockConductivityZero", [](Network& w) { w.Rock_Conduct = 0.0f; }},
+                      FailureCase{"RockDiffusivityZero", [](Network& w) { w.Rock_Diffus = 0.0f; }},
+                      FailureCase{"RockDiffusivityZeroWithoutArea",
+                                  [](Network& w) {
+                                    w.Rock_Diffus = 0.0f;
+                                    w.Airway_Area(2, 1) = 0.0f;
+                                  }},
+                      FailureCase{"AirwayDensityZero", [](Network& w) { w.Airway_Density(3, 1) = 0.0f; }},
+                      FailureCase{"SupportKindOutsideTheTable", [](Network& w) { w.Airway_Kind(2, 1) = 8; }},
+                      FailureCase{
+                          "AnnualAirwayTemperatureNotANumber",
+                          [](Network& w) { w.Airway_Temp_Annual(3, 1) = std::numeric_limits<float>::quiet_NaN(); }},
+                      FailureCase{"AnnualNodeTemperatureInfinite",
+                                  [](Network& w) { w.Node_Temp_Annual(4) = std::numeric_limits<float>::infinity(); }},
+                      FailureCase{"AirwayAirBelowAbsoluteZero", [](Network& w) { w.Airway_Temp(3, 1) = -300.0f; }},
+                      FailureCase{"NoNodes", [](Network& w) { w.NNode = 0; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorvak
