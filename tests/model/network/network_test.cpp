@@ -45,7 +45,7 @@ TEST(NetworkTables, ReachTheirLastIndexAndRaiseBeyondIt) {
       {"AFan_Row_Picture", [&] { net.AFan_Row_Picture(20, 3) = "a"; }, [&] { net.AFan_Row_Picture(21, 1); }},
       {"Thermal_Comm", [&] { net.Thermal_Comm(50) = "a"; }, [&] { net.Thermal_Comm(51); }},
       {"Res_Range has room to 5", [&] { net.Res_Range(5) = 1; }, [&] { net.Res_Range(6); }},
-      {"Season_Name", [&] { net.Season_Name(12) = "a"; }, [&] { net.Season_Name(14); }},
+      {"Season_Name", [&] { net.Season_Name(12) = "a"; }, [&] { net.Season_Name(13); }},
       {"Support_Name", [&] { net.Support_Name(10) = "a"; }, [&] { net.Support_Name(11); }},
       {"Fric_Table", [&] { net.Fric_Table(10, 10) = 1; }, [&] { net.Fric_Table(11, 0); }},
       {"Graph_Color", [&] { net.Graph_Color(10) = 1; }, [&] { net.Graph_Color(11); }},
