@@ -9,10 +9,10 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/envelope_matrix.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
-#include "platform/core/services.h"
 #include "tests/support/network_generator.h"
 #include "tests/support/recording_display.h"
 
@@ -21,60 +21,6 @@ namespace {
 
 using testing::MineLayout;
 using testing::Numbering;
-
-// Quiet services for runs outside a test: boxes are counted and answered OK.
-class QuietBoxes : public MessageBoxService {
- public:
-  std::int16_t show(const MessageBoxRequest&) override {
-    ++shown;
-    return answer::Ok;
-  }
-  void beep() override {}
-  int shown = 0;
-};
-class QuietPointer : public MousePointerService {
- public:
-  void set(std::int16_t shape) override { shape_ = shape; }
-  std::int16_t get() const override { return shape_; }
-
- private:
-  std::int16_t shape_ = pointer::Default;
-};
-class FixedClock : public ClockService {
- public:
-  LocalDateTime now() const override { return {}; }
-};
-
-// The capacity mine: four levels of 9 x 15 nodes, four intake shafts and six
-// fan shafts, 550 nodes.
-MineLayout capacity_mine(Numbering numbering) {
-  MineLayout m;
-  m.levels = 4;
-  m.rows = 9;
-  m.columns = 15;
-  m.intake_shafts = 4;
-  m.fan_shafts = 6;
-  m.doors = 4;
-  m.regulators = 6;
-  m.closed_airways = 4;
-  m.assist_fans = 2;
-  m.elevation_jitter = 20;
-  m.temp_gradient = 0.03f;
-  m.shaft_resistance = 4.0f;
-  m.numbering = numbering;
-  m.seed = 3;
-  if (numbering == Numbering::Given) {
-    // Column by column inside each level: a wider band than row by row.
-    const int per_level = m.rows * m.columns;
-    m.order.resize(static_cast<std::size_t>(testing::node_count(m)));
-    std::iota(m.order.begin(), m.order.end(), 1);
-    for (int l = 0; l < m.levels; ++l)
-      for (int r = 0; r < m.rows; ++r)
-        for (int c = 0; c < m.columns; ++c)
-          m.order[static_cast<std::size_t>(l * per_level + r * m.columns + c)] = l * per_level + c * m.rows + r + 1;
-  }
-  return m;
-}
 
 // A symmetric, diagonally dominant system on the nodal pattern of a mine.
 struct EnvelopeCase {
@@ -134,7 +80,7 @@ BENCHMARK(BM_EnvelopeSolveRowByRow)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_EnvelopeSolveCapacityMine(benchmark::State& state) {
-  envelope_benchmark(state, capacity_mine(static_cast<Numbering>(state.range(0))));
+  envelope_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
 }
 BENCHMARK(BM_EnvelopeSolveCapacityMine)
     ->ArgName("numbering")  // 0 row by row, 1 at random, 2 column by column
@@ -146,12 +92,9 @@ BENCHMARK(BM_EnvelopeSolveCapacityMine)
 // A whole flow run on the capacity mine from the starting values. Numbered
 // at random its envelope outgrows the store, and the run is refused at once.
 void BM_SolveFlowCapacityMine(benchmark::State& state) {
-  QuietBoxes boxes;
-  QuietPointer pointer;
-  FixedClock clock;
-  ScopedServices services(Services{&boxes, nullptr, &pointer, &clock, nullptr});
+  bench::QuietServices quiet;
   testing::RecordingDisplay display;
-  auto prepared = testing::generate_network(capacity_mine(static_cast<Numbering>(state.range(0))));
+  auto prepared = testing::generate_network(bench::capacity_mine(static_cast<Numbering>(state.range(0))));
   Init_Fan_Point(*prepared, display, 1);
   auto net = prepared->clone();
   std::int16_t status = 0;
@@ -167,7 +110,7 @@ void BM_SolveFlowCapacityMine(benchmark::State& state) {
   if (profile.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
   state.counters["iterations"] = net->Iter_No;
   state.counters["converged"] = status;
-  state.counters["boxes"] = boxes.shown;
+  state.counters["boxes"] = quiet.boxes_shown;
 }
 BENCHMARK(BM_SolveFlowCapacityMine)
     ->ArgName("numbering")
