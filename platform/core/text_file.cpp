@@ -62,23 +62,21 @@ long decimal_magnitude(std::string_view num) {
   return magnitude + (negative ? -exponent : exponent);
 }
 
-// The leading number of a field: an optional sign, digits with an optional
-// point (at least one digit), and an optional exponent "e" or "E" with an
-// optional sign and at least one digit. Anything after it is ignored; a field
-// that does not begin with a number gives 0. A value too large for T raises
-// Overflow; one too small to represent gives 0.
-template <class T>
-T leading_number(std::string_view field) {
-  static_assert(std::is_floating_point_v<T>);
+// The number at the start of a field: an optional sign, digits with an
+// optional point (at least one digit), and an optional exponent "e" or "E"
+// with an optional sign and at least one digit. Returns where it ends (0 when
+// the field does not begin with a number); `negative` and `num` (the number
+// without its sign) describe it.
+std::size_t scan_number(std::string_view field, bool& negative, std::string_view& num) {
   std::size_t i = 0;
-  bool negative = false;
+  negative = false;
   if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
   const std::size_t begin = i;
   std::size_t digits = 0;
   for (; i < field.size() && is_digit(field[i]); ++i) ++digits;
   if (i < field.size() && field[i] == '.')
     for (++i; i < field.size() && is_digit(field[i]); ++i) ++digits;
-  if (digits == 0) return T(0);
+  if (digits == 0) return 0;
   if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < field.size() && (field[j] == '+' || field[j] == '-')) ++j;
@@ -87,7 +85,15 @@ T leading_number(std::string_view field) {
       i = j;
     }
   }
-  const std::string_view num = field.substr(begin, i - begin);
+  num = field.substr(begin, i - begin);
+  return i;
+}
+
+// The value of a scanned number. A value too large for T raises Overflow; one
+// too small to represent gives 0.
+template <class T>
+T number_value(bool negative, std::string_view num) {
+  static_assert(std::is_floating_point_v<T>);
   T value = T(0);
   const auto result = std::from_chars(num.data(), num.data() + num.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
@@ -95,6 +101,27 @@ T leading_number(std::string_view field) {
     value = T(0);
   }
   return negative ? -value : value;
+}
+
+// The leading number of a field; anything after it is ignored, and a field
+// that does not begin with a number gives 0.
+template <class T>
+T leading_number(std::string_view field) {
+  bool negative = false;
+  std::string_view num;
+  if (scan_number(field, negative, num) == 0) return T(0);
+  return number_value<T>(negative, num);
+}
+
+// A field that must be one number and nothing else; any other text, the empty
+// one included, raises TypeMismatch.
+template <class T>
+T whole_number(std::string_view field) {
+  bool negative = false;
+  std::string_view num;
+  const std::size_t end = scan_number(field, negative, num);
+  if (end == 0 || end != field.size()) raise(ErrorCode::TypeMismatch);
+  return number_value<T>(negative, num);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,6 +325,122 @@ std::int32_t TextFileReader::read_int32_field() { return round_to_int32(leading_
 float TextFileReader::read_float_field() { return leading_number<float>(next_number_field()); }
 
 double TextFileReader::read_double_field() { return leading_number<double>(next_number_field()); }
+
+// ---------------------------------------------------------------------------
+// FreeFormLine
+
+bool FreeFormLine::at_end() const noexcept {
+  for (std::size_t i = pos_; i < text_.size(); ++i)
+    if (!is_blank(text_[i])) return false;
+  return true;
+}
+
+void FreeFormLine::skip_blanks() {
+  while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;
+}
+
+void FreeFormLine::fail(ErrorCode code, std::string_view field) const {
+  raise(code, "field " + std::to_string(fields_) + " \"" + std::string(field) + "\": " + error_text(code));
+}
+
+void FreeFormLine::fail_past_end() const {
+  raise(ErrorCode::InputPastEndOfFile,
+        "field " + std::to_string(fields_) + ": the line ends before it: " + error_text(ErrorCode::InputPastEndOfFile));
+}
+
+std::string_view FreeFormLine::next_number_field() {
+  skip_blanks();
+  ++fields_;
+  if (pos_ >= text_.size()) fail_past_end();
+  const std::size_t begin = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !is_blank(text_[pos_])) ++pos_;
+  const std::string_view field(text_.data() + begin, pos_ - begin);
+  // A comma after the number, with blanks before it, ends the field too. The
+  // blanks before anything else stay: they may begin the line's tail.
+  std::size_t after = pos_;
+  while (after < text_.size() && is_blank(text_[after])) ++after;
+  if (after < text_.size() && text_[after] == ',') pos_ = after + 1;
+  return field;
+}
+
+std::int16_t FreeFormLine::int16_field() {
+  const std::string_view field = next_number_field();
+  try {
+    return round_to_int16(whole_number<double>(field));
+  } catch (const RuntimeError& e) {
+    fail(e.code(), field);
+  }
+}
+
+std::int32_t FreeFormLine::int32_field() {
+  const std::string_view field = next_number_field();
+  try {
+    return round_to_int32(whole_number<double>(field));
+  } catch (const RuntimeError& e) {
+    fail(e.code(), field);
+  }
+}
+
+float FreeFormLine::float_field() {
+  const std::string_view field = next_number_field();
+  try {
+    return whole_number<float>(field);
+  } catch (const RuntimeError& e) {
+    fail(e.code(), field);
+  }
+}
+
+double FreeFormLine::double_field() {
+  const std::string_view field = next_number_field();
+  try {
+    return whole_number<double>(field);
+  } catch (const RuntimeError& e) {
+    fail(e.code(), field);
+  }
+}
+
+std::string FreeFormLine::text_field() {
+  skip_blanks();
+  ++fields_;
+  if (pos_ >= text_.size()) fail_past_end();
+  if (text_[pos_] == '"') {
+    const std::size_t begin = ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"') ++pos_;
+    std::string text = text_.substr(begin, pos_ - begin);
+    if (pos_ < text_.size()) ++pos_;  // the closing quote
+    std::size_t after = pos_;
+    while (after < text_.size() && is_blank(text_[after])) ++after;
+    if (after < text_.size() && text_[after] == ',') pos_ = after + 1;
+    return text;
+  }
+  const std::size_t begin = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',') ++pos_;
+  std::string text = text_.substr(begin, pos_ - begin);
+  if (pos_ < text_.size()) ++pos_;  // the comma
+  return text;
+}
+
+std::string FreeFormLine::line_field() {
+  skip_blanks();
+  ++fields_;
+  std::string text;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    const std::size_t last_quote = text_.rfind('"');
+    text = last_quote > pos_ ? text_.substr(pos_ + 1, last_quote - pos_ - 1) : text_.substr(pos_ + 1);
+  } else {
+    text = text_.substr(pos_);
+  }
+  pos_ = text_.size();
+  return text;
+}
+
+std::string FreeFormLine::tail() {
+  ++fields_;
+  if (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  std::string text = text_.substr(pos_);
+  pos_ = text_.size();
+  return text;
+}
 
 // ---------------------------------------------------------------------------
 // TextFileWriter

@@ -12,13 +12,15 @@
 //
 // Failures raise RuntimeError with the runtime's error numbers (FileNotFound,
 // PathNotFound, PermissionDenied, PathFileAccessError, DeviceIoError, DiskFull,
-// InputPastEndOfFile, Overflow, BadFileNameOrNumber).
+// InputPastEndOfFile, Overflow, TypeMismatch, BadFileNameOrNumber).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/core/error.h"
 
 namespace zorvak {
 
@@ -75,6 +77,61 @@ class TextFileReader {
   std::string path_;
   std::string data_;
   std::size_t pos_ = 0;
+};
+
+// One line of a free-form file, read field by field: a record whose fields
+// must all stand on its own line (the component files of a version 4/5 data
+// set), so that a short or broken line fails where it is instead of taking
+// its missing fields from the next line and misreading every record after it.
+//
+// The rules are those of TextFileReader's free-form input, bounded by the line:
+// - Reading a field first skips blanks. A field asked for when nothing but
+//   blanks is left raises InputPastEndOfFile.
+// - A number field runs up to the next blank, comma or the line end; a comma
+//   after it (blanks between allowed) is consumed with it. Unlike the
+//   stream's input, the field must be one whole number (sign, digits, point,
+//   exponent): "12abc", "1O0" or an empty field between two commas raises
+//   TypeMismatch, so a letter in a number fails instead of storing its
+//   leading digits. Integer targets round half to even; a value outside the
+//   target's range raises Overflow.
+// - A text field that begins with a double quote runs to the next double
+//   quote; any other text field runs up to the next comma or the line end,
+//   keeping blanks inside it and at its end. A comma that ends it is consumed.
+// - line_field() is a text field read to the end of the line: commas belong
+//   to it, and a quoted one runs to the last double quote of the line, so a
+//   title, name or date holding commas or quotes is read whole.
+// - tail() is the rest of the line after the one blank that a writer puts
+//   between the last number of a record and its text: a comment and picture
+//   names. It may be empty, keeps every blank, comma and quote, and never
+//   takes anything from the next line.
+// Failures name the field ("field 3 \"12a\": Type mismatch").
+class FreeFormLine {
+ public:
+  explicit FreeFormLine(std::string line) : text_(std::move(line)) {}
+
+  const std::string& text() const noexcept { return text_; }
+  // True when nothing but blanks is left.
+  bool at_end() const noexcept;
+  // Fields read so far.
+  int fields_read() const noexcept { return fields_; }
+
+  std::int16_t int16_field();
+  std::int32_t int32_field();
+  float float_field();
+  double double_field();
+  std::string text_field();
+  std::string line_field();
+  std::string tail();
+
+ private:
+  void skip_blanks();
+  std::string_view next_number_field();
+  [[noreturn]] void fail(ErrorCode code, std::string_view field) const;
+  [[noreturn]] void fail_past_end() const;
+
+  std::string text_;
+  std::size_t pos_ = 0;
+  int fields_ = 0;
 };
 
 // A text file open for writing, written safely: the lines go to a temporary

@@ -1,0 +1,229 @@
+#include "model/ver5/component_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "messages/calc_file_messages.h"
+#include "model/conversions/number_format.h"
+#include "model/conversions/number_text.h"
+#include "model/conversions/text_pieces.h"
+#include "model/network/lookup_tables.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/error.h"
+#include "platform/core/services.h"
+
+namespace zorvak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t comment_width = 12;
+
+std::string ascii_lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// A file of `folder` whose name is `file` but for the case of its letters, or
+// nothing.
+std::optional<std::string> same_name_but_case(const std::string& folder, const std::string& file) {
+  const std::string want = ascii_lower(file);
+  const std::string want_utf8 = ascii_lower(cp1252_to_utf8(file));
+  std::vector<std::string> matches;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const std::string folded = ascii_lower(entry);
+    if (folded == want || folded == want_utf8) matches.push_back(entry);
+  }
+  if (matches.empty()) return std::nullopt;
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+template <class T>
+void check_finite(T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) raise(ErrorCode::Overflow, "a value that is not a finite number cannot be written");
+  }
+}
+
+template <class T>
+std::string number_field(T value, std::string_view pattern, int width) {
+  check_finite(value);
+  const std::string text = format_number(value, pattern);
+  if (static_cast<int>(text.size()) < width) return right_justify(text, width);
+  return " " + text;
+}
+
+template <class T>
+std::string free_form_number(T value) {
+  check_finite(value);
+  return signed_text(value) + " ";
+}
+
+}  // namespace
+
+// ---- File names -------------------------------------------------------------------------
+
+std::string component_path(const std::string& folder, const std::string& name, const std::string& extension) {
+  // Blanks after the extension, which the system the set comes from ignores.
+  const std::string file = name + extension.substr(0, extension.find_last_not_of(' ') + 1);
+  if (file.find('/') != std::string::npos)
+    raise(ErrorCode::FileNotFound, "\"" + file + "\" names a file of another folder");
+  const std::string exact = folder + file;
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
+  if (std::optional<std::string> other = same_name_but_case(folder, file)) return folder + *other;
+  return exact;
+}
+
+bool File_Exists(const std::string& folder, const std::string& name, const std::string& extension) {
+  if (extension.empty()) return false;
+  try {
+    const std::string path = component_path(folder, name, extension);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool is_file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return is_file;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// ---- Reading ----------------------------------------------------------------------------
+
+ComponentInput::ComponentInput(const std::string& folder, const std::string& name, const std::string& extension)
+    : file_name_(name + extension), file_(component_path(folder, name, extension)) {}
+
+bool ComponentInput::next_record() {
+  while (!file_.eof()) {
+    std::string line = file_.read_line();
+    ++line_;
+    if (line.find_first_not_of(" \t") != std::string::npos) {
+      record_.emplace(std::move(line));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> ComponentInput::next_line() {
+  if (file_.eof()) return std::nullopt;
+  ++line_;
+  return file_.read_line();
+}
+
+void ComponentInput::fail(ErrorCode code, const std::string& what) const {
+  raise(code, file_name_ + ", line " + std::to_string(line_) + ": " + what);
+}
+
+void ComponentInput::fail_at_line(const RuntimeError& e) const { fail(e.code(), e.text()); }
+
+std::int16_t ranged_field(FreeFormLine& record, std::int16_t lo, std::int16_t hi) {
+  const std::int16_t value = record.int16_field();
+  if (value < lo || value > hi)
+    raise(ErrorCode::SubscriptOutOfRange, "field " + std::to_string(record.fields_read()) + ": " +
+                                              std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
+                                              std::to_string(hi));
+  return value;
+}
+
+std::string tail_comment(const std::string& tail) {
+  std::string comment = left_part(tail, static_cast<int>(comment_width));
+  comment.resize(comment_width, ' ');
+  return comment;
+}
+
+void tail_pictures(const std::string& tail, PictureSlots& pictures) {
+  if (tail.size() > comment_width + 1)
+    Split_Comment(std::string_view(tail).substr(comment_width + 1), pictures);
+  else
+    for (Index p = 1; p <= capacity::pictures; ++p) pictures(p).clear();
+}
+
+bool run_reader(const char* title, std::string* failure, const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    // The reader's files were closed on the way here.
+    mouse_pointer().set(pointer::Default);
+    if (failure != nullptr) *failure = std::string(title) + ": " + e.what();
+    Msg_Failed_Command(title);
+    return false;
+  }
+}
+
+// ---- Writing ----------------------------------------------------------------------------
+
+ComponentOutput::ComponentOutput(const std::string& folder, const std::string& name, const std::string& extension)
+    : file_(folder + name + extension) {}
+
+void ComponentOutput::line(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos)
+    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
+  file_.write_line(text);
+}
+
+std::string field(std::int16_t value, std::string_view pattern, int width) {
+  return number_field(value, pattern, width);
+}
+std::string field(std::int32_t value, std::string_view pattern, int width) {
+  return number_field(value, pattern, width);
+}
+std::string field(float value, std::string_view pattern, int width) { return number_field(value, pattern, width); }
+std::string field(double value, std::string_view pattern, int width) { return number_field(value, pattern, width); }
+
+std::string free_form(std::int16_t value) { return free_form_number(value); }
+std::string free_form(std::int32_t value) { return free_form_number(value); }
+std::string free_form(float value) { return free_form_number(value); }
+std::string free_form(double value) { return free_form_number(value); }
+
+std::string comment_field(const std::string& comment) {
+  std::string text = left_part(comment, static_cast<int>(comment_width));
+  text.resize(comment_width, ' ');
+  return " " + text;
+}
+
+// ---- Derived data ---------------------------------------------------------------------
+
+std::int16_t element_kind_by_resistance(const Network& net, float resist) {
+  if (resist >= net.Res_Range(0)) return element_kind::Stop;
+  if (resist >= net.Res_Range(1)) return element_kind::TwoDoors;
+  if (resist >= net.Res_Range(2)) return element_kind::Door;
+  if (resist >= net.Res_Range(3)) return element_kind::Regulator;
+  return element_kind::Open;
+}
+
+namespace {
+
+// The first slot 1..Node_NJunc(node) leading to `other`, or 0.
+Index slot_towards(const Network& net, std::int16_t node, std::int16_t other) {
+  for (Index k = 1; k <= net.Node_NJunc(node); ++k)
+    if (net.Junc_Node(node, k) == other) return k;
+  return 0;
+}
+
+}  // namespace
+
+void mark_assist_fan_airways(Network& net) {
+  for (Index a = 1; a <= net.NAssist_Fan; ++a) {
+    const std::int16_t suction = net.AFan_Suction(a);
+    const std::int16_t discharge = net.AFan_Discharge(a);
+    if (Index k = slot_towards(net, suction, discharge)) net.Airway_Type(suction, k) = element_kind::AssistFan;
+    if (Index k = slot_towards(net, discharge, suction)) net.Airway_Type(discharge, k) = -element_kind::AssistFan;
+  }
+}
+
+}  // namespace zorvak

@@ -1,0 +1,104 @@
+#include "model/ver5/import.h"
+
+#include <exception>
+
+#include "messages/calc_file_messages.h"
+#include "model/ver5/component_files.h"
+#include "model/ver5/index_file.h"
+#include "platform/core/services.h"
+
+namespace zorvak {
+namespace {
+
+// Collects the failures of one import.
+class Failures {
+ public:
+  explicit Failures(std::vector<std::string>* list) : list_(list) {}
+  std::string* slot() { return &text_; }
+  // Records the step's failure; true when it succeeded.
+  bool note(bool succeeded) {
+    if (!succeeded) {
+      all_ok_ = false;
+      if (list_ != nullptr) list_->push_back(text_);
+    }
+    text_.clear();
+    return succeeded;
+  }
+  void fail(const char* title, const std::exception& e) {
+    mouse_pointer().set(pointer::Default);
+    text_ = std::string(title) + ": " + e.what();
+    note(false);
+    Msg_Failed_Command(title);
+  }
+  bool all_ok() const { return all_ok_; }
+
+ private:
+  std::vector<std::string>* list_;
+  std::string text_;
+  bool all_ok_ = true;
+};
+
+// The element kinds of every airway by the thresholds in force, and the
+// assist-fan marks over them.
+void derive_element_kinds(Network& net) {
+  for (Index n = 1; n <= net.NNode; ++n)
+    for (Index k = 1; k <= net.Node_NJunc(n); ++k)
+      net.Airway_Type(n, k) = element_kind_by_resistance(net, net.Airway_Resist(n, k));
+  mark_assist_fan_airways(net);
+}
+
+}  // namespace
+
+bool Read_Data_Files(Network& net, const std::string& index_path, const std::string& folder,
+                     std::vector<std::string>* failures) {
+  Failures log(failures);
+  std::string name;
+  ComponentTable c;
+  try {
+    Read_Index_File(net, index_path, name, c);
+  } catch (const std::exception& e) {
+    log.fail(index_read_title, e);
+    return false;
+  }
+
+  try {
+    auto exists = [&](Index slot) { return File_Exists(folder, name, c(slot)); };
+    if (exists(component::ntw)) log.note(Read_Network_File(net, folder, name, c(component::ntw), log.slot()));
+    NodeMap node_map(0, net.NNode);
+    if (net.NIntake > 0) log.note(Read_Intake_File(net, folder, name, c(component::ilt), log.slot()));
+    if (net.NMain_Fan > 0) log.note(Read_Fan_Set_File(net, folder, name, c(component::fst), log.slot()));
+    if (exists(component::nod)) log.note(Read_Node_File(net, folder, name, c(component::nod), node_map, log.slot()));
+    if (exists(component::arw)) {
+      if (net.Data_Version == 4)
+        log.note(Read_Airway_File_V4(net, folder, name, c(component::arw), node_map, log.slot()));
+      else if (net.Data_Version == 5)
+        log.note(Read_Airway_File_V5(net, folder, name, c(component::arw), node_map, log.slot()));
+    }
+    if (exists(component::cad)) log.note(Read_CAD_File(net, folder, name, c(component::cad), log.slot()));
+    if (net.NMain_Fan > 0) {
+      log.note(Read_Fan_Analysis_File(net, folder, name, c(component::feq), log.slot()));
+      log.note(Read_Fan_HQ_File(net, folder, name, c(component::qpf), log.slot()));
+    }
+    if (net.NAssist_Fan > 0) log.note(Read_Assist_Fan_File(net, folder, name, c(component::afn), log.slot()));
+    if (exists(component::tch)) log.note(Read_Thermal_File(net, folder, name, c(component::tch), log.slot()));
+    if (exists(component::cpr)) log.note(Read_Calc_Para_File(net, folder, name, c(component::cpr), log.slot()));
+    if (exists(component::prs)) log.note(Read_Press_Answer(net, folder, name, c(component::prs), log.slot()));
+    if (exists(component::flw)) log.note(Read_Flow_Answer(net, folder, name, c(component::flw), log.slot()));
+    if (exists(component::gpr)) {
+      if (net.Data_Version == 4)
+        log.note(Read_Graphic_Para_File_V4(net, folder, name, c(component::gpr), log.slot()));
+      else if (net.Data_Version == 5)
+        log.note(Read_Graphic_Para_File(net, folder, name, c(component::gpr), log.slot()));
+    }
+    if (exists(component::opt)) log.note(Read_Option_File(net, folder, name, c(component::opt), log.slot()));
+    derive_element_kinds(net);
+  } catch (const std::exception& e) {
+    log.fail(import_title, e);
+    return false;
+  }
+
+  if (net.Data_Version == 4) Msg_Version4_Data();
+  return log.all_ok();
+}
+
+}  // namespace zorvak

@@ -1,0 +1,80 @@
+#include "model/ver5/index_file.h"
+
+#include <array>
+#include <string_view>
+
+
+namespace zorvak {
+namespace {
+
+// The keys of the components, by slot.
+constexpr std::array<std::string_view, component::count + 1> keys = {
+    "", "ntw", "arw", "nod", "cad", "cpr", "prs", "flw", "gpr", "ilt", "afn", "fst", "qpf", "feq", "tch", "opt"};
+
+// The project name of the first line: the base name of whatever it holds.
+std::string project_name_of(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  const std::string name = first != std::string::npos && line[first] == '"' ? FreeFormLine(line).line_field() : line;
+  const std::size_t separator = name.find_last_of("/\\");
+  return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
+void read_index_field(Network& net, const std::string& text, ComponentTable& components) {
+  const std::size_t start = text.find_first_not_of(". ");
+  if (start == std::string::npos) return;
+  const std::string_view key = std::string_view(text).substr(start, 3);
+  if (key == "Ver") {
+    const char digit = start + 3 < text.size() ? text[start + 3] : ' ';
+    net.Data_Version = digit >= '0' && digit <= '9' ? static_cast<std::int16_t>(digit - '0') : 0;
+    return;
+  }
+  for (Index slot = 1; slot <= component::count; ++slot)
+    if (key == keys[static_cast<std::size_t>(slot)]) components(slot) = text;
+}
+
+}  // namespace
+
+void Read_Index_File(Network& net, const std::string& index_path, std::string& project_name,
+                     ComponentTable& components) {
+  for (Index slot = 1; slot <= component::count; ++slot) components(slot).clear();
+  TextFileReader in(index_path);
+  std::string first;
+  do {
+    first = in.read_line();  // raises at the end of the file: an index without a project name
+  } while (first.find_first_not_of(" \t") == std::string::npos);
+  project_name = project_name_of(first);
+  net.Data_Version = 4;
+
+  while (!in.eof()) {
+    FreeFormLine line(in.read_line());
+    while (!line.at_end()) read_index_field(net, line.text_field(), components);
+  }
+}
+
+void Write_Index_File(const Network& net, const std::string& folder, const std::string& name) {
+  ComponentOutput out(folder, name, ".zvk");
+  out.line(name);
+  out.line(".ntw");
+  out.line(".arw");
+  out.line(".nod");
+  if (net.CAD_Exist != 0) out.line(".cad");
+  out.line(".cpr");
+  if (net.Result_Exist != 0) {
+    out.line(".prs");
+    out.line(".flw");
+  }
+  out.line(".gpr");
+  out.line(".opt");
+  if (net.NIntake > 0) out.line(".ilt");
+  if (net.NAssist_Fan > 0) out.line(".afn");
+  if (net.NMain_Fan > 0) {
+    out.line(".fst");
+    out.line(".qpf");
+    out.line(".feq");
+  }
+  if (net.NThermal > 0) out.line(".tch");
+  out.line("Ver5");
+  out.close();
+}
+
+}  // namespace zorvak
