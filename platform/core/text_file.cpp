@@ -103,16 +103,6 @@ T number_value(bool negative, std::string_view num) {
   return negative ? -value : value;
 }
 
-// The leading number of a field; anything after it is ignored, and a field
-// that does not begin with a number gives 0.
-template <class T>
-T leading_number(std::string_view field) {
-  bool negative = false;
-  std::string_view num;
-  if (scan_number(field, negative, num) == 0) return T(0);
-  return number_value<T>(negative, num);
-}
-
 // A field that must be one number and nothing else; any other text, the empty
 // one included, raises TypeMismatch.
 template <class T>
@@ -256,14 +246,6 @@ bool TextFileReader::consume_line_break() {
   return false;
 }
 
-void TextFileReader::skip_blanks() {
-  while (!eof() && is_blank(data_[pos_])) ++pos_;
-}
-
-void TextFileReader::skip_blanks_and_line_breaks() {
-  while (!eof() && (is_blank(data_[pos_]) || is_line_break(data_[pos_]))) ++pos_;
-}
-
 std::string TextFileReader::read_line() {
   if (eof()) raise(ErrorCode::InputPastEndOfFile);
   const std::size_t begin = pos_;
@@ -272,59 +254,6 @@ std::string TextFileReader::read_line() {
   consume_line_break();
   return line;
 }
-
-std::string TextFileReader::read_text_field() {
-  skip_blanks_and_line_breaks();
-  if (eof()) raise(ErrorCode::InputPastEndOfFile);
-  if (data_[pos_] == '"') {
-    const std::size_t begin = ++pos_;
-    while (!eof() && data_[pos_] != '"') ++pos_;
-    std::string text = data_.substr(begin, pos_ - begin);
-    if (!eof()) ++pos_;  // the closing quote
-    // What ends the field after the closing quote: blanks, then a comma or a
-    // line break, all consumed. Anything else starts the next field.
-    skip_blanks();
-    if (!eof() && data_[pos_] == ',')
-      ++pos_;
-    else
-      consume_line_break();
-    return text;
-  }
-  const std::size_t begin = pos_;
-  while (!eof() && data_[pos_] != ',' && !is_line_break(data_[pos_])) ++pos_;
-  std::string text = data_.substr(begin, pos_ - begin);
-  if (!eof() && data_[pos_] == ',')
-    ++pos_;
-  else
-    consume_line_break();
-  return text;
-}
-
-std::string_view TextFileReader::next_number_field() {
-  skip_blanks_and_line_breaks();
-  if (eof()) raise(ErrorCode::InputPastEndOfFile);
-  const std::size_t begin = pos_;
-  while (!eof() && data_[pos_] != ',' && !is_blank(data_[pos_]) && !is_line_break(data_[pos_])) ++pos_;
-  const std::string_view field(data_.data() + begin, pos_ - begin);
-  // Blanks after a number belong to its delimiter, and so does one comma or
-  // line break after them: "1 , 2" holds two fields, and the blank a writer
-  // leaves after the last number of a line does not keep the end of the file
-  // from being seen.
-  skip_blanks();
-  if (!eof() && data_[pos_] == ',')
-    ++pos_;
-  else
-    consume_line_break();
-  return field;
-}
-
-std::int16_t TextFileReader::read_int16_field() { return round_to_int16(leading_number<double>(next_number_field())); }
-
-std::int32_t TextFileReader::read_int32_field() { return round_to_int32(leading_number<double>(next_number_field())); }
-
-float TextFileReader::read_float_field() { return leading_number<float>(next_number_field()); }
-
-double TextFileReader::read_double_field() { return leading_number<double>(next_number_field()); }
 
 // ---------------------------------------------------------------------------
 // FreeFormLine

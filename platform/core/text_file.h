@@ -47,32 +47,9 @@ class TextFileReader {
   // The next line without its line end. Raises InputPastEndOfFile at the end.
   std::string read_line();
 
-  // Free-form field input. Reading a field first skips blanks and line
-  // breaks. A number field then runs up to the next blank, comma or line end;
-  // blanks after it and one comma or line break that follows them are
-  // consumed with it. A text field that begins with a double quote runs to the
-  // next double quote (the quotes are not part of it); any other text field
-  // runs up to the next comma or line end, keeping blanks inside it and at its
-  // end. The comma or line break that ends a field is consumed with it.
-  // Reading a field when nothing but blanks and line breaks is left raises
-  // InputPastEndOfFile.
-  //
-  // A number field is converted from its leading number (sign, digits, point,
-  // exponent): "12abc" gives 12, text that does not begin with a number gives
-  // 0. Integer targets round half to even; a value outside the target's range
-  // raises Overflow.
-  std::string read_text_field();
-  std::int16_t read_int16_field();
-  std::int32_t read_int32_field();
-  float read_float_field();
-  double read_double_field();
-
  private:
-  void skip_blanks_and_line_breaks();
-  void skip_blanks();
   // Consumes one line end (CR LF, CR or LF) at the current position, if any.
   bool consume_line_break();
-  std::string_view next_number_field();
 
   std::string path_;
   std::string data_;
@@ -84,14 +61,13 @@ class TextFileReader {
 // set), so that a short or broken line fails where it is instead of taking
 // its missing fields from the next line and misreading every record after it.
 //
-// The rules are those of TextFileReader's free-form input, bounded by the line:
+// The free-form rules, bounded by the line:
 // - Reading a field first skips blanks. A field asked for when nothing but
 //   blanks is left raises InputPastEndOfFile.
 // - A number field runs up to the next blank, comma or the line end; a comma
-//   after it (blanks between allowed) is consumed with it. Unlike the
-//   stream's input, the field must be one whole number (sign, digits, point,
-//   exponent): "12abc", "1O0" or an empty field between two commas raises
-//   TypeMismatch, so a letter in a number fails instead of storing its
+//   after it (blanks between allowed) is consumed with it. The field must
+//   be one whole number (sign, digits, point, exponent): "12abc", "1O0" or
+//   an empty field between two commas raises TypeMismatch, so a letter in a number fails instead of storing its
 //   leading digits. Integer targets round half to even; a value outside the
 //   target's range raises Overflow.
 // - A text field that begins with a double quote runs to the next double

@@ -7,7 +7,7 @@
 // File > Import reads into, and exported again when the import succeeded, so
 // the writers meet whatever values the readers let through. Every line of the
 // input is also read field by field (FreeFormLine) in an order its first byte
-// chooses, and the whole input through the stream's free-form input.
+// chooses.
 //
 // Every failure must end as a reader's or writer's own failure (a message
 // box, which the scripted box here answers) or as the RuntimeError of a field;
@@ -167,20 +167,6 @@ void read_fields(const std::string& text, unsigned char order) {
   }
 }
 
-// The stream's free-form input over the whole file, until its end.
-void read_stream(const std::string& path) {
-  TextFileReader reader(path);
-  for (int i = 0; !reader.eof() && i < 4096; ++i) {
-    try {
-      if (i % 3 == 0)
-        reader.read_text_field();
-      else
-        reader.read_double_field();
-    } catch (const RuntimeError&) {
-    }
-  }
-}
-
 }  // namespace
 }  // namespace zorvak
 
@@ -193,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string extension = input.substr(0, end_of_first);
   const std::string content = end_of_first == std::string::npos ? std::string() : input.substr(end_of_first + 1);
 
-  // Field by field, line by line, and through the stream.
+  // Field by field, line by line.
   std::size_t begin = 0;
   while (begin <= content.size()) {
     const std::size_t end = content.find_first_of("\r\n", begin);
@@ -202,9 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string::npos) break;
     begin = end + 1;
   }
-  const std::string scratch = ground.folder + "scratch.txt";
-  write_file(scratch, content);
-  read_stream(scratch);
 
   // The whole set with the input as one of its files.
   const auto original = ground.set.find(extension);

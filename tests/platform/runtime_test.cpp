@@ -66,8 +66,9 @@ TEST(CheckedTables, ThreeDimensionalTableChecksEveryIndex) {
   EXPECT_EQ(pictures(1, 2, 3), 4);
   EXPECT_EQ(pictures(1, 3, 0), 5);  // neighbours in memory stay apart
   EXPECT_EQ(pictures(1, 2, 2), 0);
-  for (auto [i, j, k] : {std::array<Index, 3>{551, 1, 1}, {-1, 1, 1}, {1, 6, 1}, {1, -1, 1}, {1, 1, 4}, {1, 1, -1}}) {
-    EXPECT_EQ(testing::raised_error([&] { pictures(i, j, k); }), ErrorCode::SubscriptOutOfRange) << i << "," << j << "," << k;
+  for (const auto& at : {std::array<Index, 3>{551, 1, 1}, {-1, 1, 1}, {1, 6, 1}, {1, -1, 1}, {1, 1, 4}, {1, 1, -1}}) {
+    EXPECT_EQ(testing::raised_error([&] { pictures(at[0], at[1], at[2]); }), ErrorCode::SubscriptOutOfRange)
+        << at[0] << "," << at[1] << "," << at[2];
   }
 }
 
