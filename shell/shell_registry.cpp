@@ -92,6 +92,8 @@ QWidget* ShellRegistry::dialog(const std::string& name) {
 
 void ShellRegistry::set_picture_printing(std::shared_ptr<PicturePrinting> printing) { printing_ = std::move(printing); }
 
+void ShellRegistry::set_data_printing(std::shared_ptr<DataPrinting> printing) { data_printing_ = std::move(printing); }
+
 ShellRegistry& shell_registry() {
   static ShellRegistry registry;
   return registry;

@@ -7,9 +7,9 @@
 // (`mnuDataComCheck_Click`, `mnuDataCalc_Click`(Index), `Show_CAD`); the
 // controls and dialogs that the shell's commands reach (the grids and text
 // boxes of the Edit commands, the dialogs of Option > Font); and the printing
-// of pictures (shell/picture_printing.h). The
-// application's wiring (app/wiring.cpp) calls each folder's registration at
-// start-up.
+// of pictures (shell/picture_printing.h) and of the network data sheets and
+// grids (shell/data_printing.h). The application's wiring (app/wiring.cpp)
+// calls each folder's registration at start-up.
 //
 // A name that nothing has registered yet does nothing visible when it is run:
 // it is reported to the unhandled hook, so tests can see which commands are
@@ -31,6 +31,7 @@ namespace zorvak {
 // The four child windows, in the order of the Window menu's entries.
 enum class ChildKind : int { Database = 0, Analysis = 1, Graphic = 2, Cad = 3 };
 
+class DataPrinting;
 class MdiChildWindow;
 class PicturePrinting;
 
@@ -93,11 +94,17 @@ class ShellRegistry {
   void set_picture_printing(std::shared_ptr<PicturePrinting> printing);
   PicturePrinting* picture_printing() const { return printing_.get(); }
 
+  // The printing of the network data sheet, the grids and the main-fan
+  // sheets for File > Print; null until the printing folder installs it.
+  void set_data_printing(std::shared_ptr<DataPrinting> printing);
+  DataPrinting* data_printing() const { return data_printing_.get(); }
+
  private:
   std::array<Factory, 4> factories_;
   std::array<ControlLookup, 4> lookups_;
   std::map<std::string, DialogAccess> dialogs_;
   std::shared_ptr<PicturePrinting> printing_;
+  std::shared_ptr<DataPrinting> data_printing_;
   std::map<std::string, Command> commands_;
   std::map<std::string, IndexedCommand> indexed_;
   std::map<std::string, KeyCommand> keyed_;

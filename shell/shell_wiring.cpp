@@ -14,6 +14,14 @@ struct Registration {
 };
 
 const Registration kHandlers[] = {
+    {"mnuFileComNew_Click", &ZORVAK60::mnuFileComNew_Click},
+    {"mnuFileComOpen_Click", &ZORVAK60::mnuFileComOpen_Click},
+    {"mnuFileComSave_Click", &ZORVAK60::mnuFileComSave_Click},
+    {"mnuFileComSaveAs_Click", &ZORVAK60::mnuFileComSaveAs_Click},
+    {"mnuFileComImport_Click", &ZORVAK60::mnuFileComImport_Click},
+    {"mnuFileComExport_Click", &ZORVAK60::mnuFileComExport_Click},
+    {"mnuFileComPrint_Click", &ZORVAK60::mnuFileComPrint_Click},
+    {"mnuFileComExit_Click", &ZORVAK60::mnuFileComExit_Click},
     {"mnuEditComCut_Click", &ZORVAK60::mnuEditComCut_Click},
     {"mnuEditComCopy_Click", &ZORVAK60::mnuEditComCopy_Click},
     {"mnuEditComPaste_Click", &ZORVAK60::mnuEditComPaste_Click},
@@ -34,6 +42,8 @@ void register_shell(ShellRegistry& registry) {
     const Handler handler = r.handler;
     registry.set_command(r.name, [handler] { (zorvak60().*handler)(); });
   }
+  registry.set_indexed_command("mnuFileComPrefile_Click",
+                               [](std::int16_t index) { zorvak60().mnuFileComPrefile_Click(index); });
   registry.set_key_command("tlbZORVAK_ButtonClick",
                            [](const std::string& key) { zorvak60().tlbZORVAK_ButtonClick(key); });
 }

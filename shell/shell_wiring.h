@@ -1,6 +1,6 @@
 // What the shell registers of its own: the handlers of the main window's
-// Edit, Option > Font and Help commands and of the toolbar, under the names
-// the menus and the toolbar run.
+// File, Edit, Option > Font and Help commands and of the toolbar, under the
+// names the menus and the toolbar run.
 #pragma once
 
 #include "shell/shell_registry.h"

@@ -5,9 +5,10 @@
 // It exists at most once: zorvak60() creates it on first use (which runs
 // MDIForm_Load) and a confirmed close releases it. Its code is split by
 // command group: zorvak60.cpp (building, lifecycle, settings, Tags and command
-// dispatch), recent_files.cpp, window_commands.cpp (Option > ToolBar View and
-// the Window menu), child_windows.cpp (loading, activating and unloading the
-// child windows), menu_state.cpp (the menu-state procedures),
+// dispatch), recent_files.cpp, file_commands.cpp and
+// import_export_commands.cpp (the File menu), window_commands.cpp (Option >
+// ToolBar View and the Window menu), child_windows.cpp (loading, activating
+// and unloading the child windows), menu_state.cpp (the menu-state procedures),
 // edit_commands.cpp (the Edit menu), font_help_about.cpp (Option > Font and
 // the Help menu) and toolbar_commands.cpp (the toolbar's buttons). Its
 // commands reach the rest of the program through the shell registry.
@@ -89,6 +90,25 @@ class ZORVAK60 : public QMainWindow {
   // (an '&' in a path shown as itself) and the separator above them when any
   // is shown.
   void show_recent_files();
+
+  // ---- File commands (file_commands.cpp, import_export_commands.cpp) --------
+  // New, Open, a recent file and Import replace the network in memory without
+  // asking; Save, Save As and Export store it. See shell/file_commands.h.
+  void mnuFileComNew_Click();
+  void mnuFileComOpen_Click();
+  void mnuFileComSave_Click();
+  void mnuFileComSaveAs_Click();
+  void mnuFileComImport_Click();
+  void mnuFileComExport_Click();
+  // Prints what the child window activated last shows (the Tag of
+  // mnuWindowCom): a page of the database window, a result grid of the
+  // analysis window, or the picture of the CAD or graphic window through the
+  // print-or-copy dialog.
+  void mnuFileComPrint_Click();
+  // Index 0 to 3: the recent file chosen.
+  void mnuFileComPrefile_Click(std::int16_t Index);
+  // The close question, then the normal close when it is confirmed.
+  void mnuFileComExit_Click();
 
   // ---- Commands of this window ----------------------------------------------
   void mnuOptionComTool_Click();

@@ -139,15 +139,16 @@ TEST_F(PortingTest, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
 
 TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   std::vector<std::string> keys;
+  shell_registry().set_command("mnuDataComCheck_Click", {});  // as before the database folder registers it
   ZORVAK60& w = shown_main_window();
-  w.item("mnuFileComNew")->trigger();
-  w.button("new")->trigger();
+  w.button("Check Data")->trigger();
   w.mnuWinSelCom_Click(0);
+  w.item("mnuDataComCheck")->trigger();
   w.item("mnuDataKind", 6)->trigger();
-  // The toolbar's "new" runs the menu command, which has no handler either.
-  EXPECT_EQ(unhandled(), (std::vector<std::string>{"mnuFileComNew_Click", "mnuFileComNew_Click", "Show_All_Data",
+  // The toolbar's "Check Data" runs the menu command, which has no handler either.
+  EXPECT_EQ(unhandled(), (std::vector<std::string>{"mnuDataComCheck_Click", "Show_All_Data", "mnuDataComCheck_Click",
                                                    "mnuDataKind_Click(6)"}));
-  EXPECT_FALSE(w.command_wired("mnuFileComNew"));
+  EXPECT_TRUE(w.command_wired("mnuFileComNew"));
   EXPECT_TRUE(w.command_wired("mnuWindowComTile"));
   EXPECT_TRUE(w.command_wired("mnuWinSelCom"));
   shell_registry().set_key_command("tlbZORVAK_ButtonClick", [&keys](const std::string& k) { keys.push_back(k); });

@@ -7,6 +7,7 @@
 
 #include "app/wiring.h"
 #include "shell/app_state.h"
+#include "shell/file_commands.h"
 #include "shell/help_window.h"
 #include "shell/zorvak60.h"
 
@@ -18,6 +19,7 @@ ShellTest::ShellTest() : saved_registry_(shell_registry()), saved_current_folder
   shell_registry().clear_unhandled();
   the_network() = *Network::create();
   for (int i = 0; i <= 3; ++i) Recent_File(i).clear();
+  current_data_file() = {};
   Ini_File = folder.file("zorvak.ini");
   Help_File = folder.file("zorvak-help.html");
   QGuiApplication::clipboard()->clear();

@@ -1,0 +1,85 @@
+// The File menu of the main window: New, Open, Save, Save As, the recent
+// files, Print and Exit (file_commands.cpp), Import and Export
+// (import_export_commands.cpp). The handlers are ZORVAK60 members; this
+// header holds what they share.
+//
+// The current data file. The program remembers which file the network in
+// memory belongs to, so that Save writes there and nowhere else: the version
+// 6 file last opened or saved, or the index file of the data set last
+// imported. Save writes only to a version 6 file; with none it runs Save As.
+//
+// Reading a file never leaves a half-read network behind: a file is read into
+// a copy of the network, cleared as before any read, and only a read that
+// succeeded unloads the child windows and makes the copy the application's
+// network. A failed read leaves the network, the current data file, the
+// recent files and the child windows as they were.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/network/network.h"
+
+namespace zorvak {
+
+class CommonDialog;
+
+struct CurrentDataFile {
+  std::string path;          // empty: the data came from no file (start-up, New)
+  std::int16_t version = 0;  // 6 a version 6 file, 4 or 5 a data set's index file, 0 none
+};
+
+// The application's current data file.
+CurrentDataFile& current_data_file();
+
+// Whether the file can be opened for reading. Shows no message.
+bool File_Exist(const std::string& Name);
+
+// Whether a path names the index file of a version 4/5 data set (".zvk", in
+// any letter case).
+bool is_index_file(const std::string& path);
+
+// The name a save box starts with: the mine name's first 8 characters,
+// blanks trimmed from both ends, followed by `extension` (".azv", ".zvk").
+std::string preset_file_name(const Network& net, const char* extension);
+
+// The settings of one file box of the File menu.
+struct FileBox {
+  bool save;              // the save box, else the open box
+  const char* title;      // the box's title; "" for the box's own
+  const char* filter;     // one entry: description, bar, pattern
+  std::int32_t flags;     // CommonDialog flags
+  const char* extension;  // the preset name's extension (save boxes); null: the last name stays
+  const char* caption;    // the command's caption in single quotes, for a failed box
+};
+
+// Sets up the main window's common dialog as `box` and shows it; true when a
+// file was chosen (CommonDialog::FileName). A cancel is silent; any other
+// failure of the box shows Msg_Failed_Command with the command's caption.
+bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net);
+
+// When no data check was run since the data were last read or stored
+// (Check_Count 0), recommends one and, when the user agrees, runs Database >
+// Check and Fix Data to its end. Save, Save As and Export run it first.
+void recommend_data_check(Network& net);
+
+// Reads a file into a cleared copy of the application's network with `read`;
+// when it succeeds, unloads the child windows, makes the copy the
+// application's network with Check_Count 0, and gives true. When it fails,
+// nothing has changed.
+bool read_into_network(const std::function<bool(Network&)>& read);
+
+// The version 6 file at `path`, read as File > Open reads it; on success it
+// becomes the current data file.
+bool open_ver6_file(const std::string& path);
+
+// The version 4/5 data set of the index file at `path`, imported as File >
+// Import does; on success the index file becomes the current data file.
+bool import_data_set(const std::string& path);
+
+// Shows the database window (loading it when it is not open) and refreshes
+// every page of it (Show_All_Data).
+void show_all_data();
+
+}  // namespace zorvak
