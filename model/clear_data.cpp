@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/formulas/moist_air.h"
 #include "model/conversions/number_text.h"
+#include "model/data_defaults.h"
+#include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "platform/core/error.h"
 #include "platform/core/numeric.h"
@@ -13,10 +14,6 @@ namespace zorvak {
 namespace {
 
 const std::string twelve_blanks(12, ' ');
-
-void clear_pictures(auto& table, Index item) {
-  for (Index p = 1; p <= capacity::pictures; ++p) table(item, p).clear();
-}
 
 // ---- Clear_All_Data, steps 2-6 ----------------------------------------------
 
@@ -120,7 +117,7 @@ void clear_thermal_rows(Network& net) {
   }
 }
 
-// ---- Set_Default_Data, steps 2, 5 and 8 ---------------------------------------
+// ---- Set_Default_Data, step 2 -------------------------------------------------
 
 void default_nodes(Network& net) {
   for (Index n = 1; n <= capacity::nodes; ++n) {
@@ -139,89 +136,7 @@ void default_nodes(Network& net) {
   }
 }
 
-// A flat curve of head 100 over the flows 1000..5000 m3/min.
-constexpr std::int16_t default_fan_points = 5;
-constexpr float default_fan_head = 100.0f;
-constexpr float default_fan_flow_step = 1000.0f;
-constexpr float default_fan_revolution = 500.0f;
-constexpr float default_fan_limit_flow = 9000.0f;
-
-void default_main_fans(Network& net) {
-  for (Index f = 1; f <= net.NMain_Fan; ++f) {
-    net.MFan_Coef(f, 0) = default_fan_head;
-    net.MFan_Coef(f, 1) = 0.0f;
-    net.MFan_Coef(f, 2) = 0.0f;
-    net.MFan_Coef(f, 3) = 0.0f;
-    net.MFan_NPoint(f) = default_fan_points;
-    for (Index j = 1; j <= default_fan_points; ++j) {
-      net.MFan_Q(f, j) = default_fan_flow_step * static_cast<float>(j);
-      net.MFan_H(f, j) = default_fan_head;
-    }
-    net.MFan_Suction(f) = 0;
-    net.MFan_Discharge(f) = 0;
-    net.MFan_Std_Rev(f) = default_fan_revolution;
-    net.MFan_Drv_Rev(f) = default_fan_revolution;
-    net.MFan_Limit_Flow(f) = default_fan_limit_flow;
-    net.MFan_Comm(f).clear();
-    clear_pictures(net.MFan_Picture, f);
-  }
-}
-
-void default_calc_parameters(Network& net) {
-  net.Flow_Tolerance = calc_defaults::Flow_Tolerance;
-  net.Accel_Coeff = calc_defaults::Accel_Coeff;
-  net.Intake_Temp = calc_defaults::Intake_Temp;
-  net.Temp_Diff = calc_defaults::Temp_Diff;
-  net.Intake_Hum = calc_defaults::Intake_Hum;
-  net.Rock_Temp_Datum = calc_defaults::Rock_Temp_Datum;
-  net.Rock_Temp_Grad = calc_defaults::Rock_Temp_Grad;
-  net.Rock_Conduct = calc_defaults::Rock_Conduct;
-  net.Rock_Diffus = calc_defaults::Rock_Diffus;
-  net.Intake_WBT = calc_defaults::Intake_WBT;
-  net.Month_Index = calc_defaults::Month_Index;
-  net.Month_Select = calc_defaults::Month_Index;
-  net.Init_Press_Coeff = calc_defaults::Init_Press_Coeff;
-  net.Datum_Elev = calc_defaults::Datum_Elev;
-  net.Wet_Model = calc_defaults::Wet_Model;
-}
-
-// The camera of a new file looks from 1.75 times the vertical translation
-// range above the scene.
-void default_view(Network& net) {
-  for (Index i = 1; i <= capacity::colours; ++i) net.Graph_Color(i) = lookup::default_colours[i];
-  net.Trans_EW_Range = 5000;
-  net.Trans_NS_Range = 5000;
-  net.Trans_Elev_Range = 5000;
-  net.Rot_EW_Range = 90;
-  net.Rot_SN_Range = 90;
-  net.Rot_Ver_Range = 180;
-  net.Zoom_Range = 12;
-  net.Times_EW = 1.0f;
-  net.Times_NS = 1.0f;
-  net.Times_Elev = 1.0f;
-  net.Camera_TX = 0.0f;
-  net.Camera_TY = 0.0f;
-  net.Camera_RY = 0.0f;
-  net.Camera_RZ = 0.0f;
-  net.Camera_TZ = static_cast<float>(-1.75 * net.Trans_Elev_Range);
-  net.Camera_Zoom = 0.3f;
-  net.Airway_Dia_Times = 2;
-  net.Camera_RX = -5.0f;
-  net.GL_Material_Color = lookup::default_gl_material_colour;
-  net.GL_Back_Color = lookup::default_gl_back_colour;
-}
-
 // ---- After_Read_Data ----------------------------------------------------------
-
-// Element kind of an airway of resistance `r` by the thresholds of "Stop",
-// "2Doors", "Door" and "Regu."; a resistance equal to a threshold takes its kind.
-std::int16_t element_kind_of(const Network& net, float r) {
-  if (r >= net.Res_Range(0)) return element_kind::Stop;
-  if (r >= net.Res_Range(1)) return element_kind::TwoDoors;
-  if (r >= net.Res_Range(2)) return element_kind::Door;
-  if (r >= net.Res_Range(3)) return element_kind::Regulator;
-  return element_kind::Open;
-}
 
 // Perimeter of a cross section of `area` by its shape: circle, horse shoe,
 // square, rectangle. Another shape code gives 0.
@@ -246,27 +161,20 @@ float perimeter_of(float area, std::int16_t shape) {
   return to_single(factor * std::sqrt(static_cast<double>(area)));
 }
 
-// Step 3: the airways and node temperatures. Returns the running extremes of
-// the airway temperatures through `highest` and `lowest`.
-void derive_nodes(Network& net, float& highest, float& lowest) {
+// Step 3: the airways, the base temperatures of the seasonal calculation and
+// the wet-bulb temperatures of the nodes.
+void derive_nodes(Network& net) {
   for (Index n = 1; n <= net.NNode; ++n) {
     net.Node_Temp_Annual(n) = net.Annual_Mode == 1 ? net.Node_Temp(n) : net.Intake_Temp;
     if (net.Node_NJunc(n) <= 0) continue;
     for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
-      net.Airway_Type(n, k) = element_kind_of(net, net.Airway_Resist(n, k));
+      net.Airway_Type(n, k) = element_kind_by_resistance(net, net.Airway_Resist(n, k));
       if (net.Airway_Peri(n, k) == 0.0f)
         net.Airway_Peri(n, k) = perimeter_of(net.Airway_Area(n, k), net.Airway_Shape(n, k));
-      float t = net.Airway_Temp(n, k);
-      if (t > highest) highest = t;
-      if (t < lowest) lowest = t;
-      net.Airway_Temp_Annual(n, k) = net.Annual_Mode == 1 ? t : net.Intake_Temp;
+      net.Airway_Temp_Annual(n, k) = net.Annual_Mode == 1 ? net.Airway_Temp(n, k) : net.Intake_Temp;
     }
     net.Node_Used(n) = 1;
-    // The wet-bulb temperature, at the intake's dry bulb, of air holding the
-    // saturation moisture of the node's temperature.
-    float P = Elevation_Pressure(net.Node_Elev(n));
-    float x = Humid_Ratio(P, Sat_Vapor_Press(net.Node_Temp(n)));
-    net.Node_WBT(n) = Solve_Wet_Bulb(P, net.Intake_Temp, x);
+    net.Node_WBT(n) = node_wet_bulb(net, n);
   }
 }
 
@@ -274,44 +182,12 @@ void derive_nodes(Network& net, float& highest, float& lowest) {
 void derive_main_fans(Network& net) {
   for (Index f = 1; f <= net.NMain_Fan; ++f) {
     const std::int16_t suction = net.MFan_Suction(f);
-    const bool surface = suction == net.MFan_Discharge(f);
-    net.Node_Kind(suction) = surface ? node_kind::SurfaceFan : node_kind::FanSuction;
-
-    net.Edit_MFan_Suction(f) = suction;
-    net.Edit_MFan_Discharge(f) = net.MFan_Discharge(f);
-    if (surface) net.Edit_MFan_Surface(f) = 1;
-    net.Edit_MFan_Std_Rev(f) = net.MFan_Std_Rev(f);
-    net.Edit_MFan_Drv_Rev(f) = net.MFan_Drv_Rev(f);
-    net.Edit_MFan_Limit_Flow(f) = net.MFan_Limit_Flow(f);
-    net.Edit_MFan_Comm(f) = net.MFan_Comm(f);
-    net.Edit_MFan_NPoint(f) = net.MFan_NPoint(f);
-    for (Index j = 1; j <= capacity::fan_points; ++j) {
-      const bool used = j <= net.MFan_NPoint(f);
-      net.Edit_MFan_H_Text(f, j) = used ? plain_text(net.MFan_H(f, j)) : std::string();
-      net.Edit_MFan_Q_Text(f, j) = used ? plain_text(net.MFan_Q(f, j)) : std::string();
-    }
-
+    net.Node_Kind(suction) = main_fan_node_kind(net, f);
+    copy_fan_set_to_panel(net, f);
+    copy_fan_point_texts(net, f, plain_text);
     net.MFan_Press(f) = std::fabs(net.Node_Press(suction));
-    net.MFan_Rev_Ratio(f) = net.MFan_Std_Rev(f) == 0.0f ? 1.0f : net.MFan_Drv_Rev(f) / net.MFan_Std_Rev(f);
+    net.MFan_Rev_Ratio(f) = revolution_ratio(net, f);
     net.Node_Used(suction) = 1;
-  }
-}
-
-// The first slot 1..Node_NJunc(node) that leads to `other`, or 0.
-Index slot_towards(const Network& net, std::int16_t node, std::int16_t other) {
-  for (Index k = 1; k <= net.Node_NJunc(node); ++k)
-    if (net.Junc_Node(node, k) == other) return k;
-  return 0;
-}
-
-// Step 7: +2 at the suction end of every assist fan's airway, -2 at its
-// discharge end; an end without such an airway is not marked.
-void mark_assist_fans(Network& net) {
-  for (Index a = 1; a <= net.NAssist_Fan; ++a) {
-    const std::int16_t suction = net.AFan_Suction(a);
-    const std::int16_t discharge = net.AFan_Discharge(a);
-    if (Index k = slot_towards(net, suction, discharge)) net.Airway_Type(suction, k) = element_kind::AssistFan;
-    if (Index k = slot_towards(net, discharge, suction)) net.Airway_Type(discharge, k) = -element_kind::AssistFan;
   }
 }
 
@@ -346,23 +222,15 @@ void Set_Default_Data(Network& net) {
 
   default_nodes(net);
 
-  for (Index i = 1; i <= net.NIntake; ++i) {
-    net.Intake_Node(i) = static_cast<std::int16_t>(i);
-    net.Intake_Comm(i).clear();
-    clear_pictures(net.Intake_Picture, i);
+  for (Index i = 1; i <= net.NIntake; ++i) set_file_intake_defaults(net, i);
+  set_file_option_defaults(net);
+  for (Index f = 1; f <= net.NMain_Fan; ++f) {
+    set_file_fan_curve_defaults(net, f);
+    set_file_fan_point_defaults(net, f);
+    set_file_fan_set_defaults(net, f);
   }
-
-  net.Opt_Grid_Sel = 0;
-  net.Opt_Move_Sel = 0;
-  // A file's own threshold of "Regu." is 100, below the 200 of a new network.
-  net.Res_Range(0) = 40000.0f;
-  net.Res_Range(1) = 20000.0f;
-  net.Res_Range(2) = 10000.0f;
-  net.Res_Range(3) = 100.0f;
-
-  default_main_fans(net);
-  default_calc_parameters(net);
-  default_view(net);
+  set_default_calc_parameters(net);
+  set_file_view_defaults(net);
 }
 
 void After_Read_Data(Network& net) {
@@ -373,18 +241,11 @@ void After_Read_Data(Network& net) {
   net.Max_Node_No = net.NNode;
   net.NMain_Fan_Edit = net.NMain_Fan;
 
-  float highest = -50.0f;
-  float lowest = 100.0f;
-  derive_nodes(net, highest, lowest);
-  net.Temp_Max = round_to_int16(truncate_value(highest));
-  net.Temp_Min = round_to_int16(floor_value(static_cast<double>(lowest) - 1.0));
-
-  for (Index i = 1; i <= net.NIntake; ++i) {
-    net.Node_Kind(net.Intake_Node(i)) = node_kind::Intake;
-    net.Node_Used(net.Intake_Node(i)) = 1;
-  }
+  derive_nodes(net);
+  set_temperature_range(net);
+  mark_intake_nodes(net);
   derive_main_fans(net);
-  mark_assist_fans(net);
+  mark_assist_fan_airways(net);
 }
 
 }  // namespace zorvak

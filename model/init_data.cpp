@@ -2,6 +2,8 @@
 
 #include "model/conversions/date_time_text.h"
 #include "model/conversions/number_text.h"
+#include "model/data_defaults.h"
+#include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/node_defaults.h"
 #include "platform/core/services.h"
@@ -15,10 +17,6 @@ constexpr std::int16_t sample_nodes = 5;
 constexpr std::int16_t sample_fan_points = 5;
 constexpr float sample_fan_q[sample_fan_points + 1] = {0.0f, 0.0f, 2000.0f, 4000.0f, 6000.0f, 8000.0f};
 constexpr float sample_fan_head = 100.0f;
-
-void clear_pictures(auto& table, Index item) {
-  for (Index p = 1; p <= capacity::pictures; ++p) table(item, p).clear();
-}
 
 // Steps 1-5: status, header, the junctions of every node, counts.
 void init_counts_and_junctions(Network& net) {
@@ -51,24 +49,6 @@ void init_counts_and_junctions(Network& net) {
   net.NThermal = 0;
 }
 
-// Step 6.
-void init_calc_parameters(Network& net) {
-  net.Flow_Tolerance = calc_defaults::Flow_Tolerance;
-  net.Init_Press_Coeff = calc_defaults::Init_Press_Coeff;
-  net.Accel_Coeff = calc_defaults::Accel_Coeff;
-  net.Intake_Temp = calc_defaults::Intake_Temp;
-  net.Temp_Diff = calc_defaults::Temp_Diff;
-  net.Intake_Hum = calc_defaults::Intake_Hum;
-  net.Intake_WBT = calc_defaults::Intake_WBT;
-  net.Rock_Temp_Datum = calc_defaults::Rock_Temp_Datum;
-  net.Rock_Temp_Grad = calc_defaults::Rock_Temp_Grad;
-  net.Rock_Conduct = calc_defaults::Rock_Conduct;
-  net.Rock_Diffus = calc_defaults::Rock_Diffus;
-  net.Datum_Elev = calc_defaults::Datum_Elev;
-  net.Month_Index = calc_defaults::Month_Index;
-  net.Month_Select = calc_defaults::Month_Index;
-}
-
 // Steps 7-10: intake 1 at node 1, a surface main fan at node 5 with its panel
 // copy, no assist fans.
 void init_intake_and_fans(Network& net) {
@@ -97,19 +77,9 @@ void init_intake_and_fans(Network& net) {
   net.MFan_Coef(1, 2) = 0.0f;
   net.MFan_Coef(1, 3) = 0.0f;
 
-  net.Edit_MFan_Surface(1) = 1;
-  net.Edit_MFan_Suction(1) = net.MFan_Suction(1);
-  net.Edit_MFan_Discharge(1) = net.MFan_Discharge(1);
-  net.Edit_MFan_Std_Rev(1) = net.MFan_Std_Rev(1);
-  net.Edit_MFan_Drv_Rev(1) = net.MFan_Drv_Rev(1);
-  net.Edit_MFan_Limit_Flow(1) = net.MFan_Limit_Flow(1);
-  net.Edit_MFan_Comm(1) = net.MFan_Comm(1);
-  net.Edit_MFan_NPoint(1) = net.MFan_NPoint(1);
-  for (Index j = 1; j <= capacity::fan_points; ++j) {
-    bool used = j <= net.Edit_MFan_NPoint(1);
-    net.Edit_MFan_H_Text(1, j) = used ? plain_text(net.MFan_H(1, j)) : std::string();
-    net.Edit_MFan_Q_Text(1, j) = used ? plain_text(net.MFan_Q(1, j)) : std::string();
-  }
+  // The panel copy: a surface fan, so Edit_MFan_Surface(1) becomes 1.
+  copy_fan_set_to_panel(net, 1);
+  copy_fan_point_texts(net, 1, plain_text);
 
   for (Index a = 1; a <= capacity::assist_fans; ++a) {
     net.AFan_Suction(a) = 0;
@@ -122,6 +92,7 @@ void init_intake_and_fans(Network& net) {
 }
 
 // Steps 11-16: flags and options, positions, colours, view and camera.
+// Wet_Model (step 11) came with the calculation parameters.
 void init_options_and_view(Network& net) {
   net.CAD_Exist = 0;
   net.Result_Exist = 0;
@@ -136,7 +107,6 @@ void init_options_and_view(Network& net) {
   net.Camera_Range_Set = 0;
   net.Print_Reverse = 0;
   net.Print_Zoom = 0;
-  net.Wet_Model = calc_defaults::Wet_Model;
 
   for (Index n = 1; n <= capacity::nodes; ++n) {
     net.Graph_X(n) = 0.0f;
@@ -145,7 +115,7 @@ void init_options_and_view(Network& net) {
     net.CAD_Y(n) = 0.0f;
   }
 
-  for (Index i = 1; i <= capacity::colours; ++i) net.Graph_Color(i) = lookup::default_colours[i];
+  set_default_graph_colours(net);
   net.GL_View.MaterialColor = lookup::default_gl_material_colour;
   net.GL_Graphic.GridColor = lookup::default_gl_grid_colour;
   net.GL_View.BackColor = lookup::default_gl_back_colour;
@@ -154,21 +124,8 @@ void init_options_and_view(Network& net) {
   net.Trans_EW_Range = 1000;
   net.Trans_NS_Range = 100;
   net.Trans_Elev_Range = 1000;
-  net.Rot_EW_Range = 90;
-  net.Rot_SN_Range = 90;
-  net.Rot_Ver_Range = 180;
   net.Far_Length = 1500.0;
-  net.Camera_TX = 0.0f;
-  net.Camera_TY = 0.0f;
-  net.Camera_TZ = static_cast<float>(-1.75 * net.Trans_Elev_Range);
-  net.Camera_RX = -5.0f;
-  net.Camera_RY = 0.0f;
-  net.Camera_RZ = 0.0f;
-  net.Camera_Zoom = 0.3f;
-  net.Times_EW = 1.0f;
-  net.Times_NS = 1.0f;
-  net.Times_Elev = 1.0f;
-  net.Airway_Dia_Times = 2;
+  set_default_camera(net);
   net.Graph_Mid_1 = 0.22f;
   net.Graph_Mid_2 = 0.22f;
   net.Graph_Mid_3 = 0.22f;
@@ -226,7 +183,7 @@ void build_sample_network(Network& net) {
 
 void Init_Data(Network& net) {
   init_counts_and_junctions(net);
-  init_calc_parameters(net);
+  set_default_calc_parameters(net);  // step 6
   init_intake_and_fans(net);
   init_options_and_view(net);
   init_lookup_tables(net);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/formulas/resistance.h"
+#include "model/data_defaults.h"
 
 namespace zorvak {
 
@@ -12,7 +13,7 @@ void Clear_Node(Network& net, std::int16_t node) {
   // Formed in 32 bits: node 550 lies at 54900 m, beyond a 16-bit value.
   net.Node_EW(node) = (static_cast<std::int32_t>(node) - 1) * 100;
   net.Node_Comm(node).clear();
-  for (Index p = 1; p <= capacity::pictures; ++p) net.Node_Picture(node, p).clear();
+  clear_pictures(net.Node_Picture, node);
 }
 
 void Set_Airway_Default(Network& net, std::int16_t node, std::int16_t slot) {

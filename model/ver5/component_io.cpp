@@ -14,7 +14,6 @@
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_text.h"
 #include "model/conversions/text_pieces.h"
-#include "model/network/lookup_tables.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
@@ -170,12 +169,6 @@ bool run_reader(const char* title, std::string* failure, const std::function<voi
 ComponentOutput::ComponentOutput(const std::string& folder, const std::string& name, const std::string& extension)
     : file_(folder + name + extension) {}
 
-void ComponentOutput::line(std::string_view text) {
-  if (text.find_first_of("\r\n") != std::string_view::npos)
-    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
-  file_.write_line(text);
-}
-
 std::string field(std::int16_t value, std::string_view pattern, int width) {
   return number_field(value, pattern, width);
 }
@@ -190,40 +183,7 @@ std::string free_form(std::int32_t value) { return free_form_number(value); }
 std::string free_form(float value) { return free_form_number(value); }
 std::string free_form(double value) { return free_form_number(value); }
 
-std::string comment_field(const std::string& comment) {
-  std::string text = left_part(comment, static_cast<int>(comment_width));
-  text.resize(comment_width, ' ');
-  return " " + text;
-}
-
-// ---- Derived data ---------------------------------------------------------------------
-
-std::int16_t element_kind_by_resistance(const Network& net, float resist) {
-  if (resist >= net.Res_Range(0)) return element_kind::Stop;
-  if (resist >= net.Res_Range(1)) return element_kind::TwoDoors;
-  if (resist >= net.Res_Range(2)) return element_kind::Door;
-  if (resist >= net.Res_Range(3)) return element_kind::Regulator;
-  return element_kind::Open;
-}
-
-namespace {
-
-// The first slot 1..Node_NJunc(node) leading to `other`, or 0.
-Index slot_towards(const Network& net, std::int16_t node, std::int16_t other) {
-  for (Index k = 1; k <= net.Node_NJunc(node); ++k)
-    if (net.Junc_Node(node, k) == other) return k;
-  return 0;
-}
-
-}  // namespace
-
-void mark_assist_fan_airways(Network& net) {
-  for (Index a = 1; a <= net.NAssist_Fan; ++a) {
-    const std::int16_t suction = net.AFan_Suction(a);
-    const std::int16_t discharge = net.AFan_Discharge(a);
-    if (Index k = slot_towards(net, suction, discharge)) net.Airway_Type(suction, k) = element_kind::AssistFan;
-    if (Index k = slot_towards(net, discharge, suction)) net.Airway_Type(discharge, k) = -element_kind::AssistFan;
-  }
-}
+// The 12 columns that tail_comment reads back.
+std::string comment_field(const std::string& comment) { return " " + tail_comment(comment); }
 
 }  // namespace zorvak

@@ -130,6 +130,16 @@ std::string tail_comment(const std::string& tail);
 // a tail of 13 characters or fewer holds none.
 void tail_pictures(const std::string& tail, PictureSlots& pictures);
 
+// Stores a record's tail as the comment (tail_comment) and the pictures
+// 1..3 (tail_pictures) of row `item` of `pictures`.
+template <Index Items>
+void store_tail(const std::string& tail, std::string& comment, PictureTable<std::string, Items>& pictures, Index item) {
+  comment = tail_comment(tail);
+  PictureSlots slots;
+  tail_pictures(tail, slots);
+  for (Index p = 1; p <= capacity::pictures; ++p) pictures(item, p) = slots(p);
+}
+
 // Runs the body of the reader titled `title`. Any failure inside it sets the
 // default mouse pointer, shows "Sorry, failed " + title + " command." and
 // returns false; what the body stored before the failure stays. `failure`,
@@ -145,7 +155,7 @@ class ComponentOutput {
   ComponentOutput(const std::string& folder, const std::string& name, const std::string& extension);
   // Writes one line. A text holding a line break would read back as two
   // lines and shift every record after it: it raises InvalidCall.
-  void line(std::string_view text);
+  void line(std::string_view text) { file_.write_line(text); }
   void close() { file_.close(); }
 
  private:
@@ -173,14 +183,5 @@ std::string free_form(double value);
 // One blank and the text left-justified in 12 columns: padded with blanks or
 // cut to its first 12 characters. The comment field of a record.
 std::string comment_field(const std::string& comment);
-
-// The element kind of an airway of resistance R by the thresholds Res_Range
-// 0..3: "Stop", "2Doors", "Door", "Regu." or "Open".
-std::int16_t element_kind_by_resistance(const Network& net, float resist);
-
-// Marks the airway of every assist fan: +2 in the slot of its suction node
-// that leads to its discharge node, -2 in the slot leading back; an end
-// without such a slot is not marked.
-void mark_assist_fan_airways(Network& net);
 
 }  // namespace zorvak

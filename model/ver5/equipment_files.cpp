@@ -11,6 +11,8 @@
 // copies, since the import derives no data afterwards.
 #include "model/conversions/number_text.h"
 #include "model/conversions/text_pieces.h"
+#include "model/data_defaults.h"
+#include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "platform/core/error.h"
@@ -33,19 +35,32 @@ Index next_item(Index count, Index room, const char* item) {
   return count + 1;
 }
 
+// Reads the records of a file whose records begin with a sequence number:
+// record i = 1, 2 ... (one beyond `room` fails, naming `items`) is handed to
+// `store` with its sequence number read and dropped. Returns how many records
+// the file held.
+template <class Store>
+Index read_numbered_records(ComponentInput& in, Index room, const char* items, Store store) {
+  Index count = 0;
+  while (in.next_record()) {
+    in.parse([&](FreeFormLine& r) {
+      const Index i = next_item(count, room, items);
+      r.int16_field();
+      store(i, r);
+      count = i;
+    });
+  }
+  return count;
+}
+
+// A count rises to the number of records a file held; it never falls.
+void raise_count(std::int16_t& count, Index records) {
+  if (records > count) count = as_int16(records);
+}
+
 // A line padded with blanks so that the next field starts at `column`.
 void pad_to_column(std::string& line, std::size_t column) {
   if (line.size() + 1 < column) line.resize(column - 1, ' ');
-}
-
-// The panel's text copies of the points of main fan f: each value as text
-// with a sign place, empty above the fan's point count.
-void copy_point_texts(Network& net, Index f) {
-  for (Index j = 1; j <= capacity::fan_points; ++j) {
-    const bool used = j <= net.MFan_NPoint(f);
-    net.Edit_MFan_H_Text(f, j) = used ? signed_text(net.MFan_H(f, j)) : std::string();
-    net.Edit_MFan_Q_Text(f, j) = used ? signed_text(net.MFan_Q(f, j)) : std::string();
-  }
 }
 
 }  // namespace
@@ -96,28 +111,15 @@ bool Read_Intake_File(Network& net, const std::string& folder, const std::string
                       std::string* failure) {
   return run_reader(read_title::intakes, failure, [&] {
     if (ext.empty()) return;
-    for (Index i = 1; i <= net.NIntake; ++i) {
-      net.Intake_Node(i) = as_int16(i);
-      net.Intake_Comm(i).clear();
-      for (Index p = 1; p <= capacity::pictures; ++p) net.Intake_Picture(i, p).clear();
-    }
+    for (Index i = 1; i <= net.NIntake; ++i) set_file_intake_defaults(net, i);
     ComponentInput in(folder, name, ext);
-    Index count = 0;
-    while (in.next_record()) {
-      in.parse([&](FreeFormLine& r) {
-        const Index i = next_item(count, capacity::intakes, "intakes");
-        r.int16_field();
-        const std::int16_t node = ranged_field(r, 0, max_node);
-        const std::string tail = intake_tail(r);
-        net.Intake_Node(i) = node;
-        net.Intake_Comm(i) = tail_comment(tail);
-        PictureSlots pictures;
-        tail_pictures(tail, pictures);
-        for (Index p = 1; p <= capacity::pictures; ++p) net.Intake_Picture(i, p) = pictures(p);
-        count = i;
-      });
-    }
-    if (count > net.NIntake) net.NIntake = as_int16(count);
+    const Index count = read_numbered_records(in, capacity::intakes, "intakes", [&](Index i, FreeFormLine& r) {
+      const std::int16_t node = ranged_field(r, 0, max_node);
+      const std::string tail = intake_tail(r);
+      net.Intake_Node(i) = node;
+      store_tail(tail, net.Intake_Comm(i), net.Intake_Picture, i);
+    });
+    raise_count(net.NIntake, count);
     for (Index i = 1; i <= net.NIntake; ++i) net.Node_Kind(net.Intake_Node(i)) = node_kind::Intake;
   });
 }
@@ -154,59 +156,33 @@ void Write_Fan_Set_File(const Network& net, const std::string& folder, const std
 bool Read_Fan_Set_File(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                        std::string* failure) {
   return run_reader(read_title::fan_set, failure, [&] {
-    for (Index f = 1; f <= net.NMain_Fan; ++f) {
-      net.MFan_Suction(f) = 0;
-      net.MFan_Discharge(f) = 0;
-      net.MFan_Std_Rev(f) = 500.0f;
-      net.MFan_Drv_Rev(f) = 500.0f;
-      net.MFan_Limit_Flow(f) = 9000.0f;
-      net.MFan_Comm(f).clear();
-      for (Index p = 1; p <= capacity::pictures; ++p) net.MFan_Picture(f, p).clear();
-    }
+    for (Index f = 1; f <= net.NMain_Fan; ++f) set_file_fan_set_defaults(net, f);
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
-    Index count = 0;
-    while (in.next_record()) {
-      in.parse([&](FreeFormLine& r) {
-        const Index f = next_item(count, capacity::main_fans, "main fans");
-        r.int16_field();
-        const std::int16_t suction = ranged_field(r, 0, max_node);
-        const std::int16_t discharge = ranged_field(r, 0, max_node);
-        const float std_rev = r.float_field();
-        const float drv_rev = r.float_field();
-        const float limit_flow = r.float_field();
-        const std::int16_t points = ranged_field(r, 0, max_points);
-        const std::string tail = r.tail();
-        net.MFan_Suction(f) = suction;
-        net.MFan_Discharge(f) = discharge;
-        net.MFan_Std_Rev(f) = std_rev;
-        net.MFan_Drv_Rev(f) = drv_rev;
-        net.MFan_Limit_Flow(f) = limit_flow;
-        net.MFan_NPoint(f) = points;
-        net.MFan_Comm(f) = tail_comment(tail);
-        PictureSlots pictures;
-        tail_pictures(tail, pictures);
-        for (Index p = 1; p <= capacity::pictures; ++p) net.MFan_Picture(f, p) = pictures(p);
-        net.MFan_Rev_Ratio(f) = std_rev == 0.0f ? 1.0f : drv_rev / std_rev;
-        count = f;
-      });
-    }
-    if (count > net.NMain_Fan) net.NMain_Fan = as_int16(count);
+    const Index count = read_numbered_records(in, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
+      const std::int16_t suction = ranged_field(r, 0, max_node);
+      const std::int16_t discharge = ranged_field(r, 0, max_node);
+      const float std_rev = r.float_field();
+      const float drv_rev = r.float_field();
+      const float limit_flow = r.float_field();
+      const std::int16_t points = ranged_field(r, 0, max_points);
+      const std::string tail = r.tail();
+      net.MFan_Suction(f) = suction;
+      net.MFan_Discharge(f) = discharge;
+      net.MFan_Std_Rev(f) = std_rev;
+      net.MFan_Drv_Rev(f) = drv_rev;
+      net.MFan_Limit_Flow(f) = limit_flow;
+      net.MFan_NPoint(f) = points;
+      store_tail(tail, net.MFan_Comm(f), net.MFan_Picture, f);
+      net.MFan_Rev_Ratio(f) = revolution_ratio(net, f);
+    });
+    raise_count(net.NMain_Fan, count);
 
     for (Index f = 1; f <= net.NMain_Fan; ++f) {
-      const std::int16_t suction = net.MFan_Suction(f);
-      const bool surface = suction == net.MFan_Discharge(f);
-      net.Node_Kind(suction) = surface ? node_kind::SurfaceFan : node_kind::FanSuction;
-      net.Edit_MFan_Suction(f) = suction;
-      net.Edit_MFan_Discharge(f) = net.MFan_Discharge(f);
-      net.Edit_MFan_Std_Rev(f) = net.MFan_Std_Rev(f);
-      net.Edit_MFan_Drv_Rev(f) = net.MFan_Drv_Rev(f);
-      net.Edit_MFan_Limit_Flow(f) = net.MFan_Limit_Flow(f);
-      net.Edit_MFan_Comm(f) = net.MFan_Comm(f);
-      net.Edit_MFan_NPoint(f) = net.MFan_NPoint(f);
-      if (surface) net.Edit_MFan_Surface(f) = 1;
-      copy_point_texts(net, f);
+      net.Node_Kind(net.MFan_Suction(f)) = main_fan_node_kind(net, f);
+      copy_fan_set_to_panel(net, f);
+      copy_fan_point_texts(net, f, signed_text);
     }
   });
 }
@@ -240,11 +216,7 @@ bool Read_Fan_HQ_File(Network& net, const std::string& folder, const std::string
     MainFanTable<bool> has_points{};
     for (Index f = 1; f <= net.NMain_Fan; ++f) {
       set_points(f) = net.MFan_NPoint(f);
-      net.MFan_NPoint(f) = 5;
-      for (Index j = 1; j <= 5; ++j) {
-        net.MFan_Q(f, j) = 1000.0f * static_cast<float>(j);
-        net.MFan_H(f, j) = 100.0f;
-      }
+      set_file_fan_point_defaults(net, f);
     }
     if (ext.empty()) return;
 
@@ -275,12 +247,12 @@ bool Read_Fan_HQ_File(Network& net, const std::string& folder, const std::string
       });
     }
     if (f > 0) net.MFan_NPoint(f) = as_int16(j);
-    if (f > net.NMain_Fan) net.NMain_Fan = as_int16(f);
+    raise_count(net.NMain_Fan, f);
 
     for (Index fan = 1; fan <= net.NMain_Fan; ++fan) {
       if (!has_points(fan) && set_points(fan) == 0) net.MFan_NPoint(fan) = 0;
       net.Edit_MFan_NPoint(fan) = net.MFan_NPoint(fan);
-      copy_point_texts(net, fan);
+      copy_fan_point_texts(net, fan, signed_text);
     }
   });
 }
@@ -303,24 +275,15 @@ void Write_Fan_Analysis_File(const Network& net, const std::string& folder, cons
 bool Read_Fan_Analysis_File(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                             std::string* failure) {
   return run_reader(read_title::fan_analysis, failure, [&] {
-    for (Index f = 1; f <= net.NMain_Fan; ++f) {
-      net.MFan_Coef(f, 0) = 100.0f;
-      for (Index c = 1; c <= 3; ++c) net.MFan_Coef(f, c) = 0.0f;
-    }
+    for (Index f = 1; f <= net.NMain_Fan; ++f) set_file_fan_curve_defaults(net, f);
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
-    Index count = 0;
-    while (in.next_record()) {
-      in.parse([&](FreeFormLine& r) {
-        const Index f = next_item(count, capacity::main_fans, "main fans");
-        r.int16_field();
-        float coef[4];
-        for (float& c : coef) c = r.float_field();
-        for (Index c = 3; c >= 0; --c) net.MFan_Coef(f, c) = coef[3 - c];
-        count = f;
-      });
-    }
+    read_numbered_records(in, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
+      float coef[4];
+      for (float& c : coef) c = r.float_field();
+      for (Index c = 3; c >= 0; --c) net.MFan_Coef(f, c) = coef[3 - c];
+    });
   });
 }
 
@@ -359,28 +322,19 @@ bool Read_Assist_Fan_File(Network& net, const std::string& folder, const std::st
   return run_reader(read_title::assist_fans, failure, [&] {
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
-    Index count = 0;
-    while (in.next_record()) {
-      in.parse([&](FreeFormLine& r) {
-        const Index a = next_item(count, capacity::assist_fans, "assist fans");
-        r.int16_field();
-        const std::int16_t suction = ranged_field(r, 0, max_node);
-        const std::int16_t discharge = ranged_field(r, 0, max_node);
-        const float head = r.float_field();
-        const float flow = r.float_field();
-        const std::string tail = r.tail();
-        net.AFan_Suction(a) = suction;
-        net.AFan_Discharge(a) = discharge;
-        net.AFan_Head(a) = head;
-        net.AFan_Flow(a) = flow;
-        net.AFan_Comm(a) = tail_comment(tail);
-        PictureSlots pictures;
-        tail_pictures(tail, pictures);
-        for (Index p = 1; p <= capacity::pictures; ++p) net.AFan_Picture(a, p) = pictures(p);
-        count = a;
-      });
-    }
-    if (count > net.NAssist_Fan) net.NAssist_Fan = as_int16(count);
+    const Index count = read_numbered_records(in, capacity::assist_fans, "assist fans", [&](Index a, FreeFormLine& r) {
+      const std::int16_t suction = ranged_field(r, 0, max_node);
+      const std::int16_t discharge = ranged_field(r, 0, max_node);
+      const float head = r.float_field();
+      const float flow = r.float_field();
+      const std::string tail = r.tail();
+      net.AFan_Suction(a) = suction;
+      net.AFan_Discharge(a) = discharge;
+      net.AFan_Head(a) = head;
+      net.AFan_Flow(a) = flow;
+      store_tail(tail, net.AFan_Comm(a), net.AFan_Picture, a);
+    });
+    raise_count(net.NAssist_Fan, count);
     mark_assist_fan_airways(net);
   });
 }
@@ -417,30 +371,25 @@ bool Read_Thermal_File(Network& net, const std::string& folder, const std::strin
   return run_reader(read_title::thermal, failure, [&] {
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
-    Index count = 0;
-    while (in.next_record()) {
-      in.parse([&](FreeFormLine& r) {
-        const Index i = next_item(count, capacity::thermal_rows, "thermal rows");
-        r.int16_field();
-        const std::int16_t node1 = ranged_field(r, 0, max_node);
-        const std::int16_t node2 = ranged_field(r, 0, max_node);
-        const float conduct = r.float_field();
-        const float density = r.float_field();
-        const float spec_heat = r.float_field();
-        const float rock_temp = r.float_field();
-        const std::string tail = r.tail();
-        net.Thermal_Node1(i) = node1;
-        net.Thermal_Node2(i) = node2;
-        net.Thermal_Conduct(i) = conduct;
-        net.Thermal_Density(i) = density;
-        net.Thermal_Spec_Heat(i) = spec_heat;
-        net.Thermal_Rock_Temp(i) = rock_temp;
-        const std::size_t first = tail.find_first_not_of(' ');
-        net.Thermal_Comm(i) = first == std::string::npos ? std::string() : tail.substr(first);
-        count = i;
-      });
-    }
-    if (count > net.NThermal) net.NThermal = as_int16(count);
+    const Index count =
+        read_numbered_records(in, capacity::thermal_rows, "thermal rows", [&](Index i, FreeFormLine& r) {
+          const std::int16_t node1 = ranged_field(r, 0, max_node);
+          const std::int16_t node2 = ranged_field(r, 0, max_node);
+          const float conduct = r.float_field();
+          const float density = r.float_field();
+          const float spec_heat = r.float_field();
+          const float rock_temp = r.float_field();
+          const std::string tail = r.tail();
+          net.Thermal_Node1(i) = node1;
+          net.Thermal_Node2(i) = node2;
+          net.Thermal_Conduct(i) = conduct;
+          net.Thermal_Density(i) = density;
+          net.Thermal_Spec_Heat(i) = spec_heat;
+          net.Thermal_Rock_Temp(i) = rock_temp;
+          const std::size_t first = tail.find_first_not_of(' ');
+          net.Thermal_Comm(i) = first == std::string::npos ? std::string() : tail.substr(first);
+        });
+    raise_count(net.NThermal, count);
   });
 }
 

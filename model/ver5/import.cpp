@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "messages/calc_file_messages.h"
+#include "model/derived_data.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/index_file.h"
 #include "platform/core/services.h"
@@ -37,15 +38,6 @@ class Failures {
   std::string text_;
   bool all_ok_ = true;
 };
-
-// The element kinds of every airway by the thresholds in force, and the
-// assist-fan marks over them.
-void derive_element_kinds(Network& net) {
-  for (Index n = 1; n <= net.NNode; ++n)
-    for (Index k = 1; k <= net.Node_NJunc(n); ++k)
-      net.Airway_Type(n, k) = element_kind_by_resistance(net, net.Airway_Resist(n, k));
-  mark_assist_fan_airways(net);
-}
 
 }  // namespace
 

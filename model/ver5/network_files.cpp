@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "model/conversions/date_time_text.h"
+#include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "platform/core/error.h"
@@ -159,10 +160,7 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
         net.Node_Elev(n) = elev;
         net.Node_EW(n) = ew;
         net.Node_SN(n) = sn;
-        net.Node_Comm(n) = tail_comment(tail);
-        PictureSlots pictures;
-        tail_pictures(tail, pictures);
-        for (Index p = 1; p <= capacity::pictures; ++p) net.Node_Picture(n, p) = pictures(p);
+        store_tail(tail, net.Node_Comm(n), net.Node_Picture, n);
         if (elev > net.Elev_Max) net.Elev_Max = elev;
         if (elev < net.Elev_Min) net.Elev_Min = elev;
         node_map(n) = 1;
@@ -446,19 +444,13 @@ bool Read_CAD_File(Network& net, const std::string& folder, const std::string& n
     }
     net.CAD_Exist = is_true;
 
-    for (Index i = 1; i <= net.NIntake; ++i) {
-      net.Node_Kind(net.Intake_Node(i)) = node_kind::Intake;
-      net.Node_Used(net.Intake_Node(i)) = 1;
-    }
+    mark_intake_nodes(net);
     for (Index f = 1; f <= net.NMain_Fan; ++f) {
       const std::int16_t suction = net.MFan_Suction(f);
-      net.Node_Kind(suction) = suction == net.MFan_Discharge(f) ? node_kind::SurfaceFan : node_kind::FanSuction;
+      net.Node_Kind(suction) = main_fan_node_kind(net, f);
       net.Node_Used(suction) = 1;
     }
-    for (Index n = 1; n <= net.NNode; ++n)
-      for (Index k = 1; k <= net.Node_NJunc(n); ++k)
-        net.Airway_Type(n, k) = element_kind_by_resistance(net, net.Airway_Resist(n, k));
-    mark_assist_fan_airways(net);
+    derive_element_kinds(net);
   });
 }
 

@@ -17,6 +17,8 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
 #include "model/conversions/text_pieces.h"
+#include "model/data_defaults.h"
+#include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "platform/core/error.h"
@@ -31,24 +33,8 @@ constexpr std::int16_t is_true = -1;
 
 // ---- Temperature mode of the result files ----------------------------------------------
 
-constexpr std::string_view annual_keyword = "Annual_Temp";
-constexpr std::string_view season_keyword = "Season_Temp";
-constexpr std::string_view given_keyword = "Given_Temp";
 // A first field longer than this is a record: the file has no keyword line.
 constexpr std::size_t longest_keyword = 30;
-
-std::string temperature_mode_keyword(const Network& net) {
-  if (net.Annual_Mode == 1) return std::string(annual_keyword);
-  if (net.Season_Mode == 1) return std::string(season_keyword) + " " + net.Season_Name(net.Month_Index);
-  return std::string(given_keyword);
-}
-
-void set_temperature_mode(Network& net, const std::string& keyword) {
-  const std::string mode = left_part(keyword, 11);
-  net.Annual_Mode = mode == annual_keyword ? 1 : 0;
-  net.Season_Mode = mode == season_keyword ? 1 : 0;
-  net.Annual_Done = mode == annual_keyword ? is_true : 0;
-}
 
 void clear_results(Network& net) {
   net.Annual_Mode = 0;
@@ -70,22 +56,6 @@ bool first_result_record(const Network& net, ComponentInput& in, std::optional<s
   if (first.size() > longest_keyword) return true;
   keyword = first;
   return in.next_record();
-}
-
-// Temp_Max and Temp_Min, the temperature colour range, from the airway
-// temperatures of the nodes 1..NNode (-50 and 99 without airways).
-void set_temperature_range(Network& net) {
-  float highest = -50.0f;
-  float lowest = 100.0f;
-  for (Index n = 1; n <= net.NNode; ++n) {
-    for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
-      const float t = net.Airway_Temp(n, k);
-      if (t > highest) highest = t;
-      if (t < lowest) lowest = t;
-    }
-  }
-  net.Temp_Max = round_to_int16(truncate_value(highest));
-  net.Temp_Min = round_to_int16(floor_value(static_cast<double>(lowest) - 1.0));
 }
 
 // ---- Fixed columns of the calculation parameters ----------------------------------------
@@ -188,12 +158,7 @@ void Write_Option_File(const Network& net, const std::string& folder, const std:
 bool Read_Option_File(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                       std::string* failure) {
   return run_reader(read_title::options, failure, [&] {
-    net.Opt_Grid_Sel = 0;
-    net.Opt_Move_Sel = 0;
-    net.Res_Range(0) = 40000.0f;
-    net.Res_Range(1) = 20000.0f;
-    net.Res_Range(2) = 10000.0f;
-    net.Res_Range(3) = 100.0f;
+    set_file_option_defaults(net);
 
     ComponentInput in(folder, name, ext);
     if (!in.next_record()) return;
@@ -241,9 +206,6 @@ constexpr Column flow_tolerance_column{1, 6}, accel_column{7, 6}, intake_temp_co
     rock_diffus_column{49, 9}, intake_wbt_column{58, 6}, month_column{64, 6}, init_press_column{70, 6},
     datum_elev_column{76, 8};
 
-constexpr const char* evaporate_word = "evaporate";
-constexpr const char* area_word = "area";
-
 }  // namespace
 
 void Write_Calc_Para_File(const Network& net, const std::string& folder, const std::string& name) {
@@ -255,30 +217,14 @@ void Write_Calc_Para_File(const Network& net, const std::string& folder, const s
            in_columns(net.Rock_Diffus, "#0.00000", 9) + in_columns(net.Intake_WBT, "##0.0", 6) +
            in_columns(net.Month_Index, "##0", 6) + in_columns(net.Init_Press_Coeff, "##0.00", 6) +
            in_columns(net.Datum_Elev, "0.0", 8));
-  std::string method = net.Wet_Method_Tag;
-  if (method.empty()) method = net.Wet_Model == 2 ? area_word : evaporate_word;
-  out.line(method);
+  out.line(wet_method_text(net));
   out.close();
 }
 
 bool Read_Calc_Para_File(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                          std::string* failure) {
   return run_reader(read_title::calc_para, failure, [&] {
-    net.Flow_Tolerance = 0.1f;
-    net.Accel_Coeff = 1.4f;
-    net.Intake_Temp = 9.0f;
-    net.Temp_Diff = 26.6f;
-    net.Intake_Hum = 60.0f;
-    net.Rock_Temp_Datum = 17.0f;
-    net.Rock_Temp_Grad = 0.03f;
-    net.Rock_Conduct = 3.0f;
-    net.Rock_Diffus = 0.006f;
-    net.Intake_WBT = 5.6f;
-    net.Month_Index = 10;
-    net.Month_Select = 10;
-    net.Init_Press_Coeff = 0.3f;
-    net.Datum_Elev = 0;
-    net.Wet_Model = 1;
+    set_default_calc_parameters(net);
     net.Wet_Method_Tag = evaporate_word;
     if (ext.empty()) return;
 
@@ -323,8 +269,8 @@ bool Read_Calc_Para_File(Network& net, const std::string& folder, const std::str
     if (in.next_record()) {
       std::string method;
       in.parse([&](FreeFormLine& r) { method = r.text_field(); });
-      net.Wet_Model = !method.empty() && method[0] == 'a' ? 2 : 1;
-      net.Wet_Method_Tag = net.Wet_Model == 2 ? area_word : evaporate_word;
+      net.Wet_Model = wet_model_of(method);
+      net.Wet_Method_Tag = wet_method_word(net.Wet_Model);
     }
   });
 }
@@ -384,38 +330,10 @@ void Write_Graphic_Para_File(Network& net, const std::string& folder, const std:
   out.close();
 }
 
-namespace {
-
-void default_graph_colours(Network& net) {
-  for (Index c = 1; c <= capacity::colours; ++c) net.Graph_Color(c) = lookup::default_colours[c];
-}
-
-}  // namespace
-
 bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                             std::string* failure) {
   return run_reader(read_title::graphic_v5, failure, [&] {
-    default_graph_colours(net);
-    net.Trans_EW_Range = 5000;
-    net.Trans_NS_Range = 5000;
-    net.Trans_Elev_Range = 5000;
-    net.Rot_EW_Range = 90;
-    net.Rot_SN_Range = 90;
-    net.Rot_Ver_Range = 180;
-    net.Zoom_Range = 12;
-    net.Times_EW = 1.0f;
-    net.Times_NS = 1.0f;
-    net.Times_Elev = 1.0f;
-    net.Camera_TX = 0.0f;
-    net.Camera_TY = 0.0f;
-    net.Camera_TZ = static_cast<float>(-1.75 * net.Trans_Elev_Range);
-    net.Camera_RX = -5.0f;
-    net.Camera_RY = 0.0f;
-    net.Camera_RZ = 0.0f;
-    net.Camera_Zoom = 0.3f;
-    net.Airway_Dia_Times = 2;
-    net.GL_Material_Color = lookup::default_gl_material_colour;
-    net.GL_Back_Color = lookup::default_gl_back_colour;
+    set_file_view_defaults(net);
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
@@ -502,7 +420,7 @@ bool Read_Graphic_Para_File_V4(Network& net, const std::string& folder, const st
     net.Trans_EW_Range = 0;
     net.Trans_NS_Range = -50;
     net.Trans_Elev_Range = 800;
-    default_graph_colours(net);
+    set_default_graph_colours(net);
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
@@ -580,18 +498,10 @@ bool Read_Press_Answer(Network& net, const std::string& folder, const std::strin
       });
     }
 
-    for (Index n = 1; n <= net.NNode; ++n) {
-      if (net.Node_NJunc(n) <= 0) continue;
-      const float P = Elevation_Pressure(net.Node_Elev(n));
-      net.Node_WBT(n) = Solve_Wet_Bulb(P, net.Intake_Temp, Humid_Ratio(P, Sat_Vapor_Press(net.Node_Temp(n))));
-    }
+    for (Index n = 1; n <= net.NNode; ++n)
+      if (net.Node_NJunc(n) > 0) net.Node_WBT(n) = node_wet_bulb(net, n);
     for (Index f = 1; f <= net.NMain_Fan; ++f) net.MFan_Press(f) = std::fabs(net.Node_Press(net.MFan_Suction(f)));
-    for (Index n = 1; n <= net.NNode; ++n) net.Node_Press_Old(n) = net.Node_Press(n);
-    for (Index n = 1; n <= net.NNode; ++n) {
-      if (has_record(n) || net.Node_NJunc(n) <= 0) continue;
-      net.Node_Press(n) = net.Node_Press(net.Junc_Node(n, 1));
-      net.Node_Press_Old(n) = net.Node_Press(n);
-    }
+    fill_missing_pressures(net, net.NNode, has_record);
     for (Index n = 1; n <= net.NNode; ++n)
       net.Node_Temp_Annual(n) = net.Annual_Mode == 1 ? net.Node_Temp(n) : net.Intake_Temp;
     net.Result_Exist = is_true;
@@ -647,9 +557,8 @@ bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string
         const float flow = r.float_field();
         const float temp = r.float_field();
         const float hum = r.float_field();
-        Index k = 1;
-        while (k <= net.Node_NJunc(n) && (net.Junc_Node(n, k) != m || filled(n, k))) ++k;
-        if (k > net.Node_NJunc(n)) return;
+        const Index k = unfilled_slot_towards(net, n, m, filled);
+        if (k == 0) return;
         net.Airway_Flow(n, k) = flow;
         net.Airway_Temp(n, k) = temp;
         net.Airway_Hum(n, k) = hum;

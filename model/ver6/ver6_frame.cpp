@@ -85,6 +85,15 @@ void read_section_lines(V6Reading& r, SectionComments keep, const std::function<
   }
 }
 
+void read_closing_line(V6Reading& r, int section) {
+  const DataLine line = Read_Comment_Block(r.data, r.comments);
+  if (!line.past_end && !is_closing_line(line.text))
+    raise(ErrorCode::TypeMismatch,
+          at_line(line) + "a data line where the closing line of section " + std::to_string(section) + " belongs");
+}
+
+std::string at_line(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
+
 // ---- Fields -----------------------------------------------------------------------
 
 namespace {
@@ -178,11 +187,7 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
   return fixed_number(value, pattern, width);
 }
 
-void write_data_line(V6Writing& w, std::string_view line) {
-  if (line.find_first_of("\r\n") != std::string_view::npos)
-    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
-  w.data.write_line(line);
-}
+void write_data_line(V6Writing& w, std::string_view line) { w.data.write_line(line); }
 
 void write_text_line(V6Writing& w, std::string_view text) {
   if (!text.empty() && text[0] == '*')
@@ -193,5 +198,13 @@ void write_text_line(V6Writing& w, std::string_view text) {
 void copy_block(V6Writing& w) { Copy_Comment_Block(w.tmpl, w.data); }
 
 void write_closing_line(V6Writing& w) { w.data.write_line(closing_line); }
+
+// ---- Picture lines ----------------------------------------------------------------
+
+Index next_picture(const DataLine& line, int& count, const std::string& item) {
+  if (++count > static_cast<int>(capacity::pictures))
+    raise(ErrorCode::SubscriptOutOfRange, at_line(line) + "a fourth picture of " + item);
+  return count;
+}
 
 }  // namespace zorvak

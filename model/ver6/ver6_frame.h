@@ -166,6 +166,16 @@ struct V6Section {
 enum class SectionComments { BeforeData, Always };
 void read_section_lines(V6Reading& r, SectionComments keep, const std::function<void(const DataLine&)>& on_data);
 
+// Reads the closing line of section `section` after its last data line (the
+// comment lines before it go to the comment file). A further data line in its
+// place would be taken for it, and every later section would then read the
+// lines of the one before: it raises TypeMismatch. The end of the file ends
+// the section too.
+void read_closing_line(V6Reading& r, int section);
+
+// "line 12: ", the start of a failure text about a line.
+std::string at_line(const DataLine& line);
+
 // ---- Fields of a data line ------------------------------------------------------------
 
 // Columns are counted from 1 and include `last`. A line that ends inside a
@@ -215,5 +225,43 @@ void write_text_line(V6Writing& w, std::string_view text);
 void copy_block(V6Writing& w);
 // Ends the section with its closing line.
 void write_closing_line(V6Writing& w);
+
+// ---- Picture lines ----------------------------------------------------------------------
+//
+//   columns  1-6    item number i                     plain
+//            7      a blank
+//            8-     the picture's file name
+//
+// The pictures of the nodes, intakes, main fans and assist fans. Read back,
+// the pictures of an item fill its slots 1, 2, 3 in line order.
+
+// The slot the next picture line of an item fills: `count`, its pictures so
+// far, goes up by one; a fourth raises SubscriptOutOfRange naming `item`
+// ("node 7").
+Index next_picture(const DataLine& line, int& count, const std::string& item);
+
+// The section of the pictures of items 1..count: one comment block, then one
+// line for every picture that is not empty.
+template <Index Items>
+void write_item_pictures(V6Writing& w, const PictureTable<std::string, Items>& pictures, std::int16_t count) {
+  copy_block(w);
+  for (Index i = 1; i <= count; ++i)
+    for (Index p = 1; p <= capacity::pictures; ++p)
+      if (!pictures(i, p).empty())
+        write_data_line(w, fixed_field(static_cast<std::int16_t>(i), "", 6) + " " + pictures(i, p));
+  write_closing_line(w);
+}
+
+// Reads such a section; an item number outside 0..Items fails, and `kind`
+// names the item in a failure ("intake").
+template <Index Items>
+void read_item_pictures(V6Reading& r, PictureTable<std::string, Items>& pictures, const char* kind) {
+  Table1<int, 0, Items> count{};
+  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
+    const std::int16_t i = ranged_field(line, 1, 6, 0, static_cast<std::int16_t>(Items));
+    const Index p = next_picture(line, count(i), std::string(kind) + " " + std::to_string(i));
+    pictures(i, p) = text_field(line, 8);
+  });
+}
 
 }  // namespace zorvak

@@ -54,7 +54,7 @@ bool Read_V6_CAD(V6Reading& r) {
   while (!r.data.at_end()) {
     line = r.data.next();
     if (line.text == closing_line) break;
-    if (!line.text.empty() && line.text[0] == '*') {
+    if (!is_data_line(line.text)) {
       if (!any) r.comments.write_line(line.text);
       continue;
     }

@@ -20,37 +20,6 @@ constexpr std::int16_t max_points = static_cast<std::int16_t>(capacity::fan_poin
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
 
-std::string at(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
-
-// ---- Pictures of fans: sections 9 and 13 ---------------------------------------------
-//
-//   columns  1-6    fan number f                      plain
-//            7      a blank
-//            8-     the picture's file name
-//
-// One line per picture that is not empty, for fans 1..count. Read back, the
-// pictures of a fan fill its slots 1, 2, 3 in line order; a fourth fails.
-
-template <Index Fans>
-void write_fan_pictures(V6Writing& w, const PictureTable<std::string, Fans>& pictures, std::int16_t count) {
-  copy_block(w);
-  for (Index f = 1; f <= count; ++f)
-    for (Index p = 1; p <= capacity::pictures; ++p)
-      if (!pictures(f, p).empty()) write_data_line(w, fixed_field(as_int16(f), "", 6) + " " + pictures(f, p));
-  write_closing_line(w);
-}
-
-template <Index Fans>
-void read_fan_pictures(V6Reading& r, PictureTable<std::string, Fans>& pictures, const char* kind) {
-  Table1<int, 0, Fans> count{};
-  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
-    const std::int16_t f = ranged_field(line, 1, 6, 0, static_cast<std::int16_t>(Fans));
-    if (++count(f) > static_cast<int>(capacity::pictures))
-      raise(ErrorCode::SubscriptOutOfRange, at(line) + "a fourth picture of " + kind + " " + std::to_string(f));
-    pictures(f, count(f)) = text_field(line, 8);
-  });
-}
-
 }  // namespace
 
 // ---- Section 8: main fans -----------------------------------------------------------
@@ -94,15 +63,15 @@ bool Read_V6_Main_Fans(V6Reading& r) {
   return true;
 }
 
-// ---- Section 9: main fan pictures (layout above) -------------------------------------
+// ---- Section 9: main fan pictures (picture lines, ver6_frame.h) ----------------------
 
 bool Write_V6_Main_Fan_Pictures(V6Writing& w) {
-  write_fan_pictures(w, w.net.MFan_Picture, w.net.NMain_Fan);
+  write_item_pictures(w, w.net.MFan_Picture, w.net.NMain_Fan);
   return true;
 }
 
 bool Read_V6_Main_Fan_Pictures(V6Reading& r) {
-  read_fan_pictures(r, r.net.MFan_Picture, "main fan");
+  read_item_pictures(r, r.net.MFan_Picture, "main fan");
   return true;
 }
 
@@ -177,7 +146,7 @@ bool Read_V6_Fan_HQ(V6Reading& r) {
       points = 0;
     }
     if (++points > max_points)
-      raise(ErrorCode::SubscriptOutOfRange, at(line) + "a 21st head-flow point of main fan " + std::to_string(f));
+      raise(ErrorCode::SubscriptOutOfRange, at_line(line) + "a 21st head-flow point of main fan " + std::to_string(f));
     net.MFan_Q(f, points) = float_field(line, 6, 15);
     net.MFan_H(f, points) = float_field(line, 16, 25);
   });
@@ -222,15 +191,15 @@ bool Read_V6_Assist_Fans(V6Reading& r) {
   return true;
 }
 
-// ---- Section 13: assist fan pictures (layout of section 9) ---------------------------
+// ---- Section 13: assist fan pictures (picture lines, ver6_frame.h) --------------------
 
 bool Write_V6_Assist_Fan_Pictures(V6Writing& w) {
-  write_fan_pictures(w, w.net.AFan_Picture, w.net.NAssist_Fan);
+  write_item_pictures(w, w.net.AFan_Picture, w.net.NAssist_Fan);
   return true;
 }
 
 bool Read_V6_Assist_Fan_Pictures(V6Reading& r) {
-  read_fan_pictures(r, r.net.AFan_Picture, "assist fan");
+  read_item_pictures(r, r.net.AFan_Picture, "assist fan");
   return true;
 }
 

@@ -14,7 +14,6 @@
 // NThermal is not here: the thermal section sets it.
 #include "model/conversions/text_pieces.h"
 #include "model/ver6/ver6_sections.h"
-#include "platform/core/error.h"
 
 namespace zorvak {
 namespace {
@@ -25,7 +24,7 @@ constexpr int count_width = 10;
 std::int16_t last_count_field(const DataLine& line, std::int16_t hi) {
   const int length = static_cast<int>(line.text.size());
   const int first = length > count_width ? length - count_width + 1 : 1;
-  return ranged_field(line, first, length > first ? length : first, 0, hi);
+  return ranged_field(line, first, end_column(line, first), 0, hi);
 }
 
 }  // namespace
@@ -79,13 +78,7 @@ bool Read_V6_Header(V6Reading& r) {
     net.Title_Line(i) = line.text;
   }
 
-  // The section's closing line. A further data line here would be taken for
-  // the closing line, and every later section would then read the lines of
-  // the one before it.
-  line = Read_Comment_Block(r.data, r.comments);
-  if (!line.past_end && !is_closing_line(line.text))
-    raise(ErrorCode::TypeMismatch,
-          "line " + std::to_string(line.number) + ": a data line where the closing line of section 1 belongs");
+  read_closing_line(r, 1);
   return true;
 }
 

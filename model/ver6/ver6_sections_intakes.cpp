@@ -1,7 +1,6 @@
 // Sections 6 and 7 of the version 6 data file: the intakes and their
 // pictures, one comment block each.
 #include "model/ver6/ver6_sections.h"
-#include "platform/core/error.h"
 
 namespace zorvak {
 namespace {
@@ -40,35 +39,17 @@ bool Read_V6_Intakes(V6Reading& r) {
   return true;
 }
 
-// ---- Section 7: intake pictures ---------------------------------------------------
+// ---- Section 7: intake pictures (picture lines, ver6_frame.h) -----------------------
 //
-//   columns  1-6    intake number i, 0..15            plain
-//            7      a blank
-//            8-     the picture's file name
-//
-// Read back, the pictures of an intake fill its slots 1, 2, 3 in line order.
+// Intake numbers 0..15.
 
 bool Write_V6_Intake_Pictures(V6Writing& w) {
-  const Network& net = w.net;
-  copy_block(w);
-  for (Index i = 1; i <= net.NIntake; ++i)
-    for (Index p = 1; p <= capacity::pictures; ++p)
-      if (!net.Intake_Picture(i, p).empty())
-        write_data_line(w, fixed_field(static_cast<std::int16_t>(i), "", 6) + " " + net.Intake_Picture(i, p));
-  write_closing_line(w);
+  write_item_pictures(w, w.net.Intake_Picture, w.net.NIntake);
   return true;
 }
 
 bool Read_V6_Intake_Pictures(V6Reading& r) {
-  Network& net = r.net;
-  Table1<int, 0, capacity::intakes> count{};
-  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
-    const std::int16_t i = ranged_field(line, 1, 6, 0, max_intake);
-    if (++count(i) > static_cast<int>(capacity::pictures))
-      raise(ErrorCode::SubscriptOutOfRange,
-            "line " + std::to_string(line.number) + ": a fourth picture of intake " + std::to_string(i));
-    net.Intake_Picture(i, count(i)) = text_field(line, 8);
-  });
+  read_item_pictures(r, r.net.Intake_Picture, "intake");
   return true;
 }
 

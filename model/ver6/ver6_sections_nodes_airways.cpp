@@ -4,6 +4,7 @@
 // only nodes with airways (Node_NJunc > 0) are written, in increasing number.
 #include <cstdlib>
 
+#include "model/derived_data.h"
 #include "model/ver6/ver6_sections.h"
 #include "platform/core/error.h"
 
@@ -12,18 +13,8 @@ namespace {
 
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
 constexpr std::int16_t max_slot = static_cast<std::int16_t>(capacity::junction_slots);
-constexpr int max_pictures = static_cast<int>(capacity::pictures);
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
-
-std::string at(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
-
-// The picture that `count` reaches for an item: the count goes up by one and
-// must stay at most 3.
-Index next_picture(const DataLine& line, int& count, const std::string& item) {
-  if (++count > max_pictures) raise(ErrorCode::SubscriptOutOfRange, at(line) + "a fourth picture of " + item);
-  return count;
-}
 
 // Moves what an airway line stores, with the junction, from slot `from` of
 // `node` to slot `to`.
@@ -101,14 +92,9 @@ bool Read_V6_Nodes(V6Reading& r) {
   return true;
 }
 
-// ---- Section 3: node pictures -----------------------------------------------------
+// ---- Section 3: node pictures (picture lines, ver6_frame.h) -------------------------
 //
-//   columns  1-6    node number n, 0..550             plain
-//            7      a blank
-//            8-     the picture's file name
-//
-// One line per picture of a node with airways; read back, the pictures of a
-// node fill its slots 1, 2, 3 in line order.
+// Node numbers 0..550. One line per picture of a node with airways.
 
 bool Write_V6_Node_Pictures(V6Writing& w) {
   const Network& net = w.net;
@@ -124,13 +110,7 @@ bool Write_V6_Node_Pictures(V6Writing& w) {
 }
 
 bool Read_V6_Node_Pictures(V6Reading& r) {
-  Network& net = r.net;
-  Table1<int, 0, capacity::nodes> count{};
-  read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
-    const std::int16_t n = ranged_field(line, 1, 6, 0, max_node);
-    Index p = next_picture(line, count(n), "node " + std::to_string(n));
-    net.Node_Picture(n, p) = text_field(line, 8);
-  });
+  read_item_pictures(r, r.net.Node_Picture, "node");
   return true;
 }
 
@@ -188,7 +168,7 @@ bool Write_V6_Airways(V6Writing& w) {
 // dropped), and the airway table lists under n its airways to higher nodes.
 bool Read_V6_Airways(V6Reading& r) {
   Network& net = r.net;
-  Table2<bool, 0, capacity::nodes, 0, capacity::junction_slots> filled{};
+  JunctionTable<bool> filled{};
 
   read_section_lines(r, SectionComments::Always, [&](const DataLine& line) {
     const std::int16_t n = ranged_field(line, 1, 3, 0, max_node);
@@ -197,10 +177,9 @@ bool Read_V6_Airways(V6Reading& r) {
       r.comments.write_line("*" + line.text);
       return;
     }
-    Index k = 1;
-    while (k <= net.Node_NJunc(n) && (net.Junc_Node(n, k) != m || filled(n, k))) ++k;
-    if (k > net.Node_NJunc(n))
-      raise(ErrorCode::SubscriptOutOfRange, at(line) + "node " + std::to_string(n) + " has no junction to node " +
+    const Index k = unfilled_slot_towards(net, n, m, filled);
+    if (k == 0)
+      raise(ErrorCode::SubscriptOutOfRange, at_line(line) + "node " + std::to_string(n) + " has no junction to node " +
                                                 std::to_string(m) + " left for this airway");
     net.Airway_Resist(n, k) = float_field(line, 9, 20);
     net.Airway_Area(n, k) = float_field(line, 21, 26);
@@ -267,9 +246,8 @@ bool Read_V6_Airway_Pictures(V6Reading& r) {
   read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
     const std::int16_t n = ranged_field(line, 1, 6, 0, max_node);
     const std::int16_t m = ranged_field(line, 7, 14, 0, max_node);
-    Index k = 1;
-    while (k <= net.Node_NJunc(n) && net.Junc_Node(n, k) != m) ++k;
-    if (k > net.Node_NJunc(n)) {
+    const Index k = slot_towards(net, n, m);
+    if (k == 0) {
       r.comments.write_line("*" + line.text);
       return;
     }

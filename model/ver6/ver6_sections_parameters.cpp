@@ -7,6 +7,7 @@
 // the blanks around it; "to the end": the field runs from its first column to
 // the end of the line.
 #include "model/conversions/text_pieces.h"
+#include "model/derived_data.h"
 #include "model/ver6/ver6_sections.h"
 #include "platform/core/error.h"
 
@@ -14,8 +15,6 @@ namespace zorvak {
 namespace {
 
 constexpr std::int16_t last_month = 12;  // Month_Index names a season 0..12
-
-std::string at(const DataLine& line) { return "line " + std::to_string(line.number) + ": "; }
 
 // Values that stand alone on their line.
 std::int16_t whole_line_int16(const DataLine& line) { return int16_field(line, 1, end_column(line, 1)); }
@@ -33,31 +32,14 @@ float whole_line_float(const DataLine& line) { return float_field(line, 1, end_c
 void read_block_lines(V6Reading& r, int blocks, const std::function<void(int, const DataLine&)>& store) {
   int count = 0;
   r.comments.start_block();
-  while (!r.data.at_end()) {
-    DataLine line = r.data.next();
-    if (is_closing_line(line.text)) {
-      r.comments.close_block(line.text);
-      return;
-    }
-    if (is_comment_line(line.text)) {
-      r.comments.write_line(line.text);
-      continue;
-    }
+  read_section_lines(r, SectionComments::Always, [&](const DataLine& line) {
     if (++count > blocks)
       raise(ErrorCode::SubscriptOutOfRange,
-            at(line) + "a data line beyond the " + std::to_string(blocks) + " values of the section");
+            at_line(line) + "a data line beyond the " + std::to_string(blocks) + " values of the section");
     if (count < blocks) r.comments.start_block();
     store(count, line);
-  }
+  });
 }
-
-// The wet-surface method as the Analysis menu names it.
-constexpr const char* evaporate_word = "evaporate";
-constexpr const char* area_word = "area";
-
-// Wet_Model of a method text, by its first character as a version 5 data set
-// reads it: "a" the area ratio (2), anything else the evaporative ratio (1).
-std::int16_t wet_model_of(const std::string& method) { return !method.empty() && method[0] == 'a' ? 2 : 1; }
 
 }  // namespace
 
@@ -110,9 +92,7 @@ bool Write_V6_Calc_Para(V6Writing& w) {
   value(fixed_field(net.Init_Press_Coeff, "##0.00", 10));
   value(fixed_field(net.Datum_Elev, "0.0", 10));
   copy_block(w);
-  std::string method = net.Wet_Method_Tag;
-  if (method.empty()) method = net.Wet_Model == 2 ? area_word : evaporate_word;
-  write_text_line(w, method);
+  write_text_line(w, wet_method_text(net));
   write_closing_line(w);
   return true;
 }
@@ -332,11 +312,7 @@ bool Read_V6_Data_Option(V6Reading& r) {
   if (is_closing_line(line.text)) return true;
   net.Opt_Move_Sel = whole_line_int16(line);
 
-  // The section's closing line. A further data line here would be taken for
-  // it, and every later section would then read the lines of the one before.
-  line = Read_Comment_Block(r.data, r.comments);
-  if (!line.past_end && !is_closing_line(line.text))
-    raise(ErrorCode::TypeMismatch, at(line) + "a data line where the closing line of section 17 belongs");
+  read_closing_line(r, 17);
   return true;
 }
 

@@ -2,19 +2,14 @@
 // calculation. Their data lines are written only while Result_Exist is true;
 // the temperature-mode keyword of section 19 is always written. Reading any
 // result line makes the results valid.
-#include "model/conversions/text_pieces.h"
+#include "model/derived_data.h"
 #include "model/ver6/ver6_sections.h"
-#include "platform/core/error.h"
 
 namespace zorvak {
 namespace {
 
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
 constexpr std::int16_t is_true = -1;
-
-constexpr std::string_view annual_keyword = "Annual_Temp";
-constexpr std::string_view season_keyword = "Season_Temp";
-constexpr std::string_view given_keyword = "Given_Temp";
 
 }  // namespace
 
@@ -62,13 +57,7 @@ bool Read_V6_Node_Results(V6Reading& r) {
     any = true;
   });
   if (any) net.Result_Exist = is_true;
-
-  for (Index n = 1; n <= nodes; ++n) net.Node_Press_Old(n) = net.Node_Press(n);
-  for (Index n = 1; n <= nodes; ++n) {
-    if (has_line(n) || net.Node_NJunc(n) <= 0) continue;
-    net.Node_Press(n) = net.Node_Press(net.Junc_Node(n, 1));
-    net.Node_Press_Old(n) = net.Node_Press(n);
-  }
+  fill_missing_pressures(net, nodes, has_line);
   return true;
 }
 
@@ -98,12 +87,7 @@ bool Read_V6_Node_Results(V6Reading& r) {
 bool Write_V6_Airway_Results(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
-  if (net.Annual_Mode == 1)
-    write_data_line(w, annual_keyword);
-  else if (net.Season_Mode == 1)
-    write_data_line(w, std::string(season_keyword) + " " + net.Season_Name(net.Month_Index));
-  else
-    write_data_line(w, given_keyword);
+  write_data_line(w, temperature_mode_keyword(net));
 
   copy_block(w);
   if (net.Result_Exist != 0) {
@@ -124,20 +108,7 @@ bool Read_V6_Airway_Results(V6Reading& r) {
   r.comments.start_block();
   const DataLine mode = Read_Comment_Block(r.data, r.comments);
   if (mode.past_end || is_closing_line(mode.text)) return true;
-  const std::string keyword = left_part(mode.text, 11);
-  if (keyword == annual_keyword) {
-    net.Annual_Mode = 1;
-    net.Annual_Done = is_true;
-    net.Season_Mode = 0;
-  } else if (keyword == season_keyword) {
-    net.Season_Mode = 1;
-    net.Annual_Mode = 0;
-    net.Annual_Done = 0;
-  } else {
-    net.Annual_Mode = 0;
-    net.Season_Mode = 0;
-    net.Annual_Done = 0;
-  }
+  set_temperature_mode(net, mode.text);
 
   r.comments.start_block();
   JunctionTable<bool> filled{};
@@ -146,9 +117,8 @@ bool Read_V6_Airway_Results(V6Reading& r) {
     any = true;
     const std::int16_t n = ranged_field(line, 1, 3, 0, max_node);
     const std::int16_t m = int16_field(line, 4, 8);
-    Index k = 1;
-    while (k <= net.Node_NJunc(n) && (net.Junc_Node(n, k) != m || filled(n, k))) ++k;
-    if (k > net.Node_NJunc(n)) return;
+    const Index k = unfilled_slot_towards(net, n, m, filled);
+    if (k == 0) return;
     net.Airway_Flow(n, k) = float_field(line, 9, 20);
     net.Airway_Temp(n, k) = float_field(line, 21, 32);
     net.Airway_Hum(n, k) = float_field(line, 33, 44);

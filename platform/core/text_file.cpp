@@ -277,69 +277,57 @@ void FreeFormLine::fail_past_end() const {
         "field " + std::to_string(fields_) + ": the line ends before it: " + error_text(ErrorCode::InputPastEndOfFile));
 }
 
-std::string_view FreeFormLine::next_number_field() {
+void FreeFormLine::start_field() {
   skip_blanks();
   ++fields_;
   if (pos_ >= text_.size()) fail_past_end();
-  const std::size_t begin = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !is_blank(text_[pos_])) ++pos_;
-  const std::string_view field(text_.data() + begin, pos_ - begin);
-  // A comma after the number, with blanks before it, ends the field too. The
-  // blanks before anything else stay: they may begin the line's tail.
+}
+
+void FreeFormLine::skip_separating_comma() {
   std::size_t after = pos_;
   while (after < text_.size() && is_blank(text_[after])) ++after;
   if (after < text_.size() && text_[after] == ',') pos_ = after + 1;
+}
+
+std::string_view FreeFormLine::next_number_field() {
+  start_field();
+  const std::size_t begin = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !is_blank(text_[pos_])) ++pos_;
+  const std::string_view field(text_.data() + begin, pos_ - begin);
+  skip_separating_comma();
   return field;
 }
 
-std::int16_t FreeFormLine::int16_field() {
+template <class Convert>
+auto FreeFormLine::number_field(Convert convert) {
   const std::string_view field = next_number_field();
   try {
-    return round_to_int16(whole_number<double>(field));
+    return convert(field);
   } catch (const RuntimeError& e) {
     fail(e.code(), field);
   }
+}
+
+std::int16_t FreeFormLine::int16_field() {
+  return number_field([](std::string_view field) { return round_to_int16(whole_number<double>(field)); });
 }
 
 std::int32_t FreeFormLine::int32_field() {
-  const std::string_view field = next_number_field();
-  try {
-    return round_to_int32(whole_number<double>(field));
-  } catch (const RuntimeError& e) {
-    fail(e.code(), field);
-  }
+  return number_field([](std::string_view field) { return round_to_int32(whole_number<double>(field)); });
 }
 
-float FreeFormLine::float_field() {
-  const std::string_view field = next_number_field();
-  try {
-    return whole_number<float>(field);
-  } catch (const RuntimeError& e) {
-    fail(e.code(), field);
-  }
-}
+float FreeFormLine::float_field() { return number_field(whole_number<float>); }
 
-double FreeFormLine::double_field() {
-  const std::string_view field = next_number_field();
-  try {
-    return whole_number<double>(field);
-  } catch (const RuntimeError& e) {
-    fail(e.code(), field);
-  }
-}
+double FreeFormLine::double_field() { return number_field(whole_number<double>); }
 
 std::string FreeFormLine::text_field() {
-  skip_blanks();
-  ++fields_;
-  if (pos_ >= text_.size()) fail_past_end();
+  start_field();
   if (text_[pos_] == '"') {
     const std::size_t begin = ++pos_;
     while (pos_ < text_.size() && text_[pos_] != '"') ++pos_;
     std::string text = text_.substr(begin, pos_ - begin);
     if (pos_ < text_.size()) ++pos_;  // the closing quote
-    std::size_t after = pos_;
-    while (after < text_.size() && is_blank(text_[after])) ++after;
-    if (after < text_.size() && text_[after] == ',') pos_ = after + 1;
+    skip_separating_comma();
     return text;
   }
   const std::size_t begin = pos_;
@@ -436,6 +424,8 @@ void TextFileWriter::flush_buffer() {
 }
 
 void TextFileWriter::write_line(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos)
+    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
   if (!is_open()) raise(ErrorCode::BadFileNameOrNumber);
   buffer_.append(text);
   buffer_.append("\r\n");

@@ -101,7 +101,16 @@ class FreeFormLine {
 
  private:
   void skip_blanks();
+  // Skips the blanks before a field and counts it; raises InputPastEndOfFile
+  // when nothing is left.
+  void start_field();
+  // A comma after a field, with blanks before it, ends the field too and is
+  // consumed. Blanks before anything else stay: they may begin the tail.
+  void skip_separating_comma();
   std::string_view next_number_field();
+  // The next number field converted by `convert`; a failure names the field.
+  template <class Convert>
+  auto number_field(Convert convert);
   [[noreturn]] void fail(ErrorCode code, std::string_view field) const;
   [[noreturn]] void fail_past_end() const;
 
@@ -135,7 +144,9 @@ class TextFileWriter {
   const std::string& path() const noexcept { return path_; }
   bool is_open() const noexcept { return fd_ >= 0; }
 
-  // Writes text followed by CR LF. Raises DiskFull, DeviceIoError ... when the
+  // Writes text followed by CR LF. A text holding a CR or LF would read back
+  // as more than one line and shift every line after it: it raises
+  // InvalidCall, writing nothing. Raises DiskFull, DeviceIoError ... when the
   // file cannot take it, after which the writer is closed and the target left
   // untouched; BadFileNameOrNumber when the writer is already closed.
   void write_line(std::string_view text);

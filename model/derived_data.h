@@ -1,0 +1,108 @@
+// Values the data model derives from its own data, each by the one rule that
+// After_Read_Data, Init_Data and the readers and writers of both data-file
+// formats share: the slot of an airway, element kinds, node kinds, the
+// main-fan panel copy, wet-bulb temperatures, the temperature colour range,
+// the pressures of nodes without a result, and the two texts the files carry
+// for a mode of the network (the temperature mode of the results and the
+// wet-surface method).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/network/network.h"
+
+namespace zorvak {
+
+// ---- Airways and nodes ------------------------------------------------------------
+
+// The first slot 1..Node_NJunc(node) that leads to `other`, or 0.
+Index slot_towards(const Network& net, std::int16_t node, std::int16_t other);
+
+// The first such slot that `filled` does not mark, or 0: where a line of a
+// file that names the two ends of an airway goes, so that two airways side by
+// side between the same two nodes keep their own values.
+Index unfilled_slot_towards(const Network& net, std::int16_t node, std::int16_t other,
+                            const JunctionTable<bool>& filled);
+
+// The element kind of an airway of resistance `resist` by the thresholds
+// Res_Range 0..3: "Stop", "2Doors", "Door", "Regu." or "Open". A resistance
+// equal to a threshold takes its kind.
+std::int16_t element_kind_by_resistance(const Network& net, float resist);
+
+// Marks the airway of every assist fan 1..NAssist_Fan: +2 in the first slot of
+// its suction node that leads to its discharge node, -2 in the first slot
+// leading back; an end without such a slot is not marked.
+void mark_assist_fan_airways(Network& net);
+
+// The element kind of every airway of nodes 1..NNode by the thresholds in
+// force, and the assist-fan marks over them.
+void derive_element_kinds(Network& net);
+
+// Node_Kind 1 and Node_Used 1 for the node of every intake 1..NIntake.
+void mark_intake_nodes(Network& net);
+
+// The Node_Kind of main fan f's suction node: 2 for a surface fan (suction
+// node = discharge node), else 3.
+std::int16_t main_fan_node_kind(const Network& net, Index fan);
+
+// The wet-bulb temperature of node n: at the node's elevation pressure and the
+// intake's dry-bulb temperature, of air holding the saturation moisture of the
+// node's temperature.
+float node_wet_bulb(const Network& net, Index node);
+
+// Temp_Max and Temp_Min, the temperature colour range: the highest airway
+// temperature of nodes 1..NNode truncated toward zero, and the lowest minus 1
+// rounded down (-50 and 99 without airways).
+void set_temperature_range(Network& net);
+
+// After nodal results of nodes 1..`nodes` were read: Node_Press_Old =
+// Node_Press for every node, and a node with airways but no result line
+// (`has_result` false) takes both from the node of its first junction slot,
+// in increasing node order.
+void fill_missing_pressures(Network& net, std::int16_t nodes, const NodeTable<bool>& has_result);
+
+// ---- Main fans ----------------------------------------------------------------------
+
+// MFan_Drv_Rev / MFan_Std_Rev of fan f, or 1.0 when the standard revolution is 0.
+float revolution_ratio(const Network& net, Index fan);
+
+// The main-fan panel's copy of fan f's set: Edit_MFan_Suction, _Discharge,
+// _Std_Rev, _Drv_Rev, _Limit_Flow, _Comm and _NPoint take the model's values;
+// Edit_MFan_Surface becomes 1 for a surface fan and keeps its value otherwise.
+void copy_fan_set_to_panel(Network& net, Index fan);
+
+// The panel's text copies of fan f's points: Edit_MFan_H_Text and
+// Edit_MFan_Q_Text of points 1..MFan_NPoint are the head and flow rendered by
+// `text` (plain text, or text with a sign place), those of the points above
+// up to 20 empty.
+void copy_fan_point_texts(Network& net, Index fan, std::string (*text)(float));
+
+// ---- Texts of the data files ------------------------------------------------------
+
+// The temperature-mode keyword of the results: "Annual_Temp" when Annual_Mode
+// is 1, "Season_Temp " and the name of Month_Index when Season_Mode is 1,
+// "Given_Temp" otherwise.
+std::string temperature_mode_keyword(const Network& net);
+
+// The mode a keyword line gives by its first 11 characters: "Annual_Temp"
+// sets Annual_Mode 1 and Annual_Done true, "Season_Temp" Season_Mode 1; the
+// others become 0.
+void set_temperature_mode(Network& net, const std::string& keyword_line);
+
+// The wet-surface method as the Analysis menu names it.
+inline constexpr const char* evaporate_word = "evaporate";
+inline constexpr const char* area_word = "area";
+
+// Wet_Model of a method text, by its first character: "a" the area ratio (2),
+// anything else the evaporative ratio (1).
+std::int16_t wet_model_of(const std::string& method);
+
+// The word of a Wet_Model: "area" for 2, "evaporate" otherwise.
+const char* wet_method_word(std::int16_t wet_model);
+
+// The method a file carries: the network's Wet_Method_Tag (the Analysis
+// menu's), or the word of Wet_Model when the menu never set it.
+std::string wet_method_text(const Network& net);
+
+}  // namespace zorvak
