@@ -17,6 +17,7 @@
 #include "engine/flow_calc.h"
 #include "engine/flow_start.h"
 #include "tests/engine/annual_fixtures.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
 
@@ -28,7 +29,6 @@ using testing::inflow_outlets;
 using testing::mine_node;
 using testing::MinePlace;
 using testing::RecordingDisplay;
-using testing::TestServices;
 
 const std::string push_button = "After confirmation, push button !";
 const std::string save_annual = "Recommendation: Save Annual calculation results,";
@@ -103,32 +103,10 @@ TEST(AnnualTempRange, SpansTheAirwayTemperaturesWithinItsStartingBounds) {
 
 // ---- Runs ------------------------------------------------------------------
 
-// The pgbPercent(1) values in the order written: one per turn.
-std::vector<int> turn_percents(const RecordingDisplay& display) {
-  std::vector<int> values;
-  const std::string prefix = "pgbPercent(1) = ";
-  for (const auto& line : display.log())
-    if (line.rfind(prefix, 0) == 0) values.push_back(std::stoi(line.substr(prefix.size())));
-  return values;
-}
+// The bar that shows one value per turn.
+constexpr int turn_bar = 1;
 
-// Boxes answered OK and collected, for runs whose count of flow messages
-// is what the test looks at.
-class CollectedBoxes : public MessageBoxService {
- public:
-  std::int16_t show(const MessageBoxRequest& request) override {
-    texts.push_back(request.text);
-    return answer::Ok;
-  }
-  void beep() override {}
-  int count_containing(const std::string& part) const {
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                          [&](const std::string& t) { return t.find(part) != std::string::npos; }));
-  }
-  std::vector<std::string> texts;
-};
-
-class CalcAnnual : public ::testing::Test {
+class CalcAnnual : public testing::EngineTest {
  protected:
   // The small mine with converged flows for its air at the intake's
   // temperature; the display and the pointer history start afresh.
@@ -137,14 +115,8 @@ class CalcAnnual : public ::testing::Test {
     services.boxes.expect_text_containing(push_button);
     Calc_Flow(*net, display);
     EXPECT_EQ(net->Result_Exist, -1);
-    display = RecordingDisplay();
-    pointer_changes = services.pointer.history().size();
+    start_afresh();
     return net;
-  }
-
-  std::vector<std::int16_t> pointer_since() const {
-    const auto& h = services.pointer.history();
-    return {h.begin() + static_cast<std::ptrdiff_t>(pointer_changes), h.end()};
   }
 
   // What a run that ends without results leaves.
@@ -155,10 +127,6 @@ class CalcAnnual : public ::testing::Test {
     EXPECT_EQ(display.enabled("mnuAnalysisComMonthly"), std::nullopt);
     EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
   }
-
-  TestServices services;
-  RecordingDisplay display;
-  std::size_t pointer_changes = 0;
 };
 
 class SmallMine : public CalcAnnual, public ::testing::WithParamInterface<bool> {};
@@ -177,7 +145,7 @@ TEST_P(SmallMine, ConvergesWithTheAirWarmingAlongTheFlowAndMixingBetweenItsInflo
   EXPECT_EQ(display.tag(), "Annual-Flow");
   EXPECT_EQ(display.enabled("mnuAnalysisComMonthly"), true);
   EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
-  const std::vector<int> percents = turn_percents(display);
+  const std::vector<int> percents = display.percents_written(turn_bar);
   ASSERT_GE(percents.size(), 2u);
   EXPECT_EQ(percents.back(), 100);
   EXPECT_LT(percents.front(), 100);
@@ -264,7 +232,7 @@ TEST_F(CalcAnnual, ALargestChangeOfZeroSettlesTheFirstTurnAtAHundredPercent) {
 
   services.boxes.expect_text_containing(save_annual);
   Calc_Annual(w, display);
-  EXPECT_EQ(turn_percents(display), std::vector<int>{100});
+  EXPECT_EQ(display.percents_written(turn_bar), std::vector<int>{100});
   EXPECT_GE(w.Iter_No, 1);  // the flow run of the one turn
   EXPECT_EQ(w.Annual_Done, -1);
 }
@@ -332,7 +300,7 @@ TEST_P(SupportKind, OutsideTheFactorTableEndsTheRunBeforeItStarts) {
   EXPECT_EQ(net->Result_Exist, -1);
   for (std::int16_t i = 1; i <= net->NNode; ++i) EXPECT_EQ(net->Node_Temp_Annual(i), before->Node_Temp_Annual(i));
   EXPECT_EQ(net->Iter_No, before->Iter_No);
-  EXPECT_TRUE(turn_percents(display).empty());
+  EXPECT_TRUE(display.percents_written(turn_bar).empty());
   EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
 }
 
@@ -357,15 +325,15 @@ TEST_F(CalcAnnual, AFlowRunStoppedByItsIterationLimitLetsTheTurnsGoOn) {
   w.Node_Press(2) = w.Node_Press_Old(2) = -90.0;
   w.Result_Exist = -1;
 
-  CollectedBoxes boxes;
+  testing::CollectingMessageBox boxes;
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(w, display);
 
   const int limits = boxes.count_containing(iteration_limit);
   EXPECT_GE(limits, 1);
   ASSERT_EQ(boxes.count_containing(save_annual), 1);
-  EXPECT_EQ(static_cast<int>(boxes.texts.size()), limits + 1);
-  EXPECT_EQ(static_cast<int>(turn_percents(display).size()), limits + 1);
+  EXPECT_EQ(static_cast<int>(boxes.texts().size()), limits + 1);
+  EXPECT_EQ(static_cast<int>(display.percents_written(turn_bar).size()), limits + 1);
   EXPECT_LE(w.Iter_No, 100);
   EXPECT_LT(w.Conv_History(w.Iter_No), 0.01f);
   EXPECT_EQ(w.Annual_Done, -1);
@@ -389,7 +357,7 @@ TEST_P(FlowFailure, EndsTheRunWithoutResults) {
   services.boxes.expect_text_containing(GetParam().message);
   Calc_Annual(*net, display);
   EXPECT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_EQ(turn_percents(display).size(), 1u);
+  EXPECT_EQ(display.percents_written(turn_bar).size(), 1u);
   expect_no_results(*net);
 }
 
@@ -420,7 +388,7 @@ TEST_F(CalcAnnual, AFailedTemperaturePassEndsTheRunWithItsOwnMessageOnly) {
   services.boxes.expect_text_containing("Calculation Error about Annual Temp. occurred");
   Calc_Annual(*net, display);
   EXPECT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_TRUE(turn_percents(display).empty());
+  EXPECT_TRUE(display.percents_written(turn_bar).empty());
   expect_no_results(*net);
 }
 
@@ -432,15 +400,15 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   const std::int16_t n = mine_node(MinePlace::ShaftLevel2, true);
   net->Node_Press(n) = net->Node_Press_Old(n) = net->Node_Press(n) + 10.0;
 
-  CollectedBoxes boxes;
+  testing::CollectingMessageBox boxes;
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(*net, display);
 
-  ASSERT_EQ(boxes.texts.size(), 101u);
+  ASSERT_EQ(boxes.texts().size(), 101u);
   EXPECT_EQ(boxes.count_containing(iteration_limit), 100);
-  EXPECT_EQ(boxes.texts.back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
+  EXPECT_EQ(boxes.texts().back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
             0u);
-  EXPECT_EQ(turn_percents(display).size(), 100u);
+  EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);
   expect_no_results(*net);
 }
 

@@ -1,7 +1,8 @@
 // Networks for the annual climate calculation's tests: small hand-made
 // networks with the rock and air parameters of the defaults and flows set by
-// hand, and a small mine (an intake, a downcast shaft, two levels, a return
-// shaft with a surface fan) numbered along or against its flow.
+// hand (chains and recirculating loops), and a small mine (an intake, a
+// downcast shaft, two levels, a return shaft with a surface fan) numbered
+// along or against its flow.
 #pragma once
 
 #include <cmath>
@@ -137,6 +138,73 @@ inline std::unique_ptr<Network> small_mine(bool along_flow) {
   f.main_fan(n(P::Fan), n(P::Fan), 0, 0, 0, 0, 0).fan_points({{0, 150}, {3000, 150}, {6000, 150}, {9000, 150}});
   climate_parameters(w);
   w.Wet_Method_Tag = "evaporate";
+  return f.take();
+}
+
+// ---- Small networks with flows set by hand, annual base everywhere ----------
+
+// A chain of `count` nodes, airways of `length` m carrying 10 m3/s from the
+// intake at one end to the other: along rising node numbers, or from the
+// last node down to node 1. Annual base 15 degrees everywhere.
+inline std::unique_ptr<Network> climate_chain(std::int16_t count, bool rising = true, float length = 100.0f) {
+  FlowFixture f(count);
+  for (std::int16_t n = 1; n < count; ++n) f.airway(n, static_cast<std::int16_t>(n + 1), 10.0f);
+  f.intake(rising ? 1 : count);
+  Network& w = f.net();
+  for (std::int16_t n = 1; n < count; ++n) set_length(w, n, static_cast<std::int16_t>(n + 1), length);
+  climate_parameters(w, 15.0f);
+  for (std::int16_t n = 1; n < count; ++n)
+    rising ? set_flow(w, n, static_cast<std::int16_t>(n + 1), 10.0f)
+           : set_flow(w, static_cast<std::int16_t>(n + 1), n, 10.0f);
+  return f.take();
+}
+
+// Node 2 receives 10 m3/s from the intake 1 and a return of `back` m3/s from
+// node 4, which receives its air from node 3, which receives it from node 2;
+// node 3 gives 10 m3/s to the return 5. Annual base 15 degrees.
+inline std::unique_ptr<Network> return_loop(float back) {
+  FlowFixture f(5);
+  f.airway(1, 2, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10).airway(3, 5, 10).intake(1);
+  Network& w = f.net();
+  climate_parameters(w, 15.0f);
+  set_flow(w, 1, 2, 10.0f);
+  set_flow(w, 2, 3, 10.0f + back);
+  set_flow(w, 3, 4, back);
+  set_flow(w, 4, 2, back);
+  set_flow(w, 3, 5, 10.0f);
+  return f.take();
+}
+
+// A loop 2 -> 3 -> 4 -> 2 carrying 6 m3/s, each node receiving 4 m3/s of
+// fresh air from the intake 1 and giving 4 m3/s to the return 5: at every
+// node of the loop the recirculated share (60 percent) exceeds the fresh one.
+// Annual base 20 degrees.
+inline std::unique_ptr<Network> recirculating_loop() {
+  FlowFixture f(5);
+  f.airway(1, 2, 10).airway(1, 3, 10).airway(1, 4, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10);
+  f.airway(2, 5, 10).airway(3, 5, 10).airway(4, 5, 10).intake(1);
+  Network& w = f.net();
+  climate_parameters(w, 20.0f);
+  for (std::int16_t n : {2, 3, 4}) {
+    set_flow(w, 1, n, 4.0f);
+    set_flow(w, n, 5, 4.0f);
+  }
+  set_flow(w, 2, 3, 6.0f);
+  set_flow(w, 3, 4, 6.0f);
+  set_flow(w, 4, 2, 6.0f);
+  return f.take();
+}
+
+// Nodes 1-2-3: 10 m3/s from the intake 1 to node 2, and a return of
+// 0.05 m3/s from node 3 to node 2. Cutting NNode to 2 afterwards puts the
+// return's source beyond the network's nodes. Annual base 15 degrees.
+inline std::unique_ptr<Network> return_from_node_3() {
+  FlowFixture f(3);
+  f.airway(1, 2, 10).airway(2, 3, 10).intake(1);
+  Network& w = f.net();
+  climate_parameters(w, 15.0f);
+  set_flow(w, 1, 2, 10.0f);
+  set_flow(w, 3, 2, 0.05f);
   return f.take();
 }
 

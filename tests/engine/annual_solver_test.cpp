@@ -13,6 +13,7 @@
 
 #include "engine/formulas/moist_air.h"
 #include "tests/engine/annual_fixtures.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
@@ -20,50 +21,35 @@
 namespace zorvak {
 namespace {
 
+using testing::climate_chain;
 using testing::climate_parameters;
 using testing::every_caption_repainted_at_once;
 using testing::FlowFixture;
-using testing::RecordingDisplay;
+using testing::recirculating_loop;
+using testing::return_from_node_3;
+using testing::return_loop;
 using testing::set_flow;
-using testing::TestServices;
 
 const std::string annual_failure = "Calculation Error about Annual Temp. occurred";
 const std::string pass_limit_failure = "Calculation Error about Aunual Temp. Calc.Iteration#(> 1000) occurred";
 
-class AnnualSolver : public ::testing::Test {
+class AnnualSolver : public testing::EngineTest {
  protected:
   // One call; the passes it made.
   std::int16_t solve(Network& net) {
     abort = 0;
     return Solve_Annual_Temp(net, display, dTmax, Kind_Factor, abort);
   }
-  std::string disp(int i) const { return display.caption(LabelArray::lblDisp, i); }
 
-  TestServices services;
-  RecordingDisplay display;
   KindFactorTable Kind_Factor = Standard_Kind_Factor();
   float dTmax = -1.0f;
   std::int16_t abort = 0;
 };
 
-// A chain of `count` nodes with 10 m3/s from the intake at one end to the
-// other: along rising node numbers, or from the last node down to node 1.
-std::unique_ptr<Network> chain(std::int16_t count, bool rising) {
-  FlowFixture f(count);
-  for (std::int16_t n = 1; n < count; ++n) f.airway(n, static_cast<std::int16_t>(n + 1), 10.0f);
-  f.intake(rising ? 1 : count);
-  Network& w = f.net();
-  climate_parameters(w, 15.0f);
-  for (std::int16_t n = 1; n < count; ++n)
-    rising ? set_flow(w, n, static_cast<std::int16_t>(n + 1), 10.0f)
-           : set_flow(w, static_cast<std::int16_t>(n + 1), n, 10.0f);
-  return f.take();
-}
-
 TEST_F(AnnualSolver, NumberedAlongTheFlowOnePassComputesEveryNodeAgainstItEachPassOneMore) {
-  auto along = chain(6, true);
+  auto along = climate_chain(6, true);
   EXPECT_EQ(solve(*along), 1);
-  auto against = chain(6, false);
+  auto against = climate_chain(6, false);
   EXPECT_EQ(solve(*against), 5);
   ASSERT_EQ(abort, 0);
   // The same air at the same place of the chain.
@@ -83,7 +69,7 @@ TEST_F(AnnualSolver, AnEmptyNetworkEndsAfterTwoPassesWithNoChange) {
 // The intake's air at its node, the node humidity ratio it implies and the
 // start of the call written into the network.
 TEST_F(AnnualSolver, GivesTheIntakesTheIntakeAir) {
-  auto net = chain(3, true);
+  auto net = climate_chain(3, true);
   net->Season_Mode = 1;
   solve(*net);
   ASSERT_EQ(abort, 0);
@@ -160,21 +146,8 @@ TEST_F(AnnualSolver, MixesTheInflowsAtANodeBetweenTheirOutletTemperatures) {
 // from node 3, which receives it from node 2. One stalled pass, then the
 // return is accepted at 1 percent and logged, then an extra pass computes
 // node 2 again with every inflow.
-std::unique_ptr<Network> small_return_loop() {
-  FlowFixture f(5);
-  f.airway(1, 2, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10).airway(3, 5, 10).intake(1);
-  Network& w = f.net();
-  climate_parameters(w, 15.0f);
-  set_flow(w, 1, 2, 10.0f);
-  set_flow(w, 2, 3, 10.05f);
-  set_flow(w, 3, 4, 0.05f);
-  set_flow(w, 4, 2, 0.05f);
-  set_flow(w, 3, 5, 10.0f);
-  return f.take();
-}
-
 TEST_F(AnnualSolver, ASmallReturnIsAcceptedAtOnePercentAndLogged) {
-  auto net = small_return_loop();
+  auto net = return_loop(0.05f);
   EXPECT_EQ(solve(*net), 4);
   ASSERT_EQ(abort, 0);
   EXPECT_EQ(disp(7), "  1     2   0.01\r");
@@ -209,25 +182,6 @@ TEST_F(AnnualSolver, ASecondStallStartsAgainFromZeroAndLogsTheSecondEpisode) {
 // in the network (airways at one elevation over warmer rock only warm it).
 void expect_no_air_colder_than(const Network& w, float coldest) {
   for (std::int16_t n = 1; n <= w.NNode; ++n) EXPECT_GE(w.Node_Temp(n), coldest - 0.5f) << "node " << n;
-}
-
-// A loop 2 -> 3 -> 4 -> 2 carrying 6 m3/s, each node receiving 4 m3/s of
-// fresh air from the intake and giving 4 m3/s to the return 5: at every node
-// of the loop the recirculated share (60 percent) exceeds the fresh one.
-std::unique_ptr<Network> recirculating_loop() {
-  FlowFixture f(5);
-  f.airway(1, 2, 10).airway(1, 3, 10).airway(1, 4, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10);
-  f.airway(2, 5, 10).airway(3, 5, 10).airway(4, 5, 10).intake(1);
-  Network& w = f.net();
-  climate_parameters(w, 20.0f);
-  for (std::int16_t n : {2, 3, 4}) {
-    set_flow(w, 1, n, 4.0f);
-    set_flow(w, n, 5, 4.0f);
-  }
-  set_flow(w, 2, 3, 6.0f);
-  set_flow(w, 3, 4, 6.0f);
-  set_flow(w, 4, 2, 6.0f);
-  return f.take();
 }
 
 TEST_F(AnnualSolver, ALoopWhoseReturnExceedsTheFreshAirEverywhereIsBrokenAndConverges) {
@@ -306,12 +260,8 @@ TEST_F(AnnualSolver, FailsAfterAThousandPassesWithoutRelaxing) {
   // Node 2 receives a return from node 3, a number beyond the network's
   // nodes: the return is accepted, but node 2's second computation waits on
   // node 3 for ever.
-  FlowFixture f(3);
-  f.airway(1, 2, 10).airway(2, 3, 10).intake(1);
-  Network& w = f.net();
-  climate_parameters(w, 15.0f);
-  set_flow(w, 1, 2, 10.0f);
-  set_flow(w, 3, 2, 0.05f);
+  auto net = return_from_node_3();
+  Network& w = *net;
   w.NNode = 2;
   services.boxes.expect_text_containing(pass_limit_failure);
   EXPECT_EQ(solve(w), annual_pass_limit);
@@ -329,7 +279,7 @@ struct FailureCase {
 class AnnualSolverFailure : public AnnualSolver, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(AnnualSolverFailure, EndsTheCallWithTheCalculationErrorAndNothingConverged) {
-  auto net = chain(4, true);
+  auto net = climate_chain(4, true);
   net->Annual_Mode = 1;
   GetParam().spoil(*net);
   services.boxes.expect_text_containing(annual_failure);

@@ -14,6 +14,7 @@
 
 #include "engine/flow_solver.h"
 #include "model/init_data.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/support/fake_services.h"
@@ -27,7 +28,6 @@ using testing::every_caption_repainted_at_once;
 using testing::FlowFixture;
 using testing::raised_error;
 using testing::RecordingDisplay;
-using testing::TestServices;
 
 const std::string push_button = "After confirmation, push button !";
 const std::string use_results = "Calculation results are existing!";
@@ -41,22 +41,11 @@ bool logged(const RecordingDisplay& display, const std::string& line) {
   return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-// The pgbPercent(0) values in the order written.
-std::vector<int> flow_bar_values(const RecordingDisplay& display) {
-  std::vector<int> values;
-  const std::string prefix = "pgbPercent(0) = ";
-  for (const auto& line : display.log())
-    if (line.rfind(prefix, 0) == 0) values.push_back(std::stoi(line.substr(prefix.size())));
-  return values;
-}
-
 // The built-in sample: intake 1, airways 1-2-3-4-5 of equal resistance at
 // elevation 0, a surface fan at 5 with a flat curve of 100 mmAq.
-class CalcFlow : public ::testing::Test {
+class CalcFlow : public testing::EngineTest {
  protected:
   CalcFlow() : net_(Network::create()), net(*net_) { Init_Data(net); }
-
-  std::string disp(int i) const { return display.caption(LabelArray::lblDisp, i); }
 
   // A first converged run, so that results exist; the display and the
   // pointer history start afresh after it.
@@ -64,8 +53,7 @@ class CalcFlow : public ::testing::Test {
     services.boxes.expect_text_containing(push_button);
     Calc_Flow(net, display);
     ASSERT_EQ(net.Result_Exist, -1);
-    display = RecordingDisplay();
-    pointer_changes = services.pointer.history().size();
+    start_afresh();
   }
 
   // Every airway's temperature.
@@ -84,16 +72,8 @@ class CalcFlow : public ::testing::Test {
     return copy;
   }
 
-  std::vector<std::int16_t> pointer_since() const {
-    const auto& h = services.pointer.history();
-    return {h.begin() + static_cast<std::ptrdiff_t>(pointer_changes), h.end()};
-  }
-
-  TestServices services;
   std::unique_ptr<Network> net_;
   Network& net;
-  RecordingDisplay display;
-  std::size_t pointer_changes = 0;
 };
 
 TEST_F(CalcFlow, TheSampleRunShowsItsProgressAndEndsWithEveryResultValid) {
@@ -116,7 +96,7 @@ TEST_F(CalcFlow, TheSampleRunShowsItsProgressAndEndsWithEveryResultValid) {
   EXPECT_EQ(disp(6), "4");
   // One bar value per iteration, from an error of 1.2E04 (5) to convergence
   // (100), then 0 from the result panel.
-  const std::vector<int> bar = flow_bar_values(display);
+  const std::vector<int> bar = display.percents_written(0);
   ASSERT_EQ(bar.size(), 15u);
   EXPECT_EQ(bar.front(), 5);
   EXPECT_EQ(bar[13], 100);

@@ -39,17 +39,6 @@ namespace {
 using testing::MineLayout;
 using testing::Numbering;
 
-// Message boxes of a run whose outcome the test does not know beforehand.
-class CollectedBoxes : public MessageBoxService {
- public:
-  std::int16_t show(const MessageBoxRequest& request) override {
-    texts.push_back(request.text);
-    return answer::Ok;
-  }
-  void beep() override {}
-  std::vector<std::string> texts;
-};
-
 // ---- The physics, solved by Newton's method --------------------------------
 
 struct Branch {
@@ -273,7 +262,7 @@ struct CheckCase {
 class IndependentCheck : public ::testing::TestWithParam<CheckCase> {
  protected:
   testing::TestServices services;
-  CollectedBoxes boxes;
+  testing::CollectingMessageBox boxes;
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   testing::RecordingDisplay display;
 };
@@ -288,8 +277,8 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
   net->Result_Exist = status == 1 ? -1 : 0;
 
   if (status != 1) {
-    ASSERT_EQ(boxes.texts.size(), 1u);
-    const std::string& text = boxes.texts[0];
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    const std::string& text = boxes.texts()[0];
     EXPECT_TRUE(text.find("interrupted by the number of iterations") != std::string::npos ||
                 text.find("interrupted by divergence") != std::string::npos ||
                 text.find("Calculation Error about Nodal Pressure") != std::string::npos)
@@ -306,7 +295,7 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
     }
     return;
   }
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.texts().empty());
   const Network& w = *net;
   const double tolerance = w.Flow_Tolerance / 60.0;  // m3/s
 

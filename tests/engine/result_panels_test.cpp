@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/init_data.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/raised.h"
@@ -20,22 +21,17 @@ namespace {
 
 using testing::every_caption_repainted_at_once;
 using testing::raised_error;
-using testing::RecordingDisplay;
-using testing::TestServices;
 
 const std::string degree_c = "\260C";  // octal 260 = 176
 
-class ResultPanels : public ::testing::Test {
+class ResultPanels : public testing::EngineTest {
  protected:
   ResultPanels() : net_(Network::create()), net(*net_) { Init_Data(net); }
 
-  std::string disp(int i) const { return display.caption(LabelArray::lblDisp, i); }
   std::string title(int i) const { return display.caption(LabelArray::lblTitle, i); }
 
-  TestServices services;
   std::unique_ptr<Network> net_;
   Network& net;
-  RecordingDisplay display;
 };
 
 TEST_F(ResultPanels, TheAnnualPanelShowsTheIntakeAirOfTheDefaults) {

@@ -15,6 +15,7 @@
 #include "engine/annual_calc.h"
 #include "engine/flow_calc.h"
 #include "engine/seasonal_solver.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
@@ -24,8 +25,6 @@ namespace {
 
 using testing::mine_node;
 using testing::MinePlace;
-using testing::RecordingDisplay;
-using testing::TestServices;
 
 const std::string needs_annual = "Seasonal Temp. can be calculated after calculation of Annual Flow Temperature!";
 const std::string replace_annual = "Annual Temp. Data will be replaced with Monthly Data!";
@@ -34,7 +33,7 @@ const std::string calc_complete = "Flow, Temp. & Hum. calculation are complete\r
 const std::string driver_failure = "Calculation Error about  Seasonal Temp. Var. occurred";
 const std::string solver_failure = "Calculation Error about Seasonal Temp. Var. occurred";
 
-class CalcSeasonal : public ::testing::Test {
+class CalcSeasonal : public testing::EngineTest {
  protected:
   // The small mine after a converged flow run and a converged annual run,
   // for mid summer; the display and the pointer history start afresh.
@@ -48,19 +47,9 @@ class CalcSeasonal : public ::testing::Test {
     EXPECT_EQ(net->Annual_Done, -1);
     EXPECT_TRUE(services.boxes.all_expected_shown());
     net->Month_Index = 7;
-    display = RecordingDisplay();
-    pointer_changes = services.pointer.history().size();
+    start_afresh();
     return net;
   }
-
-  std::vector<std::int16_t> pointer_since() const {
-    const auto& h = services.pointer.history();
-    return {h.begin() + static_cast<std::ptrdiff_t>(pointer_changes), h.end()};
-  }
-
-  TestServices services;
-  RecordingDisplay display;
-  std::size_t pointer_changes = 0;
 };
 
 TEST_F(CalcSeasonal, WithoutAnnualResultsRefusesAndChangesNothing) {

@@ -31,21 +31,11 @@ inline void seasonal_parameters(Network& w, float temp_diff = 20.0f) {
     }
 }
 
-// A chain of `count` nodes, airways of `length` m carrying 10 m3/s from the
-// intake at one end to the other: along rising node numbers, or from the
-// last node down to node 1. Annual base 15 degrees everywhere.
+// The chain of climate_chain(), ready for a month: seasonal_parameters() on it.
 inline std::unique_ptr<Network> seasonal_chain(std::int16_t count, float length, bool rising = true) {
-  FlowFixture f(count);
-  for (std::int16_t n = 1; n < count; ++n) f.airway(n, static_cast<std::int16_t>(n + 1), 10.0f);
-  f.intake(rising ? 1 : count);
-  Network& w = f.net();
-  for (std::int16_t n = 1; n < count; ++n) set_length(w, n, static_cast<std::int16_t>(n + 1), length);
-  climate_parameters(w, 15.0f);
-  for (std::int16_t n = 1; n < count; ++n)
-    rising ? set_flow(w, n, static_cast<std::int16_t>(n + 1), 10.0f)
-           : set_flow(w, static_cast<std::int16_t>(n + 1), n, 10.0f);
-  seasonal_parameters(w);
-  return f.take();
+  auto net = climate_chain(count, rising, length);
+  seasonal_parameters(*net);
+  return net;
 }
 
 }  // namespace zorvak::testing

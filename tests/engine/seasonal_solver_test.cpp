@@ -15,6 +15,7 @@
 #include "engine/formulas/moist_air.h"
 #include "engine/result_panels.h"
 #include "model/conversions/number_format.h"
+#include "tests/engine/engine_fixture.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/fake_services.h"
@@ -24,7 +25,6 @@ namespace zorvak {
 namespace {
 
 using testing::every_caption_repainted_at_once;
-using testing::FlowFixture;
 using testing::RecordingDisplay;
 using testing::seasonal_chain;
 using testing::set_flow;
@@ -78,16 +78,13 @@ TEST(SeasonalWaveFit, TakesBiotNumbersOfOneOrLessAsTheFloorAndNoFrequencyAsNoDam
 
 // ---- The march through the network ----------------------------------------
 
-class SeasonalSolver : public ::testing::Test {
+class SeasonalSolver : public testing::EngineTest {
  protected:
   std::int16_t solve(Network& net, std::int16_t month) {
     abort = 0;
     return Solve_Seasonal_Temp(net, display, month, factors, abort);
   }
-  std::string disp(int i) const { return display.caption(LabelArray::lblDisp, i); }
 
-  TestServices services;
-  RecordingDisplay display;
   KindFactorTable factors = Standard_Kind_Factor();
   std::int16_t abort = 0;
 };
@@ -236,22 +233,6 @@ TEST_F(SeasonalSolver, LeavesTheAirwayAgesAlone) {
 
 // ---- Recirculations ---------------------------------------------------------
 
-// Node 2 receives 10 m3/s from the intake and a return of `back` m3/s from
-// node 4, which receives its air from node 3, which receives it from node 2.
-std::unique_ptr<Network> return_loop(float back) {
-  FlowFixture f(5);
-  f.airway(1, 2, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10).airway(3, 5, 10).intake(1);
-  Network& w = f.net();
-  testing::climate_parameters(w, 15.0f);
-  set_flow(w, 1, 2, 10.0f);
-  set_flow(w, 2, 3, 10.0f + back);
-  set_flow(w, 3, 4, back);
-  set_flow(w, 4, 2, back);
-  set_flow(w, 3, 5, 10.0f);
-  testing::seasonal_parameters(w);
-  return f.take();
-}
-
 // A return of 0.5 percent is left out at 1 percent, one of about 9 percent at
 // 10 percent; the list keeps its own layout, four blanks before the share and
 // the share by "0.0#" (the annual list has three blanks and "0.00").
@@ -266,7 +247,8 @@ TEST_F(SeasonalSolver, ListsEachReturnLeftOutByEpisodeNodeAndShare) {
       {1.0f, "  1     2    0.1\r", "  1     2   0.10\r"},
   };
   for (const Case& c : cases) {
-    auto net = return_loop(c.back);
+    auto net = testing::return_loop(c.back);
+    testing::seasonal_parameters(*net);
     solve(*net, 7);
     ASSERT_EQ(abort, 0) << c.back;
     EXPECT_EQ(disp(7), c.seasonal);
@@ -288,18 +270,8 @@ TEST_F(SeasonalSolver, ListsEachReturnLeftOutByEpisodeNodeAndShare) {
 // annual passes' stall rule breaks it here too instead of running into the
 // pass limit.
 TEST_F(SeasonalSolver, BreaksALoopWhoseReturnExceedsTheFreshAirLikeTheAnnualPasses) {
-  FlowFixture f(5);
-  f.airway(1, 2, 10).airway(1, 3, 10).airway(1, 4, 10).airway(2, 3, 10).airway(3, 4, 10).airway(2, 4, 10);
-  f.airway(2, 5, 10).airway(3, 5, 10).airway(4, 5, 10).intake(1);
-  Network& w = f.net();
-  testing::climate_parameters(w, 20.0f);
-  for (std::int16_t n : {2, 3, 4}) {
-    set_flow(w, 1, n, 4.0f);
-    set_flow(w, n, 5, 4.0f);
-  }
-  set_flow(w, 2, 3, 6.0f);
-  set_flow(w, 3, 4, 6.0f);
-  set_flow(w, 4, 2, 6.0f);
+  auto net = testing::recirculating_loop();
+  Network& w = *net;
   testing::seasonal_parameters(w);
 
   const std::int16_t passes = solve(w, 7);
@@ -320,12 +292,8 @@ TEST_F(SeasonalSolver, BreaksALoopWhoseReturnExceedsTheFreshAirLikeTheAnnualPass
 // 3 for ever. The subject names the limit that ended the run, and the curve
 // count is the number of curves recorded (it used to be one more).
 TEST_F(SeasonalSolver, FailsAfterAThousandPassesNamingThatLimit) {
-  FlowFixture f(3);
-  f.airway(1, 2, 10).airway(2, 3, 10).intake(1);
-  Network& w = f.net();
-  testing::climate_parameters(w, 15.0f);
-  set_flow(w, 1, 2, 10.0f);
-  set_flow(w, 3, 2, 0.05f);
+  auto net = testing::return_from_node_3();
+  Network& w = *net;
   testing::seasonal_parameters(w);
   w.NNode = 2;
   w.Season_Mode = 1;

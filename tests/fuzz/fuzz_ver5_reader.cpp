@@ -10,128 +10,42 @@
 // chooses.
 //
 // Every failure must end as a reader's or writer's own failure (a message
-// box, which the scripted box here answers) or as the RuntimeError of a field;
-// a crash, an uncaught exception, a hang or anything the address and
-// undefined-behaviour sanitizers see is a finding. Seeds: the files of
-// tests/fixtures/ver5, each behind the line of its extension (scripts/test).
+// box, which the answering box of fuzz_support.h answers) or as the
+// RuntimeError of a field; a crash, an uncaught exception, a hang or anything
+// the address and undefined-behaviour sanitizers see is a finding. Seeds: the
+// files of tests/fixtures/ver5, each behind the line of its extension
+// (scripts/test).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "model/clear_data.h"
-#include "model/init_data.h"
 #include "model/ver5/export.h"
 #include "model/ver5/import.h"
 #include "platform/core/error.h"
-#include "platform/core/services.h"
 #include "platform/core/text_file.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace zorvak {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box with its first button's usual answer.
-class AnsweringMessageBox : public MessageBoxService {
- public:
-  std::int16_t show(const MessageBoxRequest& request) override {
-    switch (request.buttons) {
-      case MsgButtons::YesNo:
-      case MsgButtons::YesNoCancel:
-        return answer::Yes;
-      case MsgButtons::RetryCancel:
-        return answer::Cancel;
-      case MsgButtons::AbortRetryIgnore:
-        return answer::Ignore;
-      default:
-        return answer::Ok;
-    }
-  }
-  void beep() override {}
-};
-
-class EmptyInputBox : public InputBoxService {
- public:
-  std::string ask(const std::string&, const std::string&, const std::string&) override { return std::string(); }
-};
-
-class Pointer : public MousePointerService {
- public:
-  void set(std::int16_t shape) override { shape_ = shape; }
-  std::int16_t get() const override { return shape_; }
-
- private:
-  std::int16_t shape_ = pointer::Default;
-};
-
-class FixedClock : public ClockService {
- public:
-  LocalDateTime now() const override { return {2003, 9, 30, 14, 5, 9, 0.0}; }
-};
-
-class Folder : public ProgramFolderService {
- public:
-  explicit Folder(std::string folder) : folder_(std::move(folder)) {}
-  std::string program_folder() const override { return folder_; }
-
- private:
-  std::string folder_;
-};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string make_folder() {
-  std::string pattern = (fs::temp_directory_path() / "zorvak-fuzz5-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  fs::create_directory(fs::path(pattern) / "saved");
-  return pattern + "/";
-}
-
-// The folder with the rich set, the scripted services and the network an
-// import starts from, set up once for the run; the folder goes when the run ends.
+// The program folder with the rich set and a folder "saved" for the
+// exports, set up once for the run.
 struct Ground {
-  Ground()
-      : folder(make_folder()),
-        program(folder),
-        scope(Services{&boxes, &inputs, &pointer, &clock, &program}),
-        cleared(Network::create()),
-        net(Network::create()) {
+  Ground() {
+    fs::create_directory(fs::path(fuzz.folder()) / "saved");
     for (const auto& entry : fs::directory_iterator(ZORVAK_VER5_SET)) {
       const std::string name = entry.path().filename().string();
-      set[name.substr(name.find('.'))] = read_file(entry.path());
-      write_file(folder + name, set[name.substr(name.find('.'))]);
+      set[name.substr(name.find('.'))] = fuzz::read_file(entry.path());
+      fuzz::write_file(fuzz.folder() + name, set[name.substr(name.find('.'))]);
     }
-    Init_Data(*cleared);
-    Clear_All_Data(*cleared);
-  }
-  ~Ground() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
   }
 
-  std::string folder;
-  AnsweringMessageBox boxes;
-  EmptyInputBox inputs;
-  Pointer pointer;
-  FixedClock clock;
-  Folder program;
-  ScopedServices scope;
+  fuzz::FuzzGround fuzz{"zorvak-fuzz5"};
   std::map<std::string, std::string> set;  // the files of the rich set, by extension
-  std::unique_ptr<Network> cleared;
-  std::unique_ptr<Network> net;
 };
 
 // Reads the fields of one line in the order that `order` picks.
@@ -192,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The whole set with the input as one of its files.
   const auto original = ground.set.find(extension);
   if (original == ground.set.end()) return 0;
-  const std::string file = ground.folder + "rich" + extension;
-  write_file(file, content);
-  *ground.net = *ground.cleared;
-  if (Read_Data_Files(*ground.net, ground.folder + "rich.zvk", ground.folder))
-    Save_Data_Files(*ground.net, ground.folder + "saved/", "saved");
-  write_file(file, original->second);
+  const std::string& folder = ground.fuzz.folder();
+  const std::string file = folder + "rich" + extension;
+  fuzz::write_file(file, content);
+  Network& net = ground.fuzz.cleared_network();
+  if (Read_Data_Files(net, folder + "rich.zvk", folder)) Save_Data_Files(net, folder + "saved/", "saved");
+  fuzz::write_file(file, original->second);
   return 0;
 }

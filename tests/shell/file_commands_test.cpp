@@ -25,11 +25,11 @@
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
 #include "shell/zorvak60.h"
-#include "tests/model/ver6/network_diff.h"
 #include "tests/model/ver6/rich_network.h"
 #include "tests/model/ver6/ver6_test_support.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/network_diff.h"
 
 namespace zorvak {
 namespace {

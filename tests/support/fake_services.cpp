@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvak::testing {
@@ -47,6 +48,11 @@ std::int16_t ScriptedMessageBox::show(const MessageBoxRequest& request) {
         << "expected a box containing \"" << e.text_part << "\", got " << describe(request);
   }
   return e.answer;
+}
+
+int CollectingMessageBox::count_containing(const std::string& part) const {
+  return static_cast<int>(std::count_if(texts_.begin(), texts_.end(),
+                                        [&](const std::string& t) { return t.find(part) != std::string::npos; }));
 }
 
 ScriptedInputBox::~ScriptedInputBox() {

@@ -43,6 +43,25 @@ class ScriptedMessageBox : public MessageBoxService {
   int beeps_ = 0;
 };
 
+// For a run whose boxes a test cannot know beforehand: answers every box with
+// OK and keeps its text. Installed by hand, in place of TestServices' box.
+class CollectingMessageBox : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest& request) override {
+    texts_.push_back(request.text);
+    return zorvak::answer::Ok;
+  }
+  void beep() override {}
+
+  // The text of every box shown so far, in order.
+  const std::vector<std::string>& texts() const { return texts_; }
+  // How many of them contain `part`.
+  int count_containing(const std::string& part) const;
+
+ private:
+  std::vector<std::string> texts_;
+};
+
 class ScriptedInputBox : public InputBoxService {
  public:
   ~ScriptedInputBox() override;

@@ -36,6 +36,14 @@ int RecordingDisplay::repaints(LabelArray labels, int index) const {
 
 std::optional<std::int16_t> RecordingDisplay::percent(int bar) const { return find_value(percent_, bar); }
 
+std::vector<int> RecordingDisplay::percents_written(int bar) const {
+  std::vector<int> values;
+  const std::string prefix = "pgbPercent(" + std::to_string(bar) + ") = ";
+  for (const auto& line : log_)
+    if (line.rfind(prefix, 0) == 0) values.push_back(std::stoi(line.substr(prefix.size())));
+  return values;
+}
+
 std::optional<bool> RecordingDisplay::enabled(const ControlName& control) const {
   return find_value(enabled_, control_text(control));
 }

@@ -24,6 +24,8 @@ class RecordingDisplay : public AnalysisDisplay {
   std::optional<bool> label_visible(LabelArray labels, int index) const;
   int repaints(LabelArray labels, int index) const;
   std::optional<std::int16_t> percent(int bar) const;
+  // Every value the log holds for pgbPercent(bar), in the order written.
+  std::vector<int> percents_written(int bar) const;
   // The last switch of a control, nothing when it was never switched.
   std::optional<bool> enabled(const ControlName& control) const;
   std::optional<bool> visible(const ControlName& control) const;

@@ -10,7 +10,7 @@
 
 #include "model/network/lookup_tables.h"
 #include "tests/model/ver5/ver5_test_support.h"
-#include "tests/model/ver6/network_diff.h"
+#include "tests/support/network_diff.h"
 
 namespace zorvak {
 namespace {

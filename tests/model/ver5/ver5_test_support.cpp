@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
-#include "model/clear_data.h"
-#include "model/conversions/number_format.h"
-#include "model/conversions/number_parse.h"
 #include "model/conversions/text_pieces.h"
 #include "model/init_data.h"
 #include "model/ver5/export.h"
@@ -27,38 +23,6 @@ std::vector<std::string> ver5_fixture_set(const std::string& set) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      ++i;
-    } else {
-      line += bytes[i];
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-std::string first_difference(const std::string& expected, const std::string& actual) {
-  const std::vector<std::string> e = lines_of(expected), a = lines_of(actual);
-  for (std::size_t i = 0; i < e.size() || i < a.size(); ++i) {
-    const std::string want = i < e.size() ? e[i] : "(end of file)";
-    const std::string got = i < a.size() ? a[i] : "(end of file)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
-  }
-  return expected == actual ? std::string() : "the files differ in their line ends";
 }
 
 std::unique_ptr<Network> holdable_rich_network() {
@@ -88,15 +52,6 @@ std::unique_ptr<Network> holdable_rich_network() {
 std::unique_ptr<Network> sample_network() {
   auto net = Network::create();
   Init_Data(*net);
-  return net;
-}
-
-Ver5Test::Ver5Test() { services.folder.set(dir.folder()); }
-
-std::unique_ptr<Network> Ver5Test::cleared_network() {
-  auto net = Network::create();
-  Init_Data(*net);
-  Clear_All_Data(*net);
   return net;
 }
 
@@ -141,40 +96,15 @@ std::map<std::string, std::string> Ver5Test::set_files(const std::string& name) 
 
 namespace {
 
-class Differences {
+class Differences : public FieldDifferences {
  public:
-  template <class T>
-  void same(const std::string& what, const T& expected, const T& actual) {
-    if (!(expected == actual)) {
-      std::ostringstream s;
-      s.precision(9);
-      s << what << ": expected " << expected << ", read " << actual;
-      list_.push_back(s.str());
-    }
-  }
-  // A number as its field writes it.
-  void written(const std::string& what, float expected, const char* pattern, float actual) {
-    same(what, parse_strict_float(format_number(expected, pattern)), actual);
-  }
-  void written(const std::string& what, double expected, const char* pattern, double actual) {
-    same(what, parse_strict_double(format_number(expected, pattern)), actual);
-  }
   // A comment as its 12 columns hold it.
   void comment(const std::string& what, const std::string& expected, const std::string& actual) {
     std::string text = left_part(expected, 12);
     text.resize(12, ' ');
     same(what, "\"" + text + "\"", "\"" + actual + "\"");
   }
-  std::vector<std::string> list() const { return list_; }
-
- private:
-  std::vector<std::string> list_;
 };
-
-std::string at(const char* name, Index i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-std::string at(const char* name, Index i, Index j) {
-  return std::string(name) + "(" + std::to_string(i) + ", " + std::to_string(j) + ")";
-}
 
 }  // namespace
 

@@ -1,10 +1,8 @@
-// Shared ground of the version 4/5 data-set tests: a temporary folder with the
-// scripted services, the fixture sets, a network like the rich one within
-// what the format holds, and a field-by-field comparison of what a set
-// carries.
+// Shared ground of the version 4/5 data-set tests: the fixture sets, a
+// network like the rich one within what the format holds, a test folder
+// (data_file_support.h) to import from and export to, and a field-by-field
+// comparison of what a set carries.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -13,8 +11,8 @@
 #include <vector>
 
 #include "model/network/network.h"
-#include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
+#include "tests/model/data_file_support.h"
+#include "tests/support/file_lines.h"
 
 namespace zorvak::testing {
 
@@ -22,12 +20,6 @@ namespace zorvak::testing {
 std::string ver5_fixture(const std::string& path);
 // The names of the files of the fixture set tests/fixtures/ver5/<set>/.
 std::vector<std::string> ver5_fixture_set(const std::string& set);
-
-// A file's lines without their CR LF ends, and the lines joined again.
-std::vector<std::string> lines_of(const std::string& bytes);
-std::string joined(const std::vector<std::string>& lines);
-// Where two files first differ, line by line; empty when they are equal.
-std::string first_difference(const std::string& expected, const std::string& actual);
 
 // The rich network of the version 6 tests (tests/model/ver6/rich_network.h)
 // within what a version 4/5 set holds: comments of at most 12 characters,
@@ -39,13 +31,8 @@ std::unique_ptr<Network> holdable_rich_network();
 // export under the name "sample".
 std::unique_ptr<Network> sample_network();
 
-class Ver5Test : public ::testing::Test {
+class Ver5Test : public DataFileTest {
  protected:
-  Ver5Test();
-
-  // A network in the state File > Import reads into: the start-up defaults, then cleared.
-  static std::unique_ptr<Network> cleared_network();
-
   // Copies every file of the fixture set into the test folder.
   void put_fixture_set(const std::string& set);
   // Writes a file of the test folder.
@@ -62,9 +49,6 @@ class Ver5Test : public ::testing::Test {
   void export_ok(Network& net, const std::string& name);
   // The files of the test folder named `name` + an extension, by extension.
   std::map<std::string, std::string> set_files(const std::string& name) const;
-
-  TestServices services;
-  TempDir dir;
 };
 
 // The differences between what a version 4/5 set carries of `expected`, each

@@ -208,7 +208,7 @@ TEST_F(Ver6Fields, ValueOutsideItsTableOrBlockFailsTheRead) {
     SCOPED_TRACE(c.what);
     const std::string path = fixture_with("rich.azv", c.edit);
     services.boxes.expect_text_containing(testing::read_failure_text);
-    auto net = opened_network();
+    auto net = cleared_network();
     std::string failure;
     EXPECT_FALSE(Read_Ver6_Data_File(*net, path, &failure));
     EXPECT_TRUE(services.boxes.all_expected_shown());

@@ -61,7 +61,7 @@ TEST_F(MalformedVer6, FailsWithTheReadMessageAndTouchesNoFile) {
     services.boxes.expect_text_containing(testing::read_failure_text);
     services.pointer.set(pointer::Hourglass);
 
-    auto net = opened_network();
+    auto net = cleared_network();
     std::string failure;
     EXPECT_FALSE(Read_Ver6_Data_File(*net, path, &failure));
     EXPECT_NE(failure.find(m.reason), std::string::npos) << failure;
@@ -77,7 +77,7 @@ TEST_F(MalformedVer6, FailsWithTheReadMessageAndTouchesNoFile) {
 
 TEST_F(MalformedVer6, MissingFileFailsLikeAMalformedOne) {
   services.boxes.expect_text_containing(testing::read_failure_text);
-  auto net = opened_network();
+  auto net = cleared_network();
   std::string failure;
   EXPECT_FALSE(Read_Ver6_Data_File(*net, dir.file("no such file.azv"), &failure));
   EXPECT_NE(failure.find("File not found"), std::string::npos) << failure;
@@ -88,7 +88,7 @@ TEST_F(MalformedVer6, VersionLineOfAnotherVersionReadsNothing) {
   // Once taken for "a successful read of nothing", after which a save wrote
   // an empty network over the file.
   services.boxes.expect_text_containing(testing::read_failure_text);
-  auto net = opened_network();
+  auto net = cleared_network();
   const auto cleared = net->clone();
   EXPECT_FALSE(Read_Ver6_Data_File(*net, put_fixture("version_5.azv")));
   EXPECT_TRUE(*net == *cleared);

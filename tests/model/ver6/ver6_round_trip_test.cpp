@@ -9,26 +9,15 @@
 
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
-#include "tests/model/ver6/network_diff.h"
 #include "tests/model/ver6/rich_network.h"
 #include "tests/model/ver6/ver6_test_support.h"
+#include "tests/support/network_diff.h"
 
 namespace zorvak {
 namespace {
 
-using testing::lines_of;
+using testing::first_difference;
 using testing::ver6_fixture;
-
-// Where two files first differ, line by line; empty when they are equal.
-std::string first_difference(const std::string& expected, const std::string& actual) {
-  const std::vector<std::string> e = lines_of(expected), a = lines_of(actual);
-  for (std::size_t i = 0; i < e.size() || i < a.size(); ++i) {
-    const std::string want = i < e.size() ? e[i] : "(end of file)";
-    const std::string got = i < a.size() ? a[i] : "(end of file)";
-    if (want != got) return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", written \"" + got + "\"";
-  }
-  return expected == actual ? std::string() : "the files differ in their line ends";
-}
 
 class RoundTrip : public testing::Ver6Test {};
 

@@ -1,13 +1,8 @@
 #include "tests/model/ver6/ver6_test_support.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
-#include "model/clear_data.h"
-#include "model/conversions/number_format.h"
-#include "model/conversions/number_parse.h"
-#include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 
 namespace zorvak::testing {
@@ -17,22 +12,6 @@ std::string ver6_fixture(const std::string& name) {
 }
 
 std::string default_template_bytes() { return read_bytes(ZORVAK_DEFAULT_TEMPLATE); }
-
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      ++i;
-    } else {
-      line += bytes[i];
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> non_comment_lines(const std::string& bytes) {
   std::vector<std::string> kept;
@@ -76,17 +55,7 @@ std::string crlf(const std::string& text) {
   return out;
 }
 
-Ver6Test::Ver6Test() {
-  services.folder.set(dir.folder());
-  dir.write("zorvak-def.cmt", default_template_bytes());
-}
-
-std::unique_ptr<Network> Ver6Test::opened_network() {
-  auto net = Network::create();
-  Init_Data(*net);
-  Clear_All_Data(*net);
-  return net;
-}
+Ver6Test::Ver6Test() { dir.write("zorvak-def.cmt", default_template_bytes()); }
 
 std::string Ver6Test::put_fixture(const std::string& name) { return put_file(name, ver6_fixture(name)); }
 
@@ -94,9 +63,7 @@ std::string Ver6Test::fixture_with(const std::string& name,
                                    const std::function<void(std::vector<std::string>&)>& edit) {
   std::vector<std::string> lines = lines_of(ver6_fixture(name));
   edit(lines);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return put_file("edited.azv", text);
+  return put_file("edited.azv", joined(lines));
 }
 
 std::string Ver6Test::put_file(const std::string& name, const std::string& bytes) {
@@ -105,7 +72,7 @@ std::string Ver6Test::put_file(const std::string& name, const std::string& bytes
 }
 
 std::unique_ptr<Network> Ver6Test::read_ok(const std::string& path) {
-  auto net = opened_network();
+  auto net = cleared_network();
   std::string failure;
   EXPECT_TRUE(Read_Ver6_Data_File(*net, path, &failure)) << failure;
   return net;
@@ -116,41 +83,8 @@ void Ver6Test::save_ok(Network& net, const std::string& path) {
   EXPECT_TRUE(Save_Ver6_Data_File(net, path, &failure)) << failure;
 }
 
-namespace {
-
-// Collects the differences of one comparison.
-class Differences {
- public:
-  template <class T>
-  void same(const std::string& what, const T& expected, const T& actual) {
-    if (!(expected == actual)) {
-      std::ostringstream s;
-      s << what << ": expected " << expected << ", read " << actual;
-      list_.push_back(s.str());
-    }
-  }
-  // A number as its field writes it.
-  void written(const std::string& what, float expected, const char* pattern, float actual) {
-    same(what, parse_strict_float(format_number(expected, pattern)), actual);
-  }
-  void written(const std::string& what, double expected, const char* pattern, double actual) {
-    same(what, parse_strict_double(format_number(expected, pattern)), actual);
-  }
-  std::vector<std::string> list() const { return list_; }
-
- private:
-  std::vector<std::string> list_;
-};
-
-std::string at(const char* name, Index i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-std::string at(const char* name, Index i, Index j) {
-  return std::string(name) + "(" + std::to_string(i) + ", " + std::to_string(j) + ")";
-}
-
-}  // namespace
-
 std::vector<std::string> file_data_differences(const Network& e, const Network& a) {
-  Differences d;
+  FieldDifferences d;
   d.same("NNode", e.NNode, a.NNode);
   d.same("NMain_Fan", e.NMain_Fan, a.NMain_Fan);
   d.same("NIntake", e.NIntake, a.NIntake);

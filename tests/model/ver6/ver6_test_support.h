@@ -1,9 +1,7 @@
-// Shared ground of the data-file tests: a temporary program folder holding
-// the shipped comment template, the scripted services, the fixtures, and a
-// field-by-field comparison of what sections 1-7 of a version 6 file carry.
+// Shared ground of the version 6 data-file tests: a program folder
+// (data_file_support.h) holding the shipped comment template, the fixtures,
+// and a field-by-field comparison of what a version 6 file carries.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -11,8 +9,8 @@
 #include <vector>
 
 #include "model/network/network.h"
-#include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
+#include "tests/model/data_file_support.h"
+#include "tests/support/file_lines.h"
 
 namespace zorvak::testing {
 
@@ -24,8 +22,6 @@ std::string ver6_fixture(const std::string& name);
 // The shipped default comment template.
 std::string default_template_bytes();
 
-// A file's lines without their CR LF ends.
-std::vector<std::string> lines_of(const std::string& bytes);
 // The lines of a file that are no comment lines: the data lines and the
 // closing lines, in order.
 std::vector<std::string> non_comment_lines(const std::string& bytes);
@@ -39,12 +35,9 @@ std::vector<std::string> section_data_lines(const std::string& bytes, int sectio
 void replace_block_data(std::vector<std::string>& lines, const std::string& comment,
                         const std::vector<std::string>& data);
 
-class Ver6Test : public ::testing::Test {
+class Ver6Test : public DataFileTest {
  protected:
   Ver6Test();
-
-  // A network in the state File > Open reads into: the start-up defaults, then cleared.
-  static std::unique_ptr<Network> opened_network();
 
   // Copies a fixture into the program folder and returns its path.
   std::string put_fixture(const std::string& name);
@@ -61,9 +54,6 @@ class Ver6Test : public ::testing::Test {
   void save_ok(Network& net, const std::string& path);
 
   std::string user_comments() const { return dir.read("UserDef.cmt"); }
-
-  TestServices services;
-  TempDir dir;
 };
 
 // The differences between what a version 6 file carries of `expected`, each
