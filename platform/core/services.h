@@ -38,6 +38,10 @@ struct MessageBoxRequest {
   MsgIcon icon = MsgIcon::None;
   MsgDefault default_button = MsgDefault::First;
   bool beep = false;  // the standard beep sounds before the box
+  // Lines shown below the text, as UTF-8: what went wrong in a failed command
+  // and the file it concerns (a path is the file system's bytes, so it is
+  // kept apart from the Windows-1252 text). Empty for most boxes.
+  std::string detail;
 
   bool operator==(const MessageBoxRequest&) const = default;
 };

@@ -68,7 +68,9 @@ Qt::CursorShape cursor_of(std::int16_t shape) {
 std::unique_ptr<QMessageBox> make_message_box(const MessageBoxRequest& request) {
   auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
   box->setWindowTitle(to_qstring(request.title));
-  box->setText(to_display_text(request.text));
+  QString text = to_display_text(request.text);
+  if (!request.detail.empty()) text += "\n\n" + QString::fromUtf8(request.detail);
+  box->setText(text);
   box->setTextFormat(Qt::PlainText);
   box->setIcon(icon_of(request.icon));
   std::vector<ButtonSpec> specs = buttons_of(request.buttons);
