@@ -254,7 +254,7 @@ void ZORVAK60::MDIForm_QueryUnload(std::int16_t& Cancel, std::int16_t /*UnloadMo
     std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
     question += "Do you really want to exit the application?";
     const std::int16_t pressed =
-        message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false});
+        message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
     if (pressed == answer::No) Cancel = -1;
   } catch (const std::exception&) {
     // The question could not be asked: the close goes on, as a failed step is skipped.

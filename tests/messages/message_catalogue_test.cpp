@@ -30,7 +30,7 @@ constexpr std::int16_t kUnset = -99;  // an answer variable before the call
 
 MessageBoxRequest box(std::string text, MsgButtons buttons, MsgIcon icon, bool beep,
                       MsgDefault default_button = MsgDefault::First, std::string title = "ZORVAK for Windows") {
-  return MessageBoxRequest{std::move(text), std::move(title), buttons, icon, default_button, beep};
+  return MessageBoxRequest{std::move(text), std::move(title), buttons, icon, default_button, beep, ""};
 }
 MessageBoxRequest ok_exclamation(std::string text, bool beep) {
   return box(std::move(text), MsgButtons::OkOnly, MsgIcon::Exclamation, beep);

@@ -98,7 +98,7 @@ TEST(Services, MissingServiceFailsLoudlyAndScopesRestore) {
   {
     testing::TestServices services;
     services.boxes.expect_text_containing("Hello", answer::Yes);
-    EXPECT_EQ(message_box().show({"Hello there", "T", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, true}),
+    EXPECT_EQ(message_box().show({"Hello there", "T", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, true, ""}),
               answer::Yes);
     EXPECT_EQ(services.boxes.beeps(), 1);
     {

@@ -266,7 +266,7 @@ TEST_F(EditTest, PasteInsertReportsAFailureAsAnUnexpectedError) {
       ChildKind::Database, [](const std::string&, std::int16_t) -> QWidget* { raise(ErrorCode::OutOfMemory); });
   set_clipboard("x\r");
   services.boxes.expect({"Sorry !\rError occured on Paste Insert command.", "ZORVAK for Windows", MsgButtons::OkOnly,
-                         MsgIcon::Exclamation, MsgDefault::First, false});
+                         MsgIcon::Exclamation, MsgDefault::First, false, ""});
   run("mnuEditComPasteIns");
   EXPECT_EQ(services.pointer.get(), pointer::Default);
 }

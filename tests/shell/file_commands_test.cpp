@@ -349,7 +349,7 @@ TEST_F(FileCommandsTest, AMissingRecentFileIsReportedAndChangesNothing) {
   the_network().Check_Count = 1;
   const auto before = the_network().clone();
   services.boxes.expect({"Not found \"" + gone + "\"file.\rPlease Try Again.", "ZORVAK for Windows", MsgButtons::OkOnly,
-                         MsgIcon::Information, MsgDefault::First, true});
+                         MsgIcon::Information, MsgDefault::First, true, ""});
   click("mnuFileComPrefile", 1);
   EXPECT_EQ(recent_files(), (std::vector<std::string>{kept, gone, "", ""}));
   EXPECT_EQ(w.item("mnuFileComPrefile", 1)->text().toStdString(), gone);
@@ -603,7 +603,8 @@ TEST_F(FileCommandsTest, ExitConfirmedClosesTheChildWindowsAndTheMainWindowAsIts
                                    MsgButtons::YesNo,
                                    MsgIcon::Question,
                                    MsgDefault::Second,
-                                   false};
+                                   false,
+                                   ""};
 
   services.boxes.expect(question, zorvak::answer::No);
   click("mnuFileComExit");

@@ -182,7 +182,7 @@ TEST_F(FontTest, ACancelledBoxIsSilentAndAFailedOneSaysSo) {
 
   w.cmnDlgZORVAK.set_runner([](CommonDialog&, CommonDialog::Box) -> bool { raise(ErrorCode::OutOfMemory); });
   services.boxes.expect({"Sorry, failed 'Font...' command.", "ZORVAK for Windows", MsgButtons::OkOnly,
-                         MsgIcon::Exclamation, MsgDefault::First, false});
+                         MsgIcon::Exclamation, MsgDefault::First, false, ""});
   w.mnuOptionComFont_Click();
 }
 

@@ -100,7 +100,7 @@ TEST_F(PortingTest, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems
 
   // A message box.
   testing::when_modal_shown([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
-  QtMessageBox().show({"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information});
+  QtMessageBox().show({"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, false, ""});
   QTest::qWait(50);
   EXPECT_EQ(menu_state(w), before) << "message box";
 
@@ -159,7 +159,7 @@ TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
 TEST_F(PortingTest, AFailureEscapingAHandlerIsReportedWithTheItemsCaption) {
   shell_registry().set_command("mnuFileComSaveAs_Click", [] { throw RuntimeError(ErrorCode::Overflow); });
   services.boxes.expect({"Sorry !\rError occured on Save As menu.", "ZORVAK for Windows", MsgButtons::OkOnly,
-                         MsgIcon::Exclamation, MsgDefault::First, false});
+                         MsgIcon::Exclamation, MsgDefault::First, false, ""});
   ZORVAK60& w = shown_main_window();
   w.item("mnuFileComSaveAs")->trigger();
 }

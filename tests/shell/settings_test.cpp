@@ -24,7 +24,7 @@ using testing::ShellTest;
 const std::string kQuestion = "Do you really want to exit the application?";
 
 MessageBoxRequest close_question(const std::string& text) {
-  return {text, "ZORVAK for Windows", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false};
+  return {text, "ZORVAK for Windows", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""};
 }
 
 class SettingsTest : public ShellTest {

@@ -30,7 +30,7 @@ TEST_P(MessageBoxStyles, ShowsTheAskedBoxAndMapsTheAnswer) {
   const BoxCase& c = GetParam();
   QtMessageBox service;
   MessageBoxRequest request{
-      "First line\rSecond line", "ZORVAK for Windows", c.buttons, c.icon, c.default_button, false};
+      "First line\rSecond line", "ZORVAK for Windows", c.buttons, c.icon, c.default_button, false, ""};
   bool seen = false;
   testing::when_modal_shown([&](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
