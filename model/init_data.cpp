@@ -92,8 +92,11 @@ void init_intake_and_fans(Network& net) {
 }
 
 // Steps 11-16: flags and options, positions, colours, view and camera.
-// Wet_Model (step 11) came with the calculation parameters.
+// Wet_Model (step 11) came with the calculation parameters. The method text
+// is emptied, so that the files carry the word of Wet_Model and a new network
+// never keeps the method of the file read before.
 void init_options_and_view(Network& net) {
+  net.Wet_Method_Tag.clear();
   net.CAD_Exist = 0;
   net.Result_Exist = 0;
   net.Annual_Done = 0;

@@ -324,6 +324,7 @@ void take_what_init_data_names(const Network& fresh, Network& out) {
         &Network::Rot_SN_Range,     &Network::Rot_Ver_Range,   &Network::Airway_Dia_Times, &Network::Elev_Max,
         &Network::Elev_Min,         &Network::CAD_Airway_Info, &Network::Graph_Node_Info})
     out.*m = fresh.*m;
+  out.Wet_Method_Tag = fresh.Wet_Method_Tag;
   for (auto m : {&Network::Flow_Tolerance, &Network::Init_Press_Coeff, &Network::Accel_Coeff, &Network::Intake_Temp,
                  &Network::Temp_Diff,      &Network::Intake_Hum,       &Network::Intake_WBT,  &Network::Rock_Temp_Datum,
                  &Network::Rock_Temp_Grad, &Network::Rock_Conduct,     &Network::Rock_Diffus, &Network::Camera_TX,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/init_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/model/ver6/ver6_test_support.h"
@@ -38,6 +39,21 @@ TEST_F(Ver6Settings, WetSurfaceMethodSetsTheMenuTextAndTheWetModel) {
     EXPECT_EQ(net->Wet_Method_Tag, c.tag);
     EXPECT_EQ(net->Wet_Model, c.wet_model);
   }
+}
+
+TEST_F(Ver6Settings, FileNewForgetsTheWetSurfaceMethodOfTheFileReadBefore) {
+  // File > New once kept the method text of the last file read: a new network
+  // was saved as "area" and came back with Wet_Model 2.
+  auto net = read_ok(put_fixture("rich.azv"));
+  ASSERT_EQ(net->Wet_Method_Tag, "area");
+  Init_Data(*net);
+  EXPECT_EQ(net->Wet_Model, 1);
+  const std::string path = dir.file("new.azv");
+  save_ok(*net, path);
+  const std::vector<std::string> parameters = testing::section_data_lines(dir.read("new.azv"), 15);
+  ASSERT_FALSE(parameters.empty());
+  EXPECT_EQ(parameters.back(), "evaporate");
+  EXPECT_EQ(read_ok(path)->Wet_Model, 1);
 }
 
 TEST_F(Ver6Settings, ThreeDimensionalColoursReachTheView) {
