@@ -16,6 +16,23 @@ std::vector<QRect> tile_side_by_side(const QRect& area, int count) {
   return columns;
 }
 
+std::vector<QRect> cascade(const QRect& area, int count, int step, const QSize& smallest) {
+  std::vector<QRect> windows;
+  if (count <= 0) return windows;
+  const QSize size(std::max(smallest.width(), area.width() * 2 / 3),
+                   std::max(smallest.height(), area.height() * 2 / 3));
+  step = std::max(step, 1);
+  int offset = 0;
+  for (int i = 0; i < count; ++i) {
+    const bool leaves_area = area.left() + offset + size.width() > area.left() + area.width() ||
+                             area.top() + offset + size.height() > area.top() + area.height();
+    if (offset > 0 && leaves_area) offset = 0;
+    windows.emplace_back(QPoint(area.left() + offset, area.top() + offset), size);
+    offset += step;
+  }
+  return windows;
+}
+
 std::vector<QPoint> line_up_icons(const QRect& area, const std::vector<QSize>& icons) {
   std::vector<QPoint> places;
   int left = area.left();

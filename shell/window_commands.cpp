@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
 
@@ -27,7 +28,26 @@ void ZORVAK60::mnuOptionComTool_Click() {
   }
 }
 
-void ZORVAK60::mnuWindowComCascade_Click() { mdi_area_->cascadeSubWindows(); }
+void ZORVAK60::mnuWindowComCascade_Click() {
+  // Qt's own cascade shrinks the windows to their smallest size: every open
+  // window gets two thirds of the area instead, one title bar below the
+  // other, the active one in front. Minimised windows stay icons.
+  QList<QMdiSubWindow*> stacking = mdi_area_->subWindowList(QMdiArea::StackingOrder);
+  std::vector<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* window : stacking)
+    if (!window->isHidden() && !window->isMinimized()) shown.push_back(window);
+  if (shown.empty()) return;
+  QMdiSubWindow* active = mdi_area_->activeSubWindow();
+  const int title_height = shown.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown.front());
+  const std::vector<QRect> places =
+      cascade(mdi_area_->viewport()->rect(), static_cast<int>(shown.size()), title_height + 4);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i]->isMaximized()) shown[i]->showNormal();
+    shown[i]->setGeometry(places[i]);
+    shown[i]->raise();
+  }
+  if (active != nullptr && !active->isMinimized()) active->raise();
+}
 
 void ZORVAK60::mnuWindowComTile_Click() {
   // Side by side, the active window leftmost; minimised windows keep their

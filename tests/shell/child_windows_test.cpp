@@ -306,6 +306,32 @@ TEST_F(ShellTest, TileSetsTheOpenWindowsSideBySideAndIconLinesUpTheMinimisedOnes
   EXPECT_EQ(minimised->pos(), QPoint(0, area.height() - minimised->height()));
 }
 
+TEST_F(ShellTest, CascadeGivesEveryOpenWindowAUsefulSizeWithTheActiveOneInFront) {
+  // Qt's own cascade once left the windows as title-bar stubs.
+  ZORVAK60& w = shown_main_window();
+  for (std::int16_t i : {0, 1, 2, 3}) w.mnuWinSelCom_Click(i);
+  MdiChildWindow* minimised = w.child_window(ChildKind::Analysis);
+  minimised->showMinimized();
+  w.child_window(ChildKind::Graphic)->showMaximized();
+  QMdiSubWindow* active = w.mdiArea()->activeSubWindow();
+  w.mnuWindowComCascade_Click();
+  const QRect area = w.mdiArea()->viewport()->rect();
+  std::vector<QRect> places;
+  for (QMdiSubWindow* s : w.mdiArea()->subWindowList()) {
+    if (s->isMinimized()) continue;
+    EXPECT_FALSE(s->isMaximized());
+    EXPECT_GE(s->width(), std::max(300, area.width() * 2 / 3 - 1));
+    EXPECT_GE(s->height(), std::max(200, area.height() * 2 / 3 - 1));
+    places.push_back(s->geometry());
+  }
+  ASSERT_EQ(places.size(), 3u);
+  std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  EXPECT_EQ(places[0].topLeft(), QPoint(0, 0));
+  EXPECT_GT(places[1].top(), places[0].top());
+  EXPECT_TRUE(minimised->isMinimized());
+  EXPECT_EQ(w.mdiArea()->subWindowList(QMdiArea::StackingOrder).back(), active);
+}
+
 TEST_F(ShellTest, EachKindExistsOnceAndReturnsNewAfterItsUnload) {
   ZORVAK60& w = shown_main_window();
   MdiChildWindow* first = w.load_child_window(ChildKind::Cad);
