@@ -44,6 +44,8 @@ std::int16_t whole_int16(double value) {
 TurnsEnd run_turns(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, std::int16_t threshold,
                    float tolerance) {
   std::int16_t abort = 0;
+  // A flow that does not converge would otherwise show its box every turn.
+  IterationLimitBox limit_box = IterationLimitBox::Show;
   for (int turn = 1; turn <= annual_turn_limit; ++turn) {
     float dTmax = 0.0f;
     Solve_Annual_Temp(net, display, dTmax, Kind_Factor, abort);
@@ -51,8 +53,9 @@ TurnsEnd run_turns(Network& net, AnalysisDisplay& display, const KindFactorTable
     display.set_percent(1, annual_percent(threshold, dTmax));
 
     std::int16_t status = 0;
-    const FlowEnd end = Solve_Flow(net, display, tolerance, status);
+    const FlowEnd end = Solve_Flow(net, display, tolerance, status, limit_box);
     if (end == FlowEnd::Divergence || end == FlowEnd::Failure) return TurnsEnd::Reported;
+    if (end == FlowEnd::IterationLimit) limit_box = IterationLimitBox::Silent;
     // A run that only reached its iteration limit goes on in the next turn
     // from the pressures it reached.
     if (end == FlowEnd::Converged && !(dTmax > static_cast<float>(threshold))) return TurnsEnd::Settled;

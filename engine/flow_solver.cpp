@@ -24,8 +24,8 @@ constexpr float divergence_error = 1e7f;  // m3/min
 
 class FlowRun {
  public:
-  FlowRun(Network& net, AnalysisDisplay& display, FlowWork& work, float tolerance)
-      : net_(net), display_(display), work_(work), tolerance_(tolerance) {}
+  FlowRun(Network& net, AnalysisDisplay& display, FlowWork& work, float tolerance, IterationLimitBox limit_box)
+      : net_(net), display_(display), work_(work), tolerance_(tolerance), limit_box_(limit_box) {}
 
   FlowEnd run(std::int16_t& status) {
     // Checks and constants first: a run the data do not allow changes nothing.
@@ -54,7 +54,7 @@ class FlowRun {
       Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now, tolerance_);
 
       if (net_.Iter_No > iteration_limit) {
-        Msg_Iteration_Limit(iteration_limit);
+        if (limit_box_ == IterationLimitBox::Show) Msg_Iteration_Limit(iteration_limit);
         return FlowEnd::IterationLimit;
       }
       if (e_max > divergence_error) {
@@ -217,17 +217,19 @@ class FlowRun {
   AnalysisDisplay& display_;
   FlowWork& work_;
   float tolerance_;
+  IterationLimitBox limit_box_;
   float acc_ = 0.0f;
   std::int16_t n_max_ = 0;
 };
 
 }  // namespace
 
-FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status) {
+FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status,
+                   IterationLimitBox limit_box) {
   status = 0;
   try {
     auto work = std::make_unique<FlowWork>();
-    return FlowRun(net, display, *work, tolerance).run(status);
+    return FlowRun(net, display, *work, tolerance, limit_box).run(status);
   } catch (const RuntimeError&) {
     status = 0;
     Msg_Calc_Error("Nodal Pressure");

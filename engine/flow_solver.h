@@ -64,7 +64,12 @@ enum class FlowEnd {
 // update reads it) and, through the progress display, Conv_History.
 // After a run that converged in its first iteration mnuAnalysisComDiagram is
 // disabled: there is no history to draw. Returns how the run ended.
-FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status);
+// `limit_box` Silent leaves out the iteration-limit box: the annual
+// calculation, which runs the solver once a turn, shows it for its first turn
+// only.
+enum class IterationLimitBox { Show, Silent };
+FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status,
+                   IterationLimitBox limit_box = IterationLimitBox::Show);
 
 // The most positions the envelope store of a run may have.
 inline constexpr std::int32_t max_envelope_positions = 32700;

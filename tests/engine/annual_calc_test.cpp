@@ -329,11 +329,11 @@ TEST_F(CalcAnnual, AFlowRunStoppedByItsIterationLimitLetsTheTurnsGoOn) {
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(w, display);
 
-  const int limits = boxes.count_containing(iteration_limit);
-  EXPECT_GE(limits, 1);
+  // The iteration-limit box once, however many turns reached the limit.
+  EXPECT_EQ(boxes.count_containing(iteration_limit), 1);
   ASSERT_EQ(boxes.count_containing(save_annual), 1);
-  EXPECT_EQ(static_cast<int>(boxes.texts().size()), limits + 1);
-  EXPECT_EQ(static_cast<int>(display.percents_written(turn_bar).size()), limits + 1);
+  EXPECT_EQ(boxes.texts().size(), 2u);
+  EXPECT_GE(display.percents_written(turn_bar).size(), 2u);
   EXPECT_LE(w.Iter_No, 100);
   EXPECT_LT(w.Conv_History(w.Iter_No), 0.01f);
   EXPECT_EQ(w.Annual_Done, -1);
@@ -393,7 +393,9 @@ TEST_F(CalcAnnual, AFailedTemperaturePassEndsTheRunWithItsOwnMessageOnly) {
 }
 
 // Flows that never converge (no pressure correction at all): after 100
-// turns, each with the flow solver's message, the run ends with its own.
+// turns the run ends with its own message. The flow solver's iteration-limit
+// box comes once, for the first turn, not once a turn (it once made the user
+// close 101 boxes).
 TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   auto net = mine_with_flows();
   net->Accel_Coeff = 0.0f;
@@ -404,8 +406,8 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(*net, display);
 
-  ASSERT_EQ(boxes.texts().size(), 101u);
-  EXPECT_EQ(boxes.count_containing(iteration_limit), 100);
+  ASSERT_EQ(boxes.texts().size(), 2u);
+  EXPECT_NE(boxes.texts().front().find(iteration_limit), std::string::npos);
   EXPECT_EQ(boxes.texts().back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
             0u);
   EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);
