@@ -96,6 +96,12 @@ PastedText read_pasted_text(const std::string& clipboard) {
       pasted.text += ch;
     }
   }
+  // Text copied from another program seldom ends in a line end: a single
+  // cell "12.5" would paste nothing. A last line without one is a row too.
+  if (!pasted.text.empty() && pasted.text.back() != '\r') {
+    pasted.text += '\r';
+    ++pasted.rows;
+  }
   const std::size_t first_end = pasted.text.find('\r');
   pasted.columns =
       1 + static_cast<std::int32_t>(std::count(pasted.text.begin(),

@@ -25,8 +25,9 @@ class FlexGrid;
 std::string copied_text(const std::string& clip);
 
 // A clipboard text made ready for the grid: every line end turned into one
-// carriage return; rows = the number of line ends (a last line without one
-// is not a row); columns = one more than the tabs before the first line end.
+// carriage return and one added after a last line without it, so that a cell
+// copied from another program pastes; rows = the number of lines; columns =
+// one more than the tabs before the first line end.
 // Later lines are not counted: a shorter or longer line goes to the grid as
 // it is.
 struct PastedText {

@@ -128,15 +128,16 @@ TEST_P(PasteLineEnds, CrLfAndCrAndLfEachEndARow) {
   EXPECT_EQ(row_texts(3), (std::vector<std::string>{"3.0", "", "3.2", "3.3", "3.4", "3.5"}))
       << "an empty line is a row";
   EXPECT_EQ(row_texts(4), (std::vector<std::string>{"4.0", "c", "d", "4.3", "4.4", "4.5"}));
-  EXPECT_EQ(row_texts(5)[1], "5.1") << "a last line without a line end is no row";
+  EXPECT_EQ(row_texts(5)[1], "last") << "a last line without a line end is a row";
+  EXPECT_EQ(row_texts(6)[1], "6.1");
   EXPECT_EQ(grid->Rows(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, PasteLineEnds,
-                         ::testing::Values(LineEndCase{"Cr_lf", "a\tb\r\n\r\nc\td\r\nlost"},
-                                           LineEndCase{"Cr", "a\tb\r\rc\td\rlost"},
-                                           LineEndCase{"Lf", "a\tb\n\nc\td\nlost"},
-                                           LineEndCase{"Mixed", "a\tb\n\r\nc\td\rlost"}),
+                         ::testing::Values(LineEndCase{"Cr_lf", "a\tb\r\n\r\nc\td\r\nlast"},
+                                           LineEndCase{"Cr", "a\tb\r\rc\td\rlast"},
+                                           LineEndCase{"Lf", "a\tb\n\nc\td\nlast"},
+                                           LineEndCase{"Mixed", "a\tb\n\r\nc\td\rlast"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridClipboardTest, PasteOnTheLastRowAddsTheRowsItNeeds) {
@@ -187,17 +188,35 @@ TEST_F(GridClipboardTest, TextWiderThanTheGridIsCutAtTheLastColumn) {
   EXPECT_TRUE(grid->Redraw());
 }
 
-TEST_F(GridClipboardTest, TextWithoutALineEndPastesNothing) {
+TEST_F(GridClipboardTest, AnEmptyClipboardPastesNothing) {
   fill(6, 4);
   grid->Set_Row(2);
   grid->Set_Col(2);
-  for (const char* text : {"", "no line end"}) {
-    put(text);
-    Paste_Grid_Text(*grid);
-    Paste_Grid_Insert(*grid);
-    EXPECT_EQ(grid->Rows(), 6);
-    EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
-  }
+  put("");
+  Paste_Grid_Text(*grid);
+  Paste_Grid_Insert(*grid);
+  EXPECT_EQ(grid->Rows(), 6);
+  EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
+}
+
+TEST_F(GridClipboardTest, ACellCopiedWithoutALineEndFillsOneCell) {
+  // A single cell copied from another program has no final line end; it
+  // once pasted nothing.
+  fill(6, 4);
+  grid->Set_Row(2);
+  grid->Set_Col(2);
+  put("12.5");
+  Paste_Grid_Text(*grid);
+  EXPECT_EQ(grid->TextMatrix(2, 2), "12.5");
+  EXPECT_EQ(grid->TextMatrix(2, 3), "2.3");
+  EXPECT_EQ(grid->TextMatrix(3, 2), "3.2");
+  EXPECT_EQ(grid->Rows(), 6);
+
+  put("7");
+  Paste_Grid_Insert(*grid);
+  EXPECT_EQ(grid->Rows(), 7);
+  EXPECT_EQ(grid->TextMatrix(3, 2), "7");
+  EXPECT_EQ(grid->TextMatrix(4, 2), "3.2");
 }
 
 TEST_F(GridClipboardTest, AFullTableCopiedPastesBackBeyond32767Characters) {

@@ -49,9 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PastedCase{"Spreadsheet_cr_lf", "1\t2\t3\r\n4\t5\t6\r\n", "1\t2\t3\r4\t5\t6\r", 2, 3},
                       PastedCase{"Linux_lf", "1\t2\t3\n4\t5\t6\n", "1\t2\t3\r4\t5\t6\r", 2, 3},
                       PastedCase{"Empty_line_is_a_row", "a\r\n\r\nb\r\n", "a\r\rb\r", 3, 1},
-                      PastedCase{"Last_line_without_end_is_no_row", "a\tb\nc\td", "a\tb\rc\td", 1, 2},
+                      PastedCase{"Last_line_without_end_is_a_row", "a\tb\nc\td", "a\tb\rc\td\r", 2, 2},
                       PastedCase{"Columns_from_the_first_line_only", "a\rb\tc\td\r", "a\rb\tc\td\r", 2, 1},
-                      PastedCase{"No_line_end", "a\tb", "a\tb", 0, 2}, PastedCase{"Empty", "", "", 0, 1},
+                      PastedCase{"No_line_end_is_one_row", "a\tb", "a\tb\r", 1, 2},
+                      PastedCase{"One_cell", "12.5", "12.5\r", 1, 1}, PastedCase{"Empty", "", "", 0, 1},
                       PastedCase{"Lf_cr_is_two_ends", "a\n\rb\r", "a\r\rb\r", 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
