@@ -1,5 +1,10 @@
 # Compiler settings and the helpers that declare the project's targets.
 
+# The release program is built at -O2, as the CI build is: at -O3 g++ 12
+# warns falsely inside the standard library (-Wrestrict), and the numbers must
+# not depend on the optimisation level.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 set(ZORVAK_WARNINGS -Wall -Wextra)
 if(ZORVAK_WERROR)
   list(APPEND ZORVAK_WARNINGS -Werror)

@@ -17,8 +17,8 @@ constexpr std::int16_t fan_degree = 3;
 constexpr char superscript_two = '\xB2';
 constexpr char superscript_three = '\xB3';
 
-// A double that must be finite: an infinity or NaN is the overflow that the
-// original runtime would have raised at the operation that made it.
+// A double that must be finite: an infinity or NaN is an overflow, raised
+// here instead of travelling on into the coefficients.
 double finite_or_overflow(double value) {
   if (!std::isfinite(value)) raise(ErrorCode::Overflow);
   return value;

@@ -29,7 +29,7 @@ struct BoxStyle {
   MsgDefault default_button = MsgDefault::First;
 };
 
-// The styles of the catalogue, with the runtime's style numbers.
+// The styles of the catalogue, with their style numbers.
 inline constexpr BoxStyle OkExclamation{MsgButtons::OkOnly, MsgIcon::Exclamation};           // 48
 inline constexpr BoxStyle OkInformation{MsgButtons::OkOnly, MsgIcon::Information};           // 64
 inline constexpr BoxStyle OkCancelInformation{MsgButtons::OkCancel, MsgIcon::Information};   // 65

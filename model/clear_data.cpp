@@ -156,7 +156,7 @@ float perimeter_of(float area, std::int16_t shape) {
     default:
       return 0.0f;
   }
-  // The square root of a negative area is an invalid call, as in the runtime.
+  // A negative area has no square root: an invalid call.
   if (area < 0.0f) raise(ErrorCode::InvalidCall);
   return to_single(factor * std::sqrt(static_cast<double>(area)));
 }

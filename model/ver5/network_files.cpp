@@ -35,7 +35,7 @@ std::string mine_name_of(std::string name) {
 }
 
 // The square root of the area times `factor`, as a 32-bit float. A negative
-// area is an invalid call, as the square root of the runtime makes it.
+// area is an invalid call: it has no square root.
 float root_of_area_times(float area, double factor) {
   if (area < 0.0f) raise(ErrorCode::InvalidCall, "an airway area below 0 has no square root");
   return to_single(factor * std::sqrt(static_cast<double>(area)));

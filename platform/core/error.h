@@ -1,8 +1,8 @@
-// The error object of the program's runtime.
+// The program's error object.
 //
 // Every failure below the window layer is raised as a RuntimeError carrying
-// an error number and a text, the same pair the original runtime handed to a
-// failure handler. The procedure that owns the failure catches it and shows the
+// an error number and a text, which reach the failure handler that catches
+// it. The procedure that owns the failure catches it and shows the
 // matching message; nothing below the message catalogue shows a box itself.
 #pragma once
 
@@ -11,8 +11,8 @@
 
 namespace zorvak {
 
-// Error numbers raised by this runtime. The values are those users and
-// handlers have always seen, so a handler may test for one of them.
+// Error numbers of the program. Each number names one kind of failure, so a
+// handler may test for one of them.
 enum class ErrorCode : int {
   ReturnWithoutGosub = 3,
   InvalidCall = 5,

@@ -1,4 +1,4 @@
-// Checked numeric conversions with the rules of the program's runtime.
+// Checked numeric conversions with the rules the program's data keep.
 //
 // The data model keeps counts and node numbers in 16-bit integers, coordinates
 // in 32-bit integers and airway values in 32-bit floats. A value that does not
@@ -53,8 +53,8 @@ inline float to_single(double x) {
   return static_cast<float>(x);
 }
 
-// The largest integer not above x (the runtime's Int), and truncation toward
-// zero (its Fix). Both keep the floating type.
+// The largest integer not above x, and truncation toward zero. Both keep the
+// floating type.
 inline double floor_value(double x) { return std::floor(x); }
 inline double truncate_value(double x) { return std::trunc(x); }
 

@@ -12,7 +12,7 @@
 
 namespace zorvak {
 
-// Button sets of a message box, with the numbers the runtime gave them.
+// Button sets of a message box, with the numbers the program gives them.
 enum class MsgButtons : int { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 // Which button is the default: the first, second or third of the set.
@@ -58,11 +58,11 @@ class MessageBoxService {
 class InputBoxService {
  public:
   virtual ~InputBoxService() = default;
-  // Asks for a text; an empty text when the user cancels, as the runtime's input box.
+  // Asks for a text; an empty text when the user cancels.
   virtual std::string ask(const std::string& prompt, const std::string& title, const std::string& default_text) = 0;
 };
 
-// The shapes of the mouse pointer the program uses, with the runtime's numbers.
+// The shapes of the mouse pointer the program uses, with its numbers for them.
 namespace pointer {
 constexpr std::int16_t Default = 0;
 constexpr std::int16_t Arrow = 1;

@@ -10,7 +10,7 @@
 // failure handler is the destruction of the objects the failed procedure held
 // (the stack unwinding that brings the error to the handler does it).
 //
-// Failures raise RuntimeError with the runtime's error numbers (FileNotFound,
+// Failures raise RuntimeError with the program's error numbers (FileNotFound,
 // PathNotFound, PermissionDenied, PathFileAccessError, DeviceIoError, DiskFull,
 // InputPastEndOfFile, Overflow, TypeMismatch, BadFileNameOrNumber).
 #pragma once

@@ -77,7 +77,7 @@ std::unique_ptr<QMessageBox> make_message_box(const MessageBoxRequest& request) 
   for (const ButtonSpec& spec : specs) box->addButton(spec.button);
   std::size_t default_index = static_cast<std::size_t>(request.default_button) / 256;
   if (default_index < specs.size()) box->setDefaultButton(specs[default_index].button);
-  // The close box answers like the runtime's box: Cancel where the set has one,
+  // The close box answers as a button would: Cancel where the set has one,
   // the only button of an OK box, otherwise the box cannot be closed that way.
   for (const ButtonSpec& spec : specs)
     if (spec.code == answer::Cancel || specs.size() == 1) box->setEscapeButton(box->button(spec.button));

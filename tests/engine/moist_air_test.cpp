@@ -171,8 +171,8 @@ TEST(AirDensity, FollowsTemperatureAndElevation) {
   for (const Case& c : cases) EXPECT_NEAR(Air_Density(c.t, c.z), c.density, 5e-5f) << c.t << " " << c.z;
 }
 
-// What stopped the original runtime with a division by zero, an overflow or
-// an invalid logarithm stops these functions with the calculation error.
+// A division by zero, an overflow or an invalid logarithm stops these
+// functions with the calculation error.
 TEST(MoistAir, ArithmeticFaultsRaiseTheCalculationError) {
   struct Case {
     const char* what;
