@@ -1,5 +1,4 @@
-// Plain geometry of Window > Tile and Window > Icon, and the choice of the
-// folder that keeps the settings file.
+// Plain geometry of Window > Cascade, Tile and Icon.
 #include <gtest/gtest.h>
 
 #include "shell/window_arrange.h"

@@ -161,6 +161,22 @@ TEST_F(SettingsTest, MovingAnEntryOverAHoleShowsItAtTheTopAndHidesTheHole) {
   EXPECT_THROW(w.Move_Recent_File(4), RuntimeError);
 }
 
+TEST_F(SettingsTest, AReadOnlyProgramFolderKeepsTheRecentFilesInTheUsersFolder) {
+  // Installed where the user may not write, the settings go to the user's
+  // own folder, and the next start reads them from there.
+  testing::TempDir user;
+  services.folder.set_writable(user.path().string() + "/");
+  ZORVAK60& w = start();
+  EXPECT_EQ(Ini_File, user.file("zorvak.ini"));
+  w.Add_Recent_File("/mines/north.azv");
+  close_answering(w, answer::Yes);
+  EXPECT_FALSE(folder.exists("zorvak.ini"));
+  EXPECT_NE(user.read("zorvak.ini").find("1=/mines/north.azv\r\n"), std::string::npos);
+
+  start();
+  EXPECT_EQ(recent_entries(), "+ [/mines/north.azv] [-] [-] [-]");
+}
+
 TEST_F(SettingsTest, StartUpMakesTheDataFolderCurrentWhenThereIsOne) {
   start();
   process_events();
