@@ -1,10 +1,14 @@
 #include "model/derived_data.h"
 
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/formulas/moist_air.h"
+#include "model/conversions/number_text.h"
 #include "model/conversions/text_pieces.h"
 #include "model/network/lookup_tables.h"
+#include "platform/core/error.h"
 #include "platform/core/numeric.h"
 
 namespace zorvak {
@@ -100,7 +104,13 @@ void fill_missing_pressures(Network& net, std::int16_t nodes, const NodeTable<bo
 // ---- Main fans ----------------------------------------------------------------------
 
 float revolution_ratio(const Network& net, Index fan) {
-  return net.MFan_Std_Rev(fan) == 0.0f ? 1.0f : net.MFan_Drv_Rev(fan) / net.MFan_Std_Rev(fan);
+  if (net.MFan_Std_Rev(fan) == 0.0f) return 1.0f;
+  const float ratio = net.MFan_Drv_Rev(fan) / net.MFan_Std_Rev(fan);
+  if (!std::isfinite(ratio))
+    raise(ErrorCode::InvalidCall, "main fan " + std::to_string(fan) + ": the revolutions " +
+                                      plain_text(net.MFan_Drv_Rev(fan)) + " / " + plain_text(net.MFan_Std_Rev(fan)) +
+                                      " give no finite ratio");
+  return ratio;
 }
 
 void copy_fan_set_to_panel(Network& net, Index fan) {

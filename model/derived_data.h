@@ -65,6 +65,9 @@ void fill_missing_pressures(Network& net, std::int16_t nodes, const NodeTable<bo
 // ---- Main fans ----------------------------------------------------------------------
 
 // MFan_Drv_Rev / MFan_Std_Rev of fan f, or 1.0 when the standard revolution is 0.
+// A ratio that is not a finite float (a standard revolution of 1e-45, a
+// revolution that is not a number) raises InvalidCall naming the fan, so a
+// reader refuses the file instead of handing the solver an infinite ratio.
 float revolution_ratio(const Network& net, Index fan);
 
 // The main-fan panel's copy of fan f's set: Edit_MFan_Suction, _Discharge,

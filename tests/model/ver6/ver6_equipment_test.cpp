@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/clear_data.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/model/ver6/ver6_test_support.h"
 
@@ -71,6 +72,22 @@ TEST_F(Ver6Equipment, HeadFlowPointsFillTheirFanInLineOrder) {
   EXPECT_FLOAT_EQ(net->MFan_Q(1, 1), 1234.5f);
   EXPECT_FLOAT_EQ(net->MFan_H(1, 1), 98.7f);
   EXPECT_EQ(net->MFan_NPoint(1), 1);
+}
+
+TEST_F(Ver6Equipment, AStandardRevolutionGivingNoFiniteRatioFailsTheRead) {
+  // 1E-45 fits the column and once made MFan_Rev_Ratio infinite.
+  const std::string path = fixture_with("rich.azv", [](auto& lines) {
+    testing::replace_block_data(lines, "* Main fans: two surface fans and one underground",
+                                {"    1         6         6     1E-45     580.0   12000.0       5 North shaft",
+                                 "    2         8         8     750.0     750.0    8000.0       0 South shaft",
+                                 "    3         4         5    1200.0    1150.5    3000.0       4 Booster"});
+  });
+  services.boxes.expect_text_containing(testing::read_failure_text);
+  auto net = Network::create();
+  Clear_All_Data(*net);
+  std::string failure;
+  EXPECT_FALSE(Read_Ver6_Data_File(*net, path, &failure));
+  EXPECT_NE(failure.find("main fan 1"), std::string::npos) << failure;
 }
 
 TEST_F(Ver6Equipment, ThermalRowsCountUpToTheHighestRowRead) {
