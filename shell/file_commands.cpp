@@ -2,13 +2,14 @@
 // the File commands share (file_commands.h).
 #include "shell/file_commands.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "messages/calc_file_messages.h"
 #include "model/clear_data.h"
@@ -59,10 +60,10 @@ CurrentDataFile& current_data_file() {
 }
 
 bool File_Exist(const std::string& Name) {
+  // A regular file that may be read: asking is never an open, so a named pipe
+  // in the list cannot hang the program.
   std::error_code error;
-  if (Name.empty() || std::filesystem::is_directory(Name, error)) return false;
-  std::ifstream file(Name, std::ios::binary);
-  return file.is_open();
+  return !Name.empty() && std::filesystem::is_regular_file(Name, error) && ::access(Name.c_str(), R_OK) == 0;
 }
 
 bool is_index_file(const std::string& path) {

@@ -33,7 +33,7 @@ struct CurrentDataFile {
 // The application's current data file.
 CurrentDataFile& current_data_file();
 
-// Whether the file can be opened for reading. Shows no message.
+// Whether the name is a regular file that may be read. Shows no message.
 bool File_Exist(const std::string& Name);
 
 // Whether a path names the index file of a version 4/5 data set (".zvk", in

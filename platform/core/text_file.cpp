@@ -210,14 +210,20 @@ constexpr std::size_t kWriteBufferSize = 64 * 1024;
 // TextFileReader
 
 TextFileReader::TextFileReader(const std::string& path) : path_(path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a named pipe with no writer cannot hang
+  // the program; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) raise(open_for_reading_error(errno, path));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
     raise(ErrorCode::PathFileAccessError);
   }
-  if (S_ISREG(st.st_mode) && st.st_size > 0) data_.reserve(static_cast<std::size_t>(st.st_size));
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    raise(ErrorCode::PathFileAccessError, "not a regular file (a pipe, socket or device)");
+  }
+  if (st.st_size > 0) data_.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[16 * 1024];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);

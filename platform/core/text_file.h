@@ -30,8 +30,10 @@ namespace zorvak {
 class TextFileReader {
  public:
   // Raises FileNotFound when there is no such file, PathNotFound when its
-  // folder does not exist, PathFileAccessError when the path names a folder,
-  // PermissionDenied when the file may not be read.
+  // folder does not exist, PathFileAccessError when the path names a folder
+  // or anything else that is not a regular file (a named pipe, a device: the
+  // open never waits for a writer), PermissionDenied when the file may not be
+  // read.
   explicit TextFileReader(const std::string& path);
 
   TextFileReader(const TextFileReader&) = delete;

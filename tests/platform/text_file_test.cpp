@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "platform/core/error.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
-
 
 std::size_t entries_in(const fs::path& folder) {
   std::size_t n = 0;
@@ -63,6 +62,15 @@ TEST(TextFileReaderOpen, FailuresNameWhatIsMissing) {
   EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.file("none.txt")); }), ErrorCode::FileNotFound);
   EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.file("no-folder/none.txt")); }), ErrorCode::PathNotFound);
   EXPECT_EQ(testing::raised_error([&] { TextFileReader r(dir.folder()); }), ErrorCode::PathFileAccessError);
+}
+
+TEST(TextFileReaderOpen, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
+  // A named pipe with no writer once blocked the reader for ever.
+  TempDir dir;
+  const std::string pipe = dir.file("data.azv");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(testing::raised_error([&] { TextFileReader r(pipe); }), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(testing::raised_error([&] { TextFileReader r("/dev/zero"); }), ErrorCode::PathFileAccessError);
 }
 
 // ---------------------------------------------------------------------------

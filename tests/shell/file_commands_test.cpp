@@ -5,6 +5,7 @@
 #include "shell/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -146,6 +147,18 @@ class FileCommandsTest : public testing::ShellTest {
 };
 
 // ---- The boxes --------------------------------------------------------------------------
+
+TEST(FileExist, IsTrueForAReadableRegularFileOnly) {
+  // Asked of a named pipe, it once opened the pipe and waited for a writer.
+  testing::TempDir dir;
+  dir.write("mine.azv", "x");
+  ASSERT_EQ(::mkfifo(dir.file("pipe.azv").c_str(), 0600), 0);
+  EXPECT_TRUE(File_Exist(dir.file("mine.azv")));
+  EXPECT_FALSE(File_Exist(dir.file("pipe.azv")));
+  EXPECT_FALSE(File_Exist(dir.file("none.azv")));
+  EXPECT_FALSE(File_Exist(dir.folder()));
+  EXPECT_FALSE(File_Exist(""));
+}
 
 TEST(PresetFileName, IsTheMineNamesFirstEightCharactersTrimmedWithTheExtension) {
   const std::pair<const char*, const char*> cases[] = {
