@@ -198,6 +198,20 @@ std::vector<Case> file_and_general_cases() {
                       "Recomendation: Please save as different file name.\r")},
       {"File_Not_Found", tells([](World&) { Msg_File_Not_Found("/data/mine.azv"); }),
        ok_information("Not found \"/data/mine.azv\"file.\rPlease Try Again.")},
+      // A path is UTF-8: Windows-1252 in the text; exactly, below it, when the code page lacks a character.
+      {"File_Not_Found_Latin", tells([](World&) {
+         Msg_File_Not_Found(
+             "/donn\xC3\xA9"
+             "es/a.azv");
+       }),
+       ok_information("Not found \"/donn\xE9"
+                      "es/a.azv\"file.\rPlease Try Again.")},
+      {"File_Not_Found_Cyrillic", tells([](World&) { Msg_File_Not_Found("/\xD0\x96/a.azv"); }),
+       [] {
+         MessageBoxRequest r = ok_information("Not found \"/?/a.azv\"file.\rPlease Try Again.");
+         r.detail = "/\xD0\x96/a.azv";
+         return r;
+       }()},
       {"View_File_Missing", tells([](World&) { Msg_View_File_Missing(); }),
        ok_information("Not found view file.\rPlease Try Again.")},
       {"Airway_Total_IsTheCapacity", tells([](World& w) {
