@@ -23,11 +23,11 @@ QString path_to_qstring(const std::string& path) {
 
 std::string path_from_qstring(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::string first_character_outside_code_page(const QString& text) {
+QString first_character_outside_code_page(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString character = text.mid(i, n);
-    if (to_qstring(from_qstring(character)) != character) return character.toStdString();
+    if (to_qstring(from_qstring(character)) != character) return character;
     i += n - 1;
   }
   return {};

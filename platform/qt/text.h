@@ -24,8 +24,8 @@ QString to_display_text(const std::string& bytes);
 QString path_to_qstring(const std::string& path);
 std::string path_from_qstring(const QString& path);
 
-// The first character of `text` that the Windows-1252 code page lacks, as
-// UTF-8; empty when the code page holds all of it.
-std::string first_character_outside_code_page(const QString& text);
+// The first character of `text` that the Windows-1252 code page lacks;
+// empty when the code page holds all of it.
+QString first_character_outside_code_page(const QString& text);
 
 }  // namespace zorvak

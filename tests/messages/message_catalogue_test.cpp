@@ -281,6 +281,16 @@ std::vector<Case> row_editing_cases() {
        ok_cancel_information("Delete line #4 in Intake Folder!"), answer::Ok, answer::Ok},
       {"Cell_Readonly", tells([](World&) { Msg_Cell_Readonly(); }),
        ok_exclamation("This sel can't input data.", kBeep)},
+      // The character, outside the code page, stands in UTF-8 below the text.
+      {"Character_Not_Stored", tells([](World&) { Msg_Character_Not_Stored("\xF0\x9F\x98\x80", 0x1F600); }),
+       [] {
+         MessageBoxRequest r = ok_exclamation(
+             "The typed text holds a character that the data cannot keep.\r"
+             "Replace it, or press Esc to leave the cell as it was.",
+             kBeep);
+         r.detail = "\"\xF0\x9F\x98\x80\" (U+1F600)";
+         return r;
+       }()},
       {"Input_Airway_Row", tells([](World& w) { Msg_Input_Airway_Row(w.grid, 12); }),
        ok_exclamation("Please input airway 1-2 data on row No. 12", kBeep)},
       {"Input_Node_Row", tells([](World&) { Msg_Input_Node_Row(3); }),

@@ -105,11 +105,12 @@ TEST(Text, PathsKeepTheFileSystemsBytesAndNeverPassTheCodePage) {
       "d mine.azv";
   EXPECT_EQ(path_to_qstring(path), QString::fromUtf8(path));
   EXPECT_EQ(path_from_qstring(QString::fromUtf8(path)), path);
-  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("S\xC3\xBC"
-                                                                "d \xE2\x82\xAC 5")),
-            "");
-  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("a\xD0\x96\xD0\xAF")), "\xD0\x96");
-  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("\xF0\x9F\x98\x80")), "\xF0\x9F\x98\x80");
+  EXPECT_TRUE(first_character_outside_code_page(QString::fromUtf8("S\xC3\xBC"
+                                                                  "d \xE2\x82\xAC 5"))
+                  .isEmpty());
+  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("a\xD0\x96\xD0\xAF")), QString::fromUtf8("\xD0\x96"));
+  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("\xF0\x9F\x98\x80")),
+            QString::fromUtf8("\xF0\x9F\x98\x80"));
 }
 
 TEST(MousePointer, IsOneSettingNotAStack) {
