@@ -1,7 +1,10 @@
 #include "messages/calc_file_messages.h"
 
+#include <utility>
+
 #include "messages/message_box_style.h"
 #include "model/conversions/number_text.h"
+#include "platform/core/cp1252.h"
 
 namespace zorvak {
 
@@ -100,7 +103,12 @@ void Msg_Version4_Data() {
 }
 
 void Msg_File_Not_Found(const std::string& file_name) {
-  show_box("Not found \"" + file_name + "\"file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes);
+  // The box's text is Windows-1252; the path is the file system's UTF-8. A
+  // path the code page cannot spell whole is also given exactly below.
+  const std::string spelt = utf8_to_cp1252(file_name);
+  std::string exact = cp1252_to_utf8(spelt) == file_name ? std::string() : file_name;
+  show_box("Not found \"" + spelt + "\"file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes,
+           msg::program_title, std::move(exact));
 }
 
 void Msg_View_File_Missing() {

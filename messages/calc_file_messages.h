@@ -56,6 +56,7 @@ void Msg_Failed_Command(const std::string& command);
 // and 0 otherwise (not a button code); it is 0 already while the box shows.
 void Msg_Check_Recommended(std::int16_t& answer);
 void Msg_Version4_Data();
+// `file_name` is a path of the file system's bytes (UTF-8).
 void Msg_File_Not_Found(const std::string& file_name);
 void Msg_View_File_Missing();
 // The airway table is full (its capacity, whatever the network holds).

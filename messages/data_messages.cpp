@@ -1,5 +1,7 @@
 #include "messages/data_messages.h"
 
+#include <cstdio>
+
 #include "messages/message_box_style.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_text.h"
@@ -78,6 +80,14 @@ void Msg_Delete_Line(const std::int16_t& line, const std::string& table, std::in
 }
 
 void Msg_Cell_Readonly() { show_box("This sel can't input data.", msg::OkExclamation, Beep::Yes); }
+
+void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(code_point));
+  show_box("The typed text holds a character that the data cannot keep." + CR +
+               "Replace it, or press Esc to leave the cell as it was.",
+           msg::OkExclamation, Beep::Yes, msg::program_title, "\"" + character + "\" (" + code + ")");
+}
 
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row) {
   show_box("Please input airway " + grid.airway_row_label(row) + " data on row No." + signed_text(row),

@@ -51,6 +51,10 @@ void Msg_Add_Airway(const std::int16_t& first_node, const std::int16_t& second_n
 void Msg_Delete_Airway(const std::int16_t& first_node, const std::int16_t& second_node, std::int16_t& answer);
 void Msg_Delete_Line(const std::int16_t& line, const std::string& table, std::int16_t& answer);
 void Msg_Cell_Readonly();
+// Typed text holds a character that the data, Windows-1252 text, cannot
+// keep; `character` is that character in UTF-8 and `code_point` its Unicode
+// number, both shown below the text.
+void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // Names the airway of `row` by its label in the airway grid.
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row);
 void Msg_Input_Node_Row(const std::int16_t& row);

@@ -42,7 +42,8 @@ inline constexpr BoxStyle YesNoCancelQuestionNo{MsgButtons::YesNoCancel, MsgIcon
 enum class Beep : bool { No = false, Yes = true };
 
 // Shows one modal box (after the standard beep when asked) and returns the
-// code of the pressed button.
-std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = program_title);
+// code of the pressed button. `detail` is shown below the text, in UTF-8.
+std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = program_title,
+                      std::string detail = {});
 
 }  // namespace zorvak::msg

@@ -15,6 +15,9 @@ namespace zorvak {
 // The application's network, created on first use.
 Network& the_network();
 
+// Paths here are the file system's bytes (UTF-8), kept as they are in the
+// settings file and shown through path_to_qstring (platform/qt/text.h).
+
 // Full path of the settings file "zorvak.ini"; set once by Main.
 extern std::string Ini_File;
 // The four most recent data files, newest at 0; an empty text is a free slot.

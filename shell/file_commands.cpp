@@ -18,6 +18,7 @@
 #include "model/ver5/file_path.h"
 #include "model/ver5/import.h"
 #include "model/ver6/ver6_file.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/common_dialog.h"
@@ -59,6 +60,16 @@ CurrentDataFile& current_data_file() {
   return current;
 }
 
+std::string& last_data_folder() {
+  static std::string folder;
+  return folder;
+}
+
+void remember_data_folder(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) last_data_folder() = folder.back() == '/' ? folder : folder + '/';
+}
+
 bool File_Exist(const std::string& Name) {
   // A regular file that may be read: asking is never an open, so a named pipe
   // in the list cannot hang the program.
@@ -75,7 +86,7 @@ bool is_index_file(const std::string& path) {
 }
 
 std::string preset_file_name(const Network& net, const char* extension) {
-  return trim_blanks(left_part(net.Mine_Name, 8)) + extension;
+  return cp1252_to_utf8(trim_blanks(left_part(net.Mine_Name, 8))) + extension;
 }
 
 bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net) {
@@ -85,6 +96,7 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
     dialog.Filter = box.filter;
     dialog.FilterIndex = 1;
     dialog.Flags = box.flags;
+    dialog.InitDir = box.save ? last_data_folder() : std::string();
     if (box.extension != nullptr) dialog.FileName = preset_file_name(net, box.extension);
     if (box.save) {
       dialog.ShowSave();
@@ -125,6 +137,7 @@ bool read_into_network(const std::function<bool(Network&)>& read) {
 bool open_ver6_file(const std::string& path) {
   if (!read_into_network([&path](Network& net) { return Read_Ver6_Data_File(net, path); })) return false;
   current_data_file() = {path, 6};
+  remember_data_folder(path);
   return true;
 }
 
@@ -136,6 +149,7 @@ bool import_data_set(const std::string& path) {
   });
   if (!imported) return false;
   current_data_file() = {path, the_network().Data_Version};
+  remember_data_folder(path);
   return true;
 }
 
@@ -202,6 +216,7 @@ void ZORVAK60::mnuFileComSave_Click() {
       return;
     }
     net.Check_Count = 0;
+    remember_data_folder(current.path);
     Add_Recent_File(current.path);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
@@ -223,6 +238,7 @@ void ZORVAK60::mnuFileComSaveAs_Click() {
     if (!saved) return;
     net.Check_Count = 0;
     current_data_file() = {path, 6};
+    remember_data_folder(path);
     Add_Recent_File(path);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);

@@ -33,6 +33,13 @@ struct CurrentDataFile {
 // The application's current data file.
 CurrentDataFile& current_data_file();
 
+// The folder of the data file last opened, saved, imported or exported
+// (ending in '/'), where the save boxes start; empty before the first. New
+// keeps it: it is where the user keeps the files, whatever is in memory.
+std::string& last_data_folder();
+// Makes the folder of `path` the last data folder.
+void remember_data_folder(const std::string& path);
+
 // Whether the name is a regular file that may be read. Shows no message.
 bool File_Exist(const std::string& Name);
 
@@ -42,6 +49,7 @@ bool is_index_file(const std::string& path);
 
 // The name a save box starts with: the mine name's first 8 characters,
 // blanks trimmed from both ends, followed by `extension` (".azv", ".zvk").
+// The mine name is Windows-1252 text; the file name is UTF-8, as every path.
 std::string preset_file_name(const Network& net, const char* extension);
 
 // The settings of one file box of the File menu.
@@ -55,8 +63,10 @@ struct FileBox {
 };
 
 // Sets up the main window's common dialog as `box` and shows it; true when a
-// file was chosen (CommonDialog::FileName). A cancel is silent; any other
-// failure of the box shows Msg_Failed_Command with the command's caption.
+// file was chosen (CommonDialog::FileName). A save box starts in the last
+// data folder, an open box in the folder of the last name chosen. A cancel is
+// silent; any other failure of the box shows Msg_Failed_Command with the
+// command's caption.
 bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net);
 
 // When no data check was run since the data were last read or stored

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 
+#include "messages/data_messages.h"
 #include "platform/core/error.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
@@ -29,19 +31,28 @@ QRect cell_rect_for(const FlexGrid& grid, const QWidget& editor) {
 // but no new user input: a key typed meanwhile waits for the edit to end.
 void process_pending_events() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-void give_focus_and_wait(FlexGrid& grid) {
+// Gives the grid the focus, whose owner writes the edit and hides the text
+// box; false when the owner refused the edit (Edit_Box_Text), which leaves
+// the text box open.
+bool give_focus_and_wait(FlexGrid& grid, const QWidget& box) {
   grid.SetFocus();
   process_pending_events();
+  return qobject_cast<const QLineEdit*>(&box) == nullptr || !box.isVisible();
 }
 
 }  // namespace
 
 void Show_Edit_Box(FlexGrid& grid, QLineEdit& box, std::int16_t& KeyAscii) {
   if (KeyAscii < 0 || KeyAscii > 32) {
-    // The grid hands Windows-1252 codes; a code outside one byte types '?'.
-    const char typed = KeyAscii > 255 || KeyAscii < 0 ? '?' : static_cast<char>(KeyAscii);
-    box.setText(to_qstring(std::string(1, typed)));
-    box.setCursorPosition(1);
+    // The grid hands Windows-1252 codes, and -1 for a character the code
+    // page lacks, which it keeps as typed; any other code types '?'.
+    if (KeyAscii < 0 && !grid.last_typed().isEmpty()) {
+      box.setText(grid.last_typed());
+    } else {
+      const char typed = KeyAscii > 255 || KeyAscii < 0 ? '?' : static_cast<char>(KeyAscii);
+      box.setText(to_qstring(std::string(1, typed)));
+    }
+    box.setCursorPosition(static_cast<int>(box.text().size()));
   } else {
     box.setText(to_qstring(grid.Text()));
     box.setCursorPosition(std::min<int>(1000, static_cast<int>(box.text().size())));
@@ -66,10 +77,24 @@ void Show_Edit_List(FlexGrid& grid, QComboBox& list, const std::vector<std::stri
   list.repaint();
 }
 
+std::optional<std::string> Edit_Box_Text(FlexGrid& grid, QLineEdit& box) {
+  const QString outside = first_character_outside_code_page(box.text());
+  if (outside.isEmpty()) return from_qstring(box.text());
+  Msg_Character_Not_Stored(outside.toStdString(), static_cast<std::int32_t>(outside.toUcs4().value(0)));
+  box.setVisible(true);
+  box.setFocus(Qt::OtherFocusReason);
+  // A click on another cell gave the grid the focus before its press: with
+  // the grid disabled until the press has passed, the press neither moves the
+  // current cell away from the open edit nor has the edit refused again.
+  grid.setEnabled(false);
+  QTimer::singleShot(0, &grid, [&grid] { grid.setEnabled(true); });
+  return std::nullopt;
+}
+
 void Edit_Box_KeyDown(FlexGrid& grid, QWidget& box, std::int16_t& KeyCode, std::int16_t& /*Shift*/) {
   switch (KeyCode) {
     case 13: {
-      give_focus_and_wait(grid);
+      if (!give_focus_and_wait(grid, box)) break;
       const std::int16_t move = the_network().Opt_Move_Sel;
       if (move == 0) {
         if (grid.Row() < grid.Rows() - 1) grid.Set_Row(grid.Row() + 1);
@@ -83,11 +108,11 @@ void Edit_Box_KeyDown(FlexGrid& grid, QWidget& box, std::int16_t& KeyCode, std::
       grid.SetFocus();
       break;
     case 38:
-      give_focus_and_wait(grid);
+      if (!give_focus_and_wait(grid, box)) break;
       if (grid.Row() > grid.FixedRows()) grid.Set_Row(grid.Row() - 1);
       break;
     case 40:
-      give_focus_and_wait(grid);
+      if (!give_focus_and_wait(grid, box)) break;
       if (grid.Row() < grid.Rows() - 1) grid.Set_Row(grid.Row() + 1);
       break;
     default:

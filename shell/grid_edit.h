@@ -7,7 +7,8 @@
 // and steer it. The owner decides which cells may be edited, opens the editor
 // from the grid's KeyPress (with the typed character) and DblClick (with 32),
 // and writes the editor's text into the cell itself, from the grid's
-// GotFocus and LeaveCell handlers. So:
+// GotFocus and LeaveCell handlers, taking the text box's text through
+// Edit_Box_Text and hiding the box only when it gave one. So:
 // - Enter, Up and Down in the editor give the grid the focus, whose GotFocus
 //   handler writes the edit and hides the editor, then move the current cell
 //   (its LeaveCell then finds the editor hidden);
@@ -28,6 +29,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,9 @@ class FlexGrid;
 
 // Lays the text box over the grid's current cell and starts it. KeyAscii
 // (a Windows-1252 character code) below 0 or above 32 becomes the box's text
-// with the caret after it: typing into a cell replaces its text. From 0 to 32
+// with the caret after it: typing into a cell replaces its text. A negative
+// code is a character the code page lacks: the box takes it as the grid
+// keeps it (FlexGrid::last_typed), so that Edit_Box_Text can refuse it. From 0 to 32
 // (control keys, the blank a double click sends) the box takes the cell's
 // text with the caret at its end. The box is shown, raised and focused.
 void Show_Edit_Box(FlexGrid& grid, QLineEdit& box, std::int16_t& KeyAscii);
@@ -52,8 +56,18 @@ void Show_Edit_Box(FlexGrid& grid, QLineEdit& box, std::int16_t& KeyAscii);
 // shown, focused and repainted.
 void Show_Edit_List(FlexGrid& grid, QComboBox& list, const std::vector<std::string>& names, std::int16_t& count);
 
+// The text box's text as Windows-1252 bytes, for the owner to write into the
+// current cell. Text holding a character the code page lacks is never
+// written as '?': the edit is refused with Msg_Character_Not_Stored, which
+// names the character; the box stays open over its cell with the text as
+// typed and takes the focus back, and the result is empty. The grid takes no
+// mouse press until the pending events have run, so the click that left the
+// box neither moves the current cell nor is refused twice.
+std::optional<std::string> Edit_Box_Text(FlexGrid& grid, QLineEdit& box);
+
 // The keys that end or move an edit, by virtual-key code; every other key
-// does nothing here. Shift is not read.
+// does nothing here. Shift is not read. When the owner refused the edit of a
+// text box (it is still open after the grid got the focus), nothing moves.
 // - 13 Enter: the grid gets the focus and pending window events run; then the
 //   current cell moves one row down (the network's Opt_Move_Sel 0) or one
 //   column right (1) unless it is on the last row or column. It never wraps.

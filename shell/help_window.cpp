@@ -35,7 +35,7 @@ void Show_Help_Contents() {
     g_help->resize(640, 600);
   }
   auto* browser = g_help->findChild<QTextBrowser*>("txtHelp");
-  const QString path = to_qstring(Help_File);
+  const QString path = path_to_qstring(Help_File);
   if (QFileInfo(path).isFile()) {
     browser->setSource(QUrl::fromLocalFile(path));
     browser->moveCursor(QTextCursor::Start);  // the contents stand at the top

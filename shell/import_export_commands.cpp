@@ -64,7 +64,9 @@ void ZORVAK60::mnuFileComExport_Click() {
     }
     // The export is a copy: the current data file and the recent files stay.
     // Only a set written whole counts as the data stored.
-    if (saved) net.Check_Count = 0;
+    if (!saved) return;
+    net.Check_Count = 0;
+    remember_data_folder(cmnDlgZORVAK.FileName);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Export menu");

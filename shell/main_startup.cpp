@@ -6,6 +6,7 @@
 #include "model/init_data.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/services.h"
+#include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 
@@ -45,7 +46,7 @@ void Main() {
   step([] { zorvak60().show_recent_files(); });
   step([] { Init_Data(the_network()); });
   step([&] {
-    const QString data = QString::fromStdString(folder) + "DATA";
+    const QString data = path_to_qstring(folder) + "DATA";
     if (QFileInfo(data).isDir()) QDir::setCurrent(data);
   });
   step([&] {

@@ -37,7 +37,7 @@ void ZORVAK60::show_recent_files() {
     if (!Recent_File(i).empty()) {
       any = true;
       // The path itself, without number or access key: an '&' in it is shown.
-      entry->setText(to_qstring(Recent_File(i)).replace('&', "&&"));
+      entry->setText(path_to_qstring(Recent_File(i)).replace('&', "&&"));
       entry->setVisible(true);
     }
   }

@@ -27,8 +27,8 @@ QStringList split_filters(const std::string& filter) {
 }
 
 QString start_folder(const CommonDialog& d) {
-  if (!d.InitDir.empty()) return to_qstring(d.InitDir);
-  if (!d.FileName.empty()) return QFileInfo(to_qstring(d.FileName)).absolutePath();
+  if (!d.InitDir.empty()) return path_to_qstring(d.InitDir);
+  if (!d.FileName.empty()) return QFileInfo(path_to_qstring(d.FileName)).absolutePath();
   return QDir::currentPath();
 }
 
@@ -45,11 +45,11 @@ bool run_file_box(CommonDialog& d, CommonDialog::Box box) {
     dialog.setNameFilters(filters);
     if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);
   }
-  if (!d.FileName.empty()) dialog.selectFile(QFileInfo(to_qstring(d.FileName)).fileName());
+  if (!d.FileName.empty()) dialog.selectFile(QFileInfo(path_to_qstring(d.FileName)).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().first();
-  d.FileName = from_qstring(chosen);
-  d.FileTitle = from_qstring(QFileInfo(chosen).fileName());
+  d.FileName = path_from_qstring(chosen);
+  d.FileTitle = path_from_qstring(QFileInfo(chosen).fileName());
   if (!filters.isEmpty()) d.FilterIndex = static_cast<std::int16_t>(filters.indexOf(dialog.selectedNameFilter()) + 1);
   return true;
 }

@@ -31,7 +31,9 @@ class CommonDialog {
   CommonDialog(const CommonDialog&) = delete;
   CommonDialog& operator=(const CommonDialog&) = delete;
 
-  // ---- Properties (texts are Windows-1252 bytes) ---------------------------
+  // ---- Properties ------------------------------------------------------------
+  // FileName, FileTitle and InitDir are paths of the file system's bytes
+  // (UTF-8); the other texts are Windows-1252 bytes.
   std::string FileName;          // full path of the file chosen last
   std::string FileTitle;         // that file's name without its folder
   std::string Filter;            // "description|pattern|description|pattern"; ';' between patterns of one entry

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/core/error.h"
 #include "platform/qt/clip_text.h"
@@ -93,26 +94,34 @@ bool is_navigation_key(int key) {
   }
 }
 
-// The character a key types, as its Windows-1252 code; -1 when it types none.
-int typed_code(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return -1;
+// The character a key types (a carriage return for Enter, an escape, a
+// backspace); nothing for a key that types none.
+std::optional<QString> typed_character(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return std::nullopt;
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return QString(QChar(13));
     case Qt::Key_Escape:
-      return 27;
+      return QString(QChar(27));
     case Qt::Key_Backspace:
-      return 8;
+      return QString(QChar(8));
     default:
       break;
   }
   const QString text = event.text();
-  if (text.isEmpty()) return -1;
+  if (text.isEmpty()) return std::nullopt;
   const QChar first = text.at(0);
-  if (first.unicode() < 32 || first.unicode() == 127) return -1;
-  const std::string bytes = from_qstring(text.left(first.isHighSurrogate() ? 2 : 1));
-  return bytes.empty() ? -1 : static_cast<unsigned char>(bytes[0]);
+  if (first.unicode() < 32 || first.unicode() == 127) return std::nullopt;
+  return text.left(first.isHighSurrogate() ? 2 : 1);
+}
+
+// One typed character as KeyPress hands it: its Windows-1252 code, or -1 for
+// a character the code page lacks.
+std::int16_t key_ascii_of(const QString& character) {
+  if (!first_character_outside_code_page(character).isEmpty()) return -1;
+  const std::string bytes = from_qstring(character);
+  return bytes.empty() ? std::int16_t{-1} : static_cast<std::int16_t>(static_cast<unsigned char>(bytes[0]));
 }
 
 }  // namespace
@@ -962,9 +971,9 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     if (code != 0) navigate(*event);
     used = true;
   } else {
-    const int typed = typed_code(*event);
-    if (typed >= 0) {
-      std::int16_t KeyAscii = static_cast<std::int16_t>(typed);
+    if (const std::optional<QString> typed = typed_character(*event)) {
+      last_typed_ = *typed;
+      std::int16_t KeyAscii = key_ascii_of(*typed);
       emit KeyPress(KeyAscii);
       used = true;
     }
@@ -977,10 +986,11 @@ void FlexGrid::inputMethodEvent(QInputMethodEvent* event) {
   const QString text = event->commitString();
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const std::string bytes = from_qstring(text.mid(i, n));
+    const QString character = text.mid(i, n);
     i += n - 1;
-    if (bytes.empty() || static_cast<unsigned char>(bytes[0]) < 32) continue;
-    std::int16_t KeyAscii = static_cast<unsigned char>(bytes[0]);
+    if (character.at(0).unicode() < 32) continue;
+    last_typed_ = character;
+    std::int16_t KeyAscii = key_ascii_of(character);
     emit KeyPress(KeyAscii);
   }
   event->accept();

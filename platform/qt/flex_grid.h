@@ -187,6 +187,10 @@ class FlexGrid : public QTableView {
   // The control's Tag: a text the owning window keeps with the grid.
   std::string Tag;
 
+  // The character of the last KeyPress as it was typed, so that one the code
+  // page lacks (KeyAscii -1) is not lost.
+  const QString& last_typed() const { return last_typed_; }
+
   // The base class selects all from the corner button and Ctrl+A; this grid
   // selects only as described above.
   void selectAll() override {}
@@ -196,8 +200,8 @@ class FlexGrid : public QTableView {
   void Click();
   void DblClick();
   // A typed character as its Windows-1252 code: 13 Enter, 27 Escape, 8
-  // Backspace, 32 and up printable characters ('?' for one the code page
-  // lacks). Keys held with Ctrl or Alt type nothing.
+  // Backspace, 32 and up printable characters, -1 for one the code page
+  // lacks (last_typed() holds it). Keys held with Ctrl or Alt type nothing.
   void KeyPress(std::int16_t& KeyAscii);
   // Every key going down, as its virtual-key code (38 Up ...; 0 for a key
   // without one), with the shift state (1 Shift, 2 Ctrl, 4 Alt).
@@ -302,6 +306,7 @@ class FlexGrid : public QTableView {
 
   Drag drag_ = DragNone;        // what moving the mouse with the left button down selects
   bool click_pending_ = false;  // a release of the left button raises Click
+  QString last_typed_;          // see last_typed()
 };
 
 // Windows virtual-key code of a key (13 Enter, 27 Escape, 37 to 40 the

@@ -122,17 +122,17 @@ LocalDateTime SystemClock::now() const {
 }
 
 std::string ApplicationFolder::program_folder() const {
-  std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  std::string folder = path_from_qstring(QCoreApplication::applicationDirPath());
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }
 
 std::string ApplicationFolder::writable_folder() const {
   const std::string folder = program_folder();
-  if (QFileInfo(QString::fromStdString(folder)).isWritable()) return folder;
+  if (QFileInfo(path_to_qstring(folder)).isWritable()) return folder;
   const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   QDir().mkpath(config);
-  return QDir(config).absolutePath().toStdString() + "/";
+  return path_from_qstring(QDir(config).absolutePath()) + "/";
 }
 
 QtServices::QtServices() : scope_(Services{&message_box_, &input_box_, &pointer_, &clock_, &folder_}) {}

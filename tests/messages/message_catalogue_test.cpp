@@ -198,6 +198,20 @@ std::vector<Case> file_and_general_cases() {
                       "Recomendation: Please save as different file name.\r")},
       {"File_Not_Found", tells([](World&) { Msg_File_Not_Found("/data/mine.azv"); }),
        ok_information("Not found \"/data/mine.azv\"file.\rPlease Try Again.")},
+      // A path is UTF-8: Windows-1252 in the text; exactly, below it, when the code page lacks a character.
+      {"File_Not_Found_Latin", tells([](World&) {
+         Msg_File_Not_Found(
+             "/donn\xC3\xA9"
+             "es/a.azv");
+       }),
+       ok_information("Not found \"/donn\xE9"
+                      "es/a.azv\"file.\rPlease Try Again.")},
+      {"File_Not_Found_Cyrillic", tells([](World&) { Msg_File_Not_Found("/\xD0\x96/a.azv"); }),
+       [] {
+         MessageBoxRequest r = ok_information("Not found \"/?/a.azv\"file.\rPlease Try Again.");
+         r.detail = "/\xD0\x96/a.azv";
+         return r;
+       }()},
       {"View_File_Missing", tells([](World&) { Msg_View_File_Missing(); }),
        ok_information("Not found view file.\rPlease Try Again.")},
       {"Airway_Total_IsTheCapacity", tells([](World& w) {
@@ -267,6 +281,16 @@ std::vector<Case> row_editing_cases() {
        ok_cancel_information("Delete line #4 in Intake Folder!"), answer::Ok, answer::Ok},
       {"Cell_Readonly", tells([](World&) { Msg_Cell_Readonly(); }),
        ok_exclamation("This sel can't input data.", kBeep)},
+      // The character, outside the code page, stands in UTF-8 below the text.
+      {"Character_Not_Stored", tells([](World&) { Msg_Character_Not_Stored("\xF0\x9F\x98\x80", 0x1F600); }),
+       [] {
+         MessageBoxRequest r = ok_exclamation(
+             "The typed text holds a character that the data cannot keep.\r"
+             "Replace it, or press Esc to leave the cell as it was.",
+             kBeep);
+         r.detail = "\"\xF0\x9F\x98\x80\" (U+1F600)";
+         return r;
+       }()},
       {"Input_Airway_Row", tells([](World& w) { Msg_Input_Airway_Row(w.grid, 12); }),
        ok_exclamation("Please input airway 1-2 data on row No. 12", kBeep)},
       {"Input_Node_Row", tells([](World&) { Msg_Input_Node_Row(3); }),

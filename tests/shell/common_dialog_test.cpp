@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <filesystem>
 
 #include "platform/core/error.h"
 #include "tests/support/modal.h"
@@ -100,6 +102,55 @@ TEST(CommonDialog, QtSaveBoxGivesTheChosenPath) {
   d.ShowSave();
   EXPECT_EQ(d.FileName, folder.file("Sample.azv"));
   EXPECT_EQ(d.FileTitle, "Sample.azv");
+}
+
+// A folder and a file named outside ASCII: the box starts in the folder given
+// as the file system's bytes and hands the chosen path back as those bytes.
+TEST(CommonDialog, QtBoxesTakeAndGiveFolderAndFileNamesAsTheFileSystemsBytes) {
+  testing::TempDir folder;
+  const std::string cyrillic = folder.file("\xD1\x88\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0");  // "шахта"
+  const std::string latin = folder.file(
+      "donn\xC3\xA9"
+      "es");  // "données"
+  const std::string file =
+      "S\xC3\xBC"
+      "d mine.azv";  // "Süd mine.azv"
+  std::filesystem::create_directories(cyrillic);
+  std::filesystem::create_directories(latin);
+  testing::write_bytes(std::filesystem::path(latin) / file, "ZORVAK Data File Version 6\r\n");
+  CommonDialog d;
+  d.Filter = "ZORVAK Data | *.azv";
+  QString directory;
+  const auto choose = [&directory](const QString& chosen) {
+    testing::when_modal_shown([&directory, chosen](QWidget* box) {
+      auto* dialog = qobject_cast<QFileDialog*>(box);
+      ASSERT_NE(dialog, nullptr);
+      directory = dialog->directory().absolutePath();
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");  // typed as the user types it
+      ASSERT_NE(name, nullptr);
+      name->setText(chosen);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+  };
+
+  // The open box: a folder given as InitDir, an existing file chosen in another one.
+  d.Flags = CommonDialog::FileMustExist;
+  d.InitDir = cyrillic;
+  choose(QString::fromUtf8(latin + "/" + file));
+  d.ShowOpen();
+  EXPECT_EQ(directory, QString::fromUtf8(cyrillic));
+  EXPECT_EQ(d.FileName, latin + "/" + file);
+  EXPECT_EQ(d.FileTitle, file);
+
+  // The save box: the folder of the last name, a new name typed there.
+  d.Flags = CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly;
+  d.InitDir.clear();
+  d.FileName = cyrillic + "/" + file;
+  choose(QString::fromUtf8("\xD0\x96.azv"));  // "Ж.azv", typed as the name
+  d.ShowSave();
+  EXPECT_EQ(directory, QString::fromUtf8(cyrillic));
+  EXPECT_EQ(d.FileName, cyrillic + "/\xD0\x96.azv");
+  EXPECT_EQ(d.FileTitle, "\xD0\x96.azv");
 }
 
 }  // namespace

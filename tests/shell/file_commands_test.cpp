@@ -21,6 +21,7 @@
 #include "model/init_data.h"
 #include "model/ver5/import.h"
 #include "model/ver6/ver6_file.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/error.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
@@ -47,7 +48,7 @@ const char* const kReadFailure = "Sorry, failed Read Ver.6 Data File command.";
 // A file box as a command set it up.
 struct BoxSeen {
   Box box;
-  std::string title, filter, file_name;
+  std::string title, filter, file_name, init_dir;
   std::int32_t flags;
   bool cancel_error;
 };
@@ -132,7 +133,7 @@ class FileCommandsTest : public testing::ShellTest {
 
  private:
   bool run_box(CommonDialog& d, Box box) {
-    boxes_seen.push_back({box, d.DialogTitle, d.Filter, d.FileName, d.Flags, d.CancelError});
+    boxes_seen.push_back({box, d.DialogTitle, d.Filter, d.FileName, d.InitDir, d.Flags, d.CancelError});
     if (choices.empty()) {
       ADD_FAILURE() << "unexpected file box \"" << d.DialogTitle << "\"";
       return false;
@@ -166,6 +167,10 @@ TEST(PresetFileName, IsTheMineNamesFirstEightCharactersTrimmedWithTheExtension) 
       {"ABCDEFGHIJKL", "ABCDEFGH.azv"},
       {" North Mine ", "North M.azv"},
       {"            ", ".azv"},
+      {"S\xFC"
+       "d mine    ",
+       "S\xC3\xBC"
+       "d mine.azv"},  // a Windows-1252 name becomes a UTF-8 file name
   };
   auto net = Network::create();
   for (const auto& [mine, preset] : cases) {
@@ -591,6 +596,147 @@ TEST_P(FailedReads, LeaveTheNetworkTheCurrentFileTheRecentFilesAndTheWindowsAsTh
 INSTANTIATE_TEST_SUITE_P(OpenRecentAndImport, FailedReads,
                          ::testing::Values(FailedRead{"open", kReadFailure}, FailedRead{"recent file", kReadFailure},
                                            FailedRead{"import", "Sorry, failed "}));
+
+// ---- Folders and file names outside ASCII -----------------------------------------------
+
+bool is_utf8(const std::string& bytes) { return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes; }
+
+// "Süd mine" in UTF-8, the name the files take.
+const std::string kSued =
+    "S\xC3\xBC"
+    "d mine";
+
+// Each case works in a sub-folder of the test folder whose name is outside ASCII.
+class NonAsciiPaths : public FileCommandsTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::string sub() const { return GetParam(); }
+  std::string path(const std::string& name) const { return folder.file(sub() + "/" + name); }
+  // Every file below the sub-folder, by its name relative to it.
+  std::set<std::string> names_on_disk() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.file(sub())))
+      names.insert(fs::relative(entry.path(), folder.file(sub())).string());
+    return names;
+  }
+};
+
+TEST_P(NonAsciiPaths, OpenSaveAsAndTheRecentFilesKeepTheNamesAndTheData) {
+  const std::string source = put(sub() + "/rich.azv", ver6_fixture("rich.azv"));
+  const std::string saved = path(kSued + ".azv");
+  choose(source);
+  click("mnuFileComOpen");
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+
+  expect_check_question();
+  choose(saved);
+  click("mnuFileComSaveAs");
+  ASSERT_EQ(boxes_seen.size(), 2u);
+  EXPECT_EQ(boxes_seen[1].init_dir, folder.file(sub()) + "/") << "Save As starts in the folder of the opened file";
+  EXPECT_EQ(boxes_seen[1].file_name, "Rich min.azv");
+  EXPECT_EQ(testing::read_bytes(saved), ver6_fixture("rich.azv"));
+  EXPECT_EQ(Recent_File(0), saved);
+  EXPECT_EQ(w.item("mnuFileComPrefile", 0)->text(), QString::fromUtf8(saved));
+
+  click("mnuFileComNew");
+  click("mnuFileComPrefile", 0);
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  click("mnuFileComNew");
+  choose(saved);
+  click("mnuFileComOpen");
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  EXPECT_EQ(current_data_file().path, saved);
+
+  for (const std::string& name : names_on_disk()) EXPECT_TRUE(is_utf8(name)) << name;
+  EXPECT_EQ(names_on_disk(), (std::set<std::string>{"rich.azv", kSued + ".azv"}));
+}
+
+TEST_P(NonAsciiPaths, ImportExportAndTheRecentIndexKeepTheNamesAndTheData) {
+  const std::string ascii_index = put_rich_set("ascii");
+  const std::string index = put_rich_set(sub() + "/set");
+  const auto expected = imported_rich_set(ascii_index);
+  choose(index);
+  click("mnuFileComImport");
+  EXPECT_EQ(network_differences(*expected, the_network()), std::vector<std::string>{});
+  EXPECT_EQ(Recent_File(0), index);
+
+  // Exported under a name outside ASCII: every component takes it.
+  const std::string exported = path(kSued + ".zvk");
+  expect_check_question();
+  choose(exported);
+  click("mnuFileComExport");
+  ASSERT_EQ(boxes_seen.size(), 2u);
+  EXPECT_EQ(boxes_seen[1].init_dir, folder.file(sub() + "/set/")) << "Export starts in the folder of the imported set";
+  EXPECT_EQ(testing::lines_of(testing::read_bytes(exported)).front(), kSued);
+  for (const auto& entry : fs::directory_iterator(std::string(ZORVAK_FIXTURES_DIR) + "/ver5/rich")) {
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".zvk") continue;
+    EXPECT_EQ(testing::read_bytes(path(kSued + extension)), ver5_fixture("rich/rich" + extension)) << extension;
+  }
+  for (const std::string& name : names_on_disk()) EXPECT_TRUE(is_utf8(name)) << name;
+
+  click("mnuFileComNew");
+  choose(exported);
+  click("mnuFileComImport");
+  EXPECT_EQ(network_differences(*expected, the_network()), std::vector<std::string>{});
+  click("mnuFileComNew");
+  click("mnuFileComPrefile", 0);  // the exported set, imported last
+  EXPECT_EQ(network_differences(*expected, the_network()), std::vector<std::string>{});
+  EXPECT_EQ(current_data_file().path, exported);
+}
+
+TEST_P(NonAsciiPaths, AMissingRecentFileShowsItsPathExactly) {
+  const std::string gone = path(kSued + ".azv");
+  Recent_File(0) = gone;
+  w.show_recent_files();
+  // The box's text is Windows-1252: a path the code page spells whole is the
+  // text alone; any other also stands exactly, in UTF-8, below the text.
+  const std::string spelt = utf8_to_cp1252(gone);
+  const bool whole = cp1252_to_utf8(spelt) == gone;
+  services.boxes.expect({"Not found \"" + spelt + "\"file.\rPlease Try Again.", "ZORVAK for Windows",
+                         MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, true, whole ? "" : gone});
+  click("mnuFileComPrefile", 0);
+  EXPECT_EQ(Recent_File(0), gone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, NonAsciiPaths,
+                         ::testing::Values("donn\xC3\xA9"
+                                           "es",
+                                           "\xD1\x88\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0"),
+                         [](const auto& info) { return info.index == 0 ? "Latin" : "Cyrillic"; });
+
+TEST_F(FileCommandsTest, SaveAsAndExportStartInTheFolderOfTheDataFileLastOpenedSavedOrImported) {
+  const std::string a = put("a/rich.azv", ver6_fixture("rich.azv"));
+  const std::string set = put_rich_set("b");
+  fs::create_directories(folder.file("c"));
+  const auto last_save_box_folder = [this] {
+    for (auto it = boxes_seen.rbegin(); it != boxes_seen.rend(); ++it)
+      if (it->box == Box::Save) return it->init_dir;
+    return std::string("(no save box)");
+  };
+
+  expect_check_question();
+  choose("");
+  click("mnuFileComSaveAs");
+  EXPECT_EQ(last_save_box_folder(), "") << "no data file yet: the box's own choice";
+  choose(a);
+  click("mnuFileComOpen");
+  expect_check_question();
+  choose("");
+  click("mnuFileComExport");
+  EXPECT_EQ(last_save_box_folder(), folder.file("a/"));
+  choose(set);
+  click("mnuFileComImport");
+  expect_check_question();
+  choose(folder.file("c/saved.azv"));
+  click("mnuFileComSaveAs");
+  EXPECT_EQ(last_save_box_folder(), folder.file("b/"));
+  click("mnuFileComNew");  // the data belong to no file, the folder stays
+  expect_check_question();
+  choose("");
+  click("mnuFileComExport");
+  EXPECT_EQ(last_save_box_folder(), folder.file("c/"));
+  EXPECT_EQ(boxes_seen.back().file_name, "Sample.zvk");
+}
 
 // ---- Exit ----------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "tests/support/fake_services.h"
 
 namespace zorvak {
 namespace {
@@ -79,7 +82,9 @@ class Owner {
  private:
   void commit_box() {
     events.push_back("commit");
-    grid_.Set_TextMatrix(grid_.Row(), grid_.Col(), from_qstring(txtEdit->text()));
+    const std::optional<std::string> text = Edit_Box_Text(grid_, *txtEdit);
+    if (!text) return;
+    grid_.Set_TextMatrix(grid_.Row(), grid_.Col(), *text);
     txtEdit->hide();
   }
 
@@ -277,6 +282,83 @@ TEST_F(GridEditTest, CtrlVInAnOpenBoxPastesIntoTheBoxNotTheGrid) {
   EXPECT_EQ(owner->txtEdit->text(), "e77");
   EXPECT_EQ(grid_pastes, 0);
   EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
+}
+
+// ---- Text the code page lacks ---------------------------------------------------------------
+
+// How the user ends an edit: Enter, Up or Down in the box, or a click on cell (4, 3).
+struct EndCase {
+  const char* name;
+  Qt::Key key;  // Qt::Key_unknown: the click
+  std::int32_t then_row, then_col;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndCase& c) { return os << c.name; }
+
+class RefusedEdits : public GridEditTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  void end_edit() {
+    if (GetParam().key == Qt::Key_unknown) {
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 2)).center());
+    } else {
+      QTest::keyClick(owner->txtEdit, GetParam().key);
+    }
+    QCoreApplication::processEvents();
+  }
+
+  testing::TestServices services;
+};
+
+TEST_P(RefusedEdits, AreNotStoredAsQuestionMarksButKeepTheBoxOpenWithTheTypedText) {
+  show();
+  start_edit(2, 2, "");
+  owner->txtEdit->insert(QString::fromUtf8("\u0416x"));  // "eЖx"
+  services.boxes.expect(
+      {"The typed text holds a character that the data cannot keep.\r"
+       "Replace it, or press Esc to leave the cell as it was.",
+       "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true, "\"\u0416\" (U+0416)"});
+  end_edit();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
+  EXPECT_TRUE(owner->txtEdit->isVisible());
+  EXPECT_EQ(owner->txtEdit->text(), QString::fromUtf8("e\u0416x"));
+  EXPECT_TRUE(owner->txtEdit->hasFocus());
+  EXPECT_EQ(owner->txtEdit->geometry(), grid->cell_rect(2, 2).translated(grid->pos())) << "still over its cell";
+  EXPECT_EQ(grid->Row(), 2) << "nothing moved";
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_TRUE(grid->isEnabled());
+
+  // Put right, the same way of ending writes the cell it was typed for.
+  owner->txtEdit->setText(QString::fromUtf8("e\u00E9x"));
+  end_edit();
+  EXPECT_EQ(grid->TextMatrix(2, 2), "e\xE9x");
+  EXPECT_FALSE(owner->txtEdit->isVisible());
+  EXPECT_EQ(grid->Row(), GetParam().then_row);
+  EXPECT_EQ(grid->Col(), GetParam().then_col);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RefusedEdits,
+                         ::testing::Values(EndCase{"Enter", Qt::Key_Return, 3, 2}, EndCase{"Up", Qt::Key_Up, 1, 2},
+                                           EndCase{"Down", Qt::Key_Down, 3, 2},
+                                           EndCase{"Click", Qt::Key_unknown, 4, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridEditTest, ACharacterTheCodePageLacksTypedOnTheGridOpensTheBoxWithIt) {
+  testing::TestServices services;
+  show();
+  grid->SetFocus();
+  grid->Set_Row(1);
+  grid->Set_Col(1);
+  QKeyEvent zhe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u0416"));
+  QApplication::sendEvent(grid, &zhe);
+  EXPECT_EQ(owner->txtEdit->text(), QString::fromUtf8("\u0416"));
+  EXPECT_EQ(owner->txtEdit->cursorPosition(), 1);
+  services.boxes.expect_text_containing("cannot keep");
+  QTest::keyClick(owner->txtEdit, Qt::Key_Return);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "1.1");
+  EXPECT_TRUE(owner->txtEdit->isVisible());
+  QTest::keyClick(owner->txtEdit, Qt::Key_Escape);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "1.1");
 }
 
 // ---- The drop-down list ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QTextBrowser>
 #include <QWidget>
+#include <filesystem>
 
 #include "shell/app_state.h"
 #include "tests/shell/shell_fixture.h"
@@ -41,6 +42,16 @@ TEST_F(ShellTest, HelpWithoutItsFileSaysSoInTheHelpWindow) {
   Show_Help_Contents();
   ASSERT_NE(help_window(), nullptr);
   EXPECT_TRUE(help_window()->findChild<QTextBrowser*>("txtHelp")->toPlainText().contains("cannot be found"));
+}
+
+TEST_F(ShellTest, HelpInAFolderNamedOutsideAsciiIsFound) {
+  const std::string help = folder.file("\xD1\x88\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0") + "/zorvak-help.html";  // "шахта/"
+  std::filesystem::create_directories(std::filesystem::path(help).parent_path());
+  testing::write_bytes(help, "<html><body><h1>Contents</h1></body></html>");
+  Help_File = help;
+  Show_Help_Contents();
+  ASSERT_NE(help_window(), nullptr);
+  EXPECT_EQ(help_window()->findChild<QTextBrowser*>("txtHelp")->toPlainText(), "Contents");
 }
 
 }  // namespace

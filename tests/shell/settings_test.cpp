@@ -188,6 +188,24 @@ TEST_F(SettingsTest, StartUpMakesTheDataFolderCurrentWhenThereIsOne) {
   EXPECT_EQ(QDir::currentPath(), QString::fromStdString(folder.file("DATA")));
 }
 
+TEST_F(SettingsTest, AProgramFolderAndRecentFilesOutsideAsciiKeepTheirBytes) {
+  const std::string program = folder.file("\xD1\x88\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0") + "/";  // "шахта/"
+  const std::string recent =
+      "/donn\xC3\xA9"
+      "es/S\xC3\xBC"
+      "d mine.azv";  // "/données/Süd mine.azv"
+  QDir().mkpath(QString::fromUtf8(program + "DATA"));
+  services.folder.set(program);
+  testing::write_bytes(program + "zorvak.ini", "[Files]\r\n1=" + recent + "\r\n");
+  ZORVAK60& w = start();
+  EXPECT_EQ(Ini_File, program + "zorvak.ini");
+  EXPECT_EQ(QDir::currentPath(), QString::fromUtf8(program + "DATA"));
+  EXPECT_EQ(Help_File, program + "zorvak-help.html");
+  EXPECT_EQ(w.item("mnuFileComPrefile", 0)->text(), QString::fromUtf8(recent));
+  close_answering(w, answer::No);
+  EXPECT_NE(testing::read_bytes(program + "zorvak.ini").find("1=" + recent + "\r\n"), std::string::npos);
+}
+
 TEST_F(SettingsTest, ExitAfterTheQuestionUnloadsTheChildWindowsAndClosesTheHelpWithoutAskingAgain) {
   testing::write_bytes(folder.path() / "zorvak-help.html", "<html><body><h1>Contents</h1></body></html>");
   ZORVAK60& w = start();

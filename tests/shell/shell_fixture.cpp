@@ -20,6 +20,7 @@ ShellTest::ShellTest() : saved_registry_(shell_registry()), saved_current_folder
   the_network() = *Network::create();
   for (int i = 0; i <= 3; ++i) Recent_File(i).clear();
   current_data_file() = {};
+  last_data_folder().clear();
   Ini_File = folder.file("zorvak.ini");
   Help_File = folder.file("zorvak-help.html");
   QGuiApplication::clipboard()->clear();

@@ -1,7 +1,7 @@
 // A fixture for the tests of the main window: scripted services (message
 // boxes, a fixed clock, a temporary program folder), the window folders wired
 // as the program wires them, a fresh network, empty recent files, no current
-// data file and an empty clipboard. The main window, the help window and the registry are put back
+// data file nor last data folder and an empty clipboard. The main window, the help window and the registry are put back
 // as they were at the end.
 #pragma once
 

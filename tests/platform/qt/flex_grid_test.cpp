@@ -509,8 +509,14 @@ TEST_F(FlexGridTest, TypedKeysReachTheOwnerAndTheGridNeitherEditsNorSearches) {
   QTest::keyClick(grid, Qt::Key_Backspace);
   QKeyEvent e_acute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\u00E9"));
   QApplication::sendEvent(grid, &e_acute);
-  EXPECT_EQ(events, (Events{"KeyDown 88/0", "KeyPress 120", "KeyDown 13/0", "KeyPress 13", "KeyDown 32/0",
-                            "KeyPress 32", "KeyDown 8/0", "KeyPress 8", "KeyDown 0/0", "KeyPress 233"}));
+  EXPECT_EQ(grid->last_typed(), QString::fromUtf8("\u00E9"));
+  // A character the code page lacks is no '?': a negative code, kept as typed.
+  QKeyEvent zhe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u0416"));
+  QApplication::sendEvent(grid, &zhe);
+  EXPECT_EQ(grid->last_typed(), QString::fromUtf8("\u0416"));
+  EXPECT_EQ(events,
+            (Events{"KeyDown 88/0", "KeyPress 120", "KeyDown 13/0", "KeyPress 13", "KeyDown 32/0", "KeyPress 32",
+                    "KeyDown 8/0", "KeyPress 8", "KeyDown 0/0", "KeyPress 233", "KeyDown 0/0", "KeyPress -1"}));
   EXPECT_EQ(grid->Row(), 1) << "no search by the typed x";
   EXPECT_TRUE(grid->findChildren<QLineEdit*>().isEmpty()) << "no editor of its own";
 }

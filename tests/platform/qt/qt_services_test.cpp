@@ -98,6 +98,21 @@ TEST(Text, Windows1252BytesReachTheScreenAsUnicode) {
   EXPECT_EQ(to_display_text("a\rb\r\nc"), "a\nb\nc");
 }
 
+TEST(Text, PathsKeepTheFileSystemsBytesAndNeverPassTheCodePage) {
+  const std::string path =
+      "/donn\xC3\xA9"
+      "es/\xD1\x88\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0/S\xC3\xBC"
+      "d mine.azv";
+  EXPECT_EQ(path_to_qstring(path), QString::fromUtf8(path));
+  EXPECT_EQ(path_from_qstring(QString::fromUtf8(path)), path);
+  EXPECT_TRUE(first_character_outside_code_page(QString::fromUtf8("S\xC3\xBC"
+                                                                  "d \xE2\x82\xAC 5"))
+                  .isEmpty());
+  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("a\xD0\x96\xD0\xAF")), QString::fromUtf8("\xD0\x96"));
+  EXPECT_EQ(first_character_outside_code_page(QString::fromUtf8("\xF0\x9F\x98\x80")),
+            QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
 TEST(MousePointer, IsOneSettingNotAStack) {
   QtMousePointer p;
   p.set(pointer::Hourglass);
