@@ -4,6 +4,7 @@
 
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
+#include "model/junction_check.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/index_file.h"
 #include "platform/core/services.h"
@@ -83,6 +84,9 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
         log.note(Read_Graphic_Para_File(net, folder, name, c(component::gpr), log.slot()));
     }
     if (exists(component::opt)) log.note(Read_Option_File(net, folder, name, c(component::opt), log.slot()));
+    // A set whose readers all succeeded must still hold every airway under
+    // both ends; after a failed reader the import fails anyway.
+    if (log.all_ok()) Check_Junctions(net);
     derive_element_kinds(net);
   } catch (const std::exception& e) {
     log.fail(import_title, e);

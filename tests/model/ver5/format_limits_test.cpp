@@ -55,12 +55,12 @@ const Limit limits[] = {
     {"a comment longer than 12 characters keeps its first 12",
      [](Network& net) {
        net.Node_Comm(6) = "North shaft top";
-       net.Airway_Comm(3, 2) = "Face east, upper level";
+       net.Airway_Comm(3, 2) = net.Airway_Comm(4, 1) = "Face east, upper level";
        net.AFan_Comm(1) = "Auxiliary fan in the fan drift";
      },
      [](Network& net) {
        net.Node_Comm(6) = "North shaft ";
-       net.Airway_Comm(3, 2) = "Face east, u";
+       net.Airway_Comm(3, 2) = net.Airway_Comm(4, 1) = "Face east, u";
        net.AFan_Comm(1) = "Auxiliary fa";
      }},
     {"a comment shorter than 12 characters comes back padded to 12", [](Network& net) { net.Intake_Comm(1) = "East"; },

@@ -141,6 +141,13 @@ const Malformed malformed[] = {
      "rich.arw",
      replace(0, "  12.5  13.2", " -12.5   0.0"),
      {airway_title}},
+    // Every reader succeeds, but an airway would stand under one end only, or
+    // its two lines disagree: the import fails naming the airway.
+    {"an airway line missing at one end",
+     "rich.arw",
+     [](Lines& lines) { lines.erase(lines.begin() + 1); },
+     {"Import Ver.4 and 5 Data"}},
+    {"the two lines of an airway disagree", "rich.arw", replace(4, "0.125", "0.126"), {"Import Ver.4 and 5 Data"}},
 };
 
 class MalformedSet : public testing::Ver5Test {};

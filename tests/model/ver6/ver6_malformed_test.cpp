@@ -3,7 +3,9 @@
 // itself as they were. Run under the sanitizers, none may crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "model/ver6/ver6_file.h"
@@ -99,6 +101,59 @@ TEST_F(MalformedVer6, VersionLineIsJudgedByItsLastCharacterOnly) {
   text.replace(0, text.find('\r'), "Version 6? No: 6");
   auto net = read_ok(put_file("odd_first_line.azv", text));
   EXPECT_EQ(net->NNode, 2);
+}
+
+// Airways a file holds at one end only, or with two lines that disagree, once
+// read as airways under one node only; the flow calculation then solved
+// another mine and called its results valid.
+TEST_F(MalformedVer6, AnAirwayNotHeldAlikeUnderBothEndsFailsTheReadNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> edit;
+    const char* reason;
+  };
+  auto replace_line = [](std::vector<std::string>& lines, const std::string& start, const std::string& by) {
+    for (std::string& l : lines)
+      if (l.rfind(start, 0) == 0) {
+        l = by.empty() ? std::string("\x01drop") : by + l.substr(by.size());
+        return;
+      }
+    FAIL() << "no line starting with " << start;
+  };
+  auto drop_marked = [](std::vector<std::string>& lines) {
+    lines.erase(std::remove(lines.begin(), lines.end(), std::string("\x01drop")), lines.end());
+  };
+  const Case cases[] = {
+      {"the line at one end missing",
+       [&](auto& lines) {
+         replace_line(lines, "  7    2", "");
+         drop_marked(lines);
+       },
+       "airway 2-7 is held under node 2 only"},
+      {"node 0 at one end", [&](auto& lines) { replace_line(lines, "  7    2", "  7    0"); },
+       "airway 2-7 is held under node 2 only"},
+      {"the two lines disagree",
+       [&](auto& lines) { replace_line(lines, "  3    2       0.125", "  3    2       0.126"); },
+       "airway 2-3 has another resistance at node 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = fixture_with("rich.azv", c.edit);
+    services.boxes.expect_text_containing(testing::read_failure_text);
+    auto net = cleared_network();
+    std::string failure;
+    EXPECT_FALSE(Read_Ver6_Data_File(*net, path, &failure));
+    EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+  }
+
+  // Airways side by side may stand in another order at their two ends.
+  const std::string swapped = fixture_with("rich.azv", [](auto& lines) {
+    auto first =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("  4    3", 0) == 0; });
+    ASSERT_NE(first, lines.end());
+    std::iter_swap(first, first + 1);
+  });
+  EXPECT_EQ(read_ok(swapped)->Node_NJunc(4), 3);
 }
 
 }  // namespace
