@@ -6,7 +6,7 @@ namespace zorvak::msg {
 
 const std::string CR{"\r"};
 
-std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title) {
+std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title, std::string detail) {
   MessageBoxRequest request;
   request.text = std::move(text);
   request.title = std::string(title);
@@ -14,6 +14,7 @@ std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::s
   request.icon = style.icon;
   request.default_button = style.default_button;
   request.beep = beep == Beep::Yes;
+  request.detail = std::move(detail);
   return message_box().show(request);
 }
 

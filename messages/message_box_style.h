@@ -42,7 +42,8 @@ inline constexpr BoxStyle YesNoCancelQuestionNo{MsgButtons::YesNoCancel, MsgIcon
 enum class Beep : bool { No = false, Yes = true };
 
 // Shows one modal box (after the standard beep when asked) and returns the
-// code of the pressed button.
-std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = program_title);
+// code of the pressed button. `detail` is the UTF-8 lines shown below the text.
+std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = program_title,
+                      std::string detail = std::string());
 
 }  // namespace zorvak::msg
