@@ -16,12 +16,10 @@ namespace {
 // The longest reason shown; a longer one is cut.
 constexpr std::size_t max_reason_chars = 300;
 
-// The detail lines of a failed command: the reason, with its first letter in
-// capitals, then "File: " and the path.
+// The detail lines of a failed command: the reason, then "File: " and the path.
 std::string failure_detail(const std::string& reason, const std::string& path) {
   std::string why =
       printable_text(reason.size() > max_reason_chars ? reason.substr(0, max_reason_chars) + "..." : reason);
-  if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
   std::string where = path;
   for (char& c : where)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';

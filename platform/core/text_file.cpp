@@ -162,9 +162,8 @@ FileFailure open_for_writing_failure(int error_number) {
       return folder_missing;
     case EACCES:
     case EPERM:
-      return folder_not_writable;
     case EROFS:
-      return {ErrorCode::PermissionDenied, "the folder is not writable (a read-only file system)"};
+      return folder_not_writable;
     case ENOSPC:
     case EDQUOT:
       return no_space;
