@@ -21,10 +21,11 @@ std::string project_name_of(const std::string& line) {
   return separator == std::string::npos ? name : name.substr(separator + 1);
 }
 
-// No control character but the tab.
+// No control character but the tab and the end-of-file mark (Ctrl+Z) that
+// old DOS editors put at the end of a text file.
 bool is_text_line(const std::string& line) {
   for (const char c : line)
-    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) return false;
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\x1a') || c == 0x7F) return false;
   return true;
 }
 

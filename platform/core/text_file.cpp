@@ -147,7 +147,7 @@ FileFailure open_for_reading_failure(int error_number, const std::string& path) 
       return folder_missing;
     case EACCES:
     case EPERM:
-      return {ErrorCode::PermissionDenied, "the file may not be read (no permission)"};
+      return {ErrorCode::PermissionDenied, "no permission to read the file"};
     case EIO:
       return {ErrorCode::DeviceIoError, "the device could not read the file"};
     default:
@@ -184,7 +184,7 @@ FileFailure write_failure(int error_number) {
     case EACCES:
     case EPERM:
     case EROFS:
-      return {ErrorCode::PermissionDenied, "the file may not be written (no permission)"};
+      return {ErrorCode::PermissionDenied, "no permission to write the file"};
     default:
       return {ErrorCode::DeviceIoError, "the device could not write the file: " + system_text(error_number)};
   }

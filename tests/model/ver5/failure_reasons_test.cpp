@@ -59,7 +59,7 @@ TEST_F(FailureReasonsVer5, AFailedImportStepShowsWhyAndWhichFile) {
        },
        [&] {
          return failed("Read All Files Name",
-                       "line 2 \"?\" is not text: this is not a ZORVAK index file\nFile: " + dir.file("picture.zvk"));
+                       "line 3 \"???\" is not text: this is not a ZORVAK index file\nFile: " + dir.file("picture.zvk"));
        }},
       {"an empty index",
        [&] {
