@@ -5,12 +5,32 @@
 #include "messages/message_box_style.h"
 #include "model/conversions/number_text.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/failure_text.h"
 
 namespace zorvak {
 
 using msg::Beep;
 using msg::CR;
 using msg::show_box;
+
+namespace {
+
+// The longest reason shown; a longer one is cut.
+constexpr std::size_t max_reason_chars = 300;
+
+// The detail lines of a failed command: the reason, then "File: " and the path.
+std::string failure_detail(const std::string& reason, const std::string& path) {
+  std::string why =
+      printable_text(reason.size() > max_reason_chars ? reason.substr(0, max_reason_chars) + "..." : reason);
+  std::string where = path;
+  for (char& c : where)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  std::string detail = cp1252_to_utf8(why);
+  if (!where.empty()) detail += (detail.empty() ? "" : "\n") + std::string("File: ") + where;
+  return detail;
+}
+
+}  // namespace
 
 // ---- Calculations ---------------------------------------------------------
 
@@ -83,6 +103,11 @@ void Msg_Error_On(const std::string& context) {
 
 void Msg_Failed_Command(const std::string& command) {
   show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No);
+}
+
+void Msg_Failed_Command(const std::string& command, const std::string& reason, const std::string& path) {
+  show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No, msg::program_title,
+           failure_detail(reason, path));
 }
 
 void Msg_Check_Recommended(std::int16_t& answer) {

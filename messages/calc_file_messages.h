@@ -52,6 +52,13 @@ void Msg_Error_On(const std::string& context);
 // A failed file, print or picture command; `command` is its name as the user
 // knows it, quotes included ("'Save As...'").
 void Msg_Failed_Command(const std::string& command);
+// The same box with why the command failed and the file it concerns on the
+// lines below its text: `reason` ("section 2 (nodes): line 10, columns 1-6:
+// 551 is outside 0..550") is Windows-1252 text from the reader or writer,
+// `path` the file's path as the file system has it (UTF-8). Control
+// characters in either are shown as '?', so nothing a file holds can break
+// or garble the box; an empty one leaves its line out.
+void Msg_Failed_Command(const std::string& command, const std::string& reason, const std::string& path);
 // Recommends a data check before saving. The answer is 1 when Yes is pressed
 // and 0 otherwise (not a button code); it is 0 already while the box shows.
 void Msg_Check_Recommended(std::int16_t& answer);

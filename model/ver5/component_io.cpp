@@ -16,6 +16,7 @@
 #include "model/conversions/text_pieces.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 #include "platform/core/services.h"
 
 namespace zorvak {
@@ -77,7 +78,7 @@ std::string component_path(const std::string& folder, const std::string& name, c
   // Blanks after the extension, which the system the set comes from ignores.
   const std::string file = name + extension.substr(0, extension.find_last_not_of(' ') + 1);
   if (file.find('/') != std::string::npos)
-    raise(ErrorCode::FileNotFound, "\"" + file + "\" names a file of another folder");
+    raise(ErrorCode::FileNotFound, quoted_excerpt(file, 60) + " names a file of another folder");
   const std::string exact = folder + file;
   struct stat st {};
   if (::stat(exact.c_str(), &st) == 0) return exact;
@@ -124,7 +125,7 @@ std::optional<std::string> ComponentInput::next_line() {
 }
 
 void ComponentInput::fail(ErrorCode code, const std::string& what) const {
-  raise(code, file_name_ + ", line " + std::to_string(line_) + ": " + what);
+  raise_for_file(code, file_name_ + ", line " + std::to_string(line_) + ": " + what, file_.path());
 }
 
 void ComponentInput::fail_at_line(const RuntimeError& e) const { fail(e.code(), e.text()); }
@@ -159,7 +160,7 @@ bool run_reader(const char* title, std::string* failure, const std::function<voi
     // The reader's files were closed on the way here.
     mouse_pointer().set(pointer::Default);
     if (failure != nullptr) *failure = std::string(title) + ": " + e.what();
-    Msg_Failed_Command(title);
+    Msg_Failed_Command(title, e.what(), file_of(e, std::string()));
     return false;
   }
 }

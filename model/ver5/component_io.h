@@ -105,7 +105,8 @@ class ComponentInput {
     }
   }
 
-  // Raises `code` naming the file and the current line.
+  // Raises `code` naming the file (in its text and as RuntimeError::file)
+  // and the current line.
   [[noreturn]] void fail(ErrorCode code, const std::string& what) const;
 
  private:
@@ -141,9 +142,10 @@ void store_tail(const std::string& tail, std::string& comment, PictureTable<std:
 }
 
 // Runs the body of the reader titled `title`. Any failure inside it sets the
-// default mouse pointer, shows "Sorry, failed " + title + " command." and
-// returns false; what the body stored before the failure stays. `failure`,
-// when given, receives the title and why it failed.
+// default mouse pointer, shows "Sorry, failed " + title + " command." with
+// why and the file it names below, and returns false; what the body stored
+// before the failure stays. `failure`, when given, receives the title and
+// why it failed.
 bool run_reader(const char* title, std::string* failure, const std::function<void()>& body);
 
 // ---- Writing ----------------------------------------------------------------------------

@@ -29,7 +29,8 @@ namespace zorvak {
 //   15  airflow results ".flw", when Result_Exist           "Answer Flow File"
 //   16  data options ".opt"                                 "Data Option File"
 // A failed step sets the default mouse pointer, shows "Sorry, failed Save " +
-// its title + " command." and ends the export (returning false); the files
+// its title + " command." with why and the step's file below, and ends the
+// export (returning false); the files
 // written before it stay, and the file of the failed step keeps its previous
 // contents. In memory the export fills missing airway perimeters, takes the
 // camera and 3D colours from the 3D view, sets Thermal_Exist and the

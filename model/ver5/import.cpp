@@ -7,6 +7,7 @@
 #include "model/junction_check.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/index_file.h"
+#include "platform/core/error.h"
 #include "platform/core/services.h"
 
 namespace zorvak {
@@ -26,11 +27,13 @@ class Failures {
     text_.clear();
     return succeeded;
   }
-  void fail(const char* title, const std::exception& e) {
+  // A failure outside the component readers; `file` is the file it concerns
+  // unless the failure names another.
+  void fail(const char* title, const std::exception& e, const std::string& file) {
     mouse_pointer().set(pointer::Default);
     text_ = std::string(title) + ": " + e.what();
     note(false);
-    Msg_Failed_Command(title);
+    Msg_Failed_Command(title, e.what(), file_of(e, file));
   }
   bool all_ok() const { return all_ok_; }
 
@@ -50,7 +53,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
   try {
     Read_Index_File(net, index_path, name, c);
   } catch (const std::exception& e) {
-    log.fail(index_read_title, e);
+    log.fail(index_read_title, e, index_path);
     return false;
   }
 
@@ -89,7 +92,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     if (log.all_ok()) Check_Junctions(net);
     derive_element_kinds(net);
   } catch (const std::exception& e) {
-    log.fail(import_title, e);
+    log.fail(import_title, e, index_path);
     return false;
   }
 

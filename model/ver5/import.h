@@ -45,7 +45,8 @@ inline constexpr const char* import_title = "Import Ver.4 and 5 Data";
 // import goes on with the next one. A failure of the index file shows
 // "Sorry, failed Read All Files Name command." and ends the import; any other
 // failure outside a reader shows "Sorry, failed Import Ver.4 and 5 Data
-// command." and ends it. Returns true when every step succeeded. `failures`,
+// command." and ends it. Every box says why below its line and names the
+// file. Returns true when every step succeeded. `failures`,
 // when given, receives one text for each failure: its title and why.
 bool Read_Data_Files(Network& net, const std::string& index_path, const std::string& folder,
                      std::vector<std::string>* failures = nullptr);

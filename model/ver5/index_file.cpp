@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 
 namespace zorvak {
 namespace {
@@ -17,6 +19,14 @@ std::string project_name_of(const std::string& line) {
   const std::string name = first != std::string::npos && line[first] == '"' ? FreeFormLine(line).line_field() : line;
   const std::size_t separator = name.find_last_of("/\\");
   return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
+// No control character but the tab and the end-of-file mark (Ctrl+Z) that
+// old DOS editors put at the end of a text file.
+bool is_text_line(const std::string& line) {
+  for (const char c : line)
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\x1a') || c == 0x7F) return false;
+  return true;
 }
 
 void read_index_field(Network& net, const std::string& text, ComponentTable& components) {
@@ -38,15 +48,27 @@ void Read_Index_File(Network& net, const std::string& index_path, std::string& p
                      ComponentTable& components) {
   for (Index slot = 1; slot <= component::count; ++slot) components(slot).clear();
   TextFileReader in(index_path);
+  int number = 0;
+  // The next line; one holding control characters is no text, so the file
+  // is no index (a picture or a program chosen by mistake).
+  auto next_line = [&] {
+    std::string line = in.read_line();
+    ++number;
+    if (!is_text_line(line))
+      raise(ErrorCode::TypeMismatch, "line " + std::to_string(number) + " " + quoted_excerpt(line) +
+                                         " is not text: this is not a ZORVAK index file");
+    return line;
+  };
   std::string first;
   do {
-    first = in.read_line();  // raises at the end of the file: an index without a project name
+    if (in.eof()) raise(ErrorCode::InputPastEndOfFile, "the index file holds no project name");
+    first = next_line();
   } while (first.find_first_not_of(" \t") == std::string::npos);
   project_name = project_name_of(first);
   net.Data_Version = 4;
 
   while (!in.eof()) {
-    FreeFormLine line(in.read_line());
+    FreeFormLine line(next_line());
     while (!line.at_end()) read_index_field(net, line.text_field(), components);
   }
 }

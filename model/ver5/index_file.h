@@ -14,7 +14,8 @@ namespace zorvak {
 
 // Reads the index file at `index_path`: the project name, the component
 // table and Data_Version, and nothing else. Raises on any failure (a missing
-// or empty file); Read_Data_Files reports it.
+// or empty file, a line holding control characters: a picture or other
+// binary file chosen by mistake); Read_Data_Files reports it.
 //
 // - The project name is the first line that holds more than blanks, whole:
 //   commas are part of it, and a quoted name is read without its quotes. Of a

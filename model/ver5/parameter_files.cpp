@@ -22,6 +22,7 @@
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 #include "platform/core/numeric.h"
 
 namespace zorvak {
@@ -117,8 +118,8 @@ float strict_column(const std::string& line, Column c) {
   try {
     return parse_strict_float(text);
   } catch (const RuntimeError& e) {
-    raise(e.code(), "columns " + std::to_string(c.first) + "-" + std::to_string(c.first + c.width - 1) + " \"" + text +
-                        "\": " + e.text());
+    raise(e.code(), "columns " + std::to_string(c.first) + "-" + std::to_string(c.first + c.width - 1) + ": " +
+                        bad_field_text(text, e.code()));
   }
 }
 

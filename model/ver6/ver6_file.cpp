@@ -13,6 +13,7 @@
 #include "model/ver6/ver6_frame.h"
 #include "model/ver6/ver6_sections.h"
 #include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 #include "platform/core/services.h"
 
 namespace zorvak {
@@ -71,7 +72,11 @@ void check_version_line(const DataLine& line) {
   try {
     version = parse_strict_int16(digit);
   } catch (const RuntimeError& e) {
-    raise(e.code(), "line 1: \"" + line.text + "\" does not end in a version number");
+    // A short line is quoted whole, its last character included; a long one
+    // (a file that is no text at all) only by its start.
+    const std::string shown =
+        line.text.size() <= 40 ? "\"" + printable_text(line.text) + "\"" : quoted_excerpt(line.text);
+    raise(e.code(), "line 1: " + shown + " does not end in a version number: this is not a ZORVAK data file");
   }
   if (version != 6) raise(ErrorCode::BadFileMode, "line 1: version " + digit + ", not a version 6 data file");
 }
@@ -110,8 +115,9 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
   } catch (const std::exception& e) {
     // The files were closed on the way here; the comment file left no trace.
     mouse_pointer().set(pointer::Default);
-    report(failure, section_context(current) + e.what());
-    Msg_Failed_Command("Read Ver.6 Data File");
+    const std::string reason = section_context(current) + e.what();
+    report(failure, reason);
+    Msg_Failed_Command("Read Ver.6 Data File", reason, file_of(e, path));
     return false;
   }
 }
@@ -140,8 +146,9 @@ bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
     return true;
   } catch (const std::exception& e) {
     mouse_pointer().set(pointer::Default);
-    report(failure, section_context(current) + e.what());
-    Msg_Failed_Command("Save Ver.6 Data File");
+    const std::string reason = section_context(current) + e.what();
+    report(failure, reason);
+    Msg_Failed_Command("Save Ver.6 Data File", reason, file_of(e, path));
     return false;
   }
 }

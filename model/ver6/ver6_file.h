@@ -24,11 +24,13 @@ inline constexpr const char* user_comment_template = "UserDef.cmt";
 // file is replaced only when the read succeeds. Data_Version becomes 6.
 //
 // Any failure, a first line that does not end in "6" included, shows
-// "Sorry, failed Read Ver.6 Data File command.", sets the default mouse
-// pointer and returns false; what was read before it stays in `net`. A
-// section reader that returns false ends the read the same way but without
-// the message. `failure`, when given, receives where and why the read failed
-// ("section 4 (airways): line 37, columns 9-20 ...").
+// "Sorry, failed Read Ver.6 Data File command." with where and why it failed
+// and the file it concerns (the data file, or "UserDef.cmt" when that cannot
+// be written) on the lines below, sets the default mouse pointer and returns
+// false; what was read before it stays in `net`. A section reader that
+// returns false ends the read the same way but without the message.
+// `failure`, when given, receives where and why the read failed ("section 4
+// (airways): line 37, columns 9-20 ...").
 bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* failure = nullptr);
 
 // Writes `net` to the file at `path`, with the comments of "UserDef.cmt" when
@@ -36,8 +38,9 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
 // only when the whole file was written: a failure (a missing template, a
 // value too wide for its field, a folder that may not be written) leaves any
 // previous file as it was, shows "Sorry, failed Save Ver.6 Data File
-// command.", sets the default mouse pointer and returns false. Data_Version
-// is left as it was.
+// command." with why and the file it concerns (the data file or the
+// template) below, sets the default mouse pointer and returns false.
+// Data_Version is left as it was.
 bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* failure = nullptr);
 
 }  // namespace zorvak

@@ -7,6 +7,7 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/text_pieces.h"
 #include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 
 namespace zorvak {
 
@@ -19,6 +20,10 @@ bool is_comment_line(std::string_view line) { return !line.empty() && line[0] ==
 bool is_data_line(std::string_view line) { return line.empty() || line[0] != '*'; }
 
 DataLine V6Input::next() {
+  if (at_end())
+    raise(ErrorCode::InputPastEndOfFile, line_number_ == 0
+                                             ? std::string("the file is empty")
+                                             : "the file ends early, after line " + std::to_string(line_number_));
   DataLine line{file_.read_line(), line_number_ + 1, false};
   ++line_number_;
   return line;
@@ -113,7 +118,7 @@ auto convert_field(const DataLine& line, int first, int last, Parse parse) {
   try {
     return parse(text);
   } catch (const RuntimeError& e) {
-    raise(e.code(), where(line, first, last) + " \"" + text + "\": " + e.text());
+    raise(e.code(), where(line, first, last) + ": " + bad_field_text(text, e.code()));
   }
 }
 
@@ -160,7 +165,8 @@ namespace {
 
 std::string justified(std::string text, int width) {
   if (static_cast<int>(text.size()) > width)
-    raise(ErrorCode::Overflow, "\"" + text + "\" is wider than its field of " + std::to_string(width) + " columns");
+    raise(ErrorCode::Overflow,
+          quoted_excerpt(text) + " is wider than its field of " + std::to_string(width) + " columns");
   return right_justify(text, width);
 }
 
@@ -191,7 +197,7 @@ void write_data_line(V6Writing& w, std::string_view line) { w.data.write_line(li
 
 void write_text_line(V6Writing& w, std::string_view text) {
   if (!text.empty() && text[0] == '*')
-    raise(ErrorCode::InvalidCall, "the text \"" + std::string(text) + "\" would read back as a comment line");
+    raise(ErrorCode::InvalidCall, "the text " + quoted_excerpt(text) + " would read back as a comment line");
   write_data_line(w, text);
 }
 

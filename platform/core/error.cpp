@@ -27,13 +27,22 @@ std::string error_text(ErrorCode code) {
   return "Application-defined or object-defined error";
 }
 
-RuntimeError::RuntimeError(ErrorCode code, std::string text)
-    : std::runtime_error(text), code_(code), text_(std::move(text)) {}
+RuntimeError::RuntimeError(ErrorCode code, std::string text, std::string file)
+    : std::runtime_error(text), code_(code), text_(std::move(text)), file_(std::move(file)) {}
 
 RuntimeError::RuntimeError(ErrorCode code) : RuntimeError(code, error_text(code)) {}
+
+std::string file_of(const std::exception& e, const std::string& fallback) {
+  const auto* error = dynamic_cast<const RuntimeError*>(&e);
+  return error != nullptr && !error->file().empty() ? error->file() : fallback;
+}
 
 void raise(ErrorCode code) { throw RuntimeError(code); }
 
 void raise(ErrorCode code, const std::string& text) { throw RuntimeError(code, text); }
+
+void raise_for_file(ErrorCode code, const std::string& text, const std::string& file) {
+  throw RuntimeError(code, text, file);
+}
 
 }  // namespace zorvak

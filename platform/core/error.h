@@ -6,6 +6,7 @@
 // matching message; nothing below the message catalogue shows a box itself.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -31,28 +32,38 @@ enum class ErrorCode : int {
   PermissionDenied = 70,
   PathFileAccessError = 75,
   PathNotFound = 76,
-  CalculationError = 1000,   // a non-finite value or an impossible step in a computation
-  CancelError = 32755,       // a file or font dialog the user cancelled
+  CalculationError = 1000,  // a non-finite value or an impossible step in a computation
+  CancelError = 32755,      // a file or font dialog the user cancelled
 };
 
 class RuntimeError : public std::runtime_error {
  public:
-  RuntimeError(ErrorCode code, std::string text);
+  RuntimeError(ErrorCode code, std::string text, std::string file = std::string());
   explicit RuntimeError(ErrorCode code);
 
   ErrorCode code() const noexcept { return code_; }
   int number() const noexcept { return static_cast<int>(code_); }
   const std::string& text() const noexcept { return text_; }
+  // The path of the file the failure concerns, when the failing code knew it
+  // (the text files name themselves); empty otherwise.
+  const std::string& file() const noexcept { return file_; }
 
  private:
   ErrorCode code_;
   std::string text_;
+  std::string file_;
 };
+
+// The file that the failure `e` concerns: the one it names (a RuntimeError
+// raised by a text file), else `fallback`.
+std::string file_of(const std::exception& e, const std::string& fallback);
 
 // The standard text of an error number ("Overflow", "Subscript out of range" ...).
 std::string error_text(ErrorCode code);
 
 [[noreturn]] void raise(ErrorCode code);
 [[noreturn]] void raise(ErrorCode code, const std::string& text);
+// Raises the error naming the file it concerns.
+[[noreturn]] void raise_for_file(ErrorCode code, const std::string& text, const std::string& file);
 
 }  // namespace zorvak

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "platform/core/error.h"
+#include "platform/core/failure_text.h"
 #include "platform/core/numeric.h"
 
 namespace zorvak {
@@ -115,78 +116,102 @@ T whole_number(std::string_view field) {
 }
 
 // ---------------------------------------------------------------------------
-// Error numbers of failed system calls.
+// Failed system calls: the runtime's error number and, for the user, what went
+// wrong in words. Every failure names the file as it was given.
 
-ErrorCode open_for_reading_error(int error_number, const std::string& path) {
+struct FileFailure {
+  ErrorCode code;
+  std::string text;
+};
+
+std::string system_text(int error_number) { return std::generic_category().message(error_number); }
+
+[[noreturn]] void raise_file_failure(const FileFailure& failure, const std::string& path) {
+  raise_for_file(failure.code, failure.text, path);
+}
+
+const FileFailure no_space{ErrorCode::DiskFull, "no space left on the device"};
+const FileFailure folder_missing{ErrorCode::PathNotFound, "the folder does not exist"};
+const FileFailure folder_not_writable{ErrorCode::PermissionDenied, "the folder is not writable"};
+const FileFailure names_a_folder{ErrorCode::PathFileAccessError, "the path names a folder, not a file"};
+
+FileFailure open_for_reading_failure(int error_number, const std::string& path) {
   switch (error_number) {
     case ENOENT: {
       std::error_code ec;
       const fs::path folder = fs::path(path).parent_path();
-      return folder.empty() || fs::is_directory(folder, ec) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
+      if (folder.empty() || fs::is_directory(folder, ec)) return {ErrorCode::FileNotFound, "the file does not exist"};
+      return folder_missing;
     }
     case ENOTDIR:
-      return ErrorCode::PathNotFound;
+      return folder_missing;
     case EACCES:
     case EPERM:
-      return ErrorCode::PermissionDenied;
+      return {ErrorCode::PermissionDenied, "no permission to read the file"};
     case EIO:
-      return ErrorCode::DeviceIoError;
+      return {ErrorCode::DeviceIoError, "the device could not read the file"};
     default:
-      return ErrorCode::PathFileAccessError;
+      return {ErrorCode::PathFileAccessError, "the file cannot be opened: " + system_text(error_number)};
   }
 }
 
-ErrorCode open_for_writing_error(int error_number) {
+FileFailure open_for_writing_failure(int error_number) {
   switch (error_number) {
     case ENOENT:
     case ENOTDIR:
-      return ErrorCode::PathNotFound;
+      return folder_missing;
     case EACCES:
     case EPERM:
     case EROFS:
-      return ErrorCode::PermissionDenied;
+      return folder_not_writable;
     case ENOSPC:
     case EDQUOT:
-      return ErrorCode::DiskFull;
+      return no_space;
     case EIO:
-      return ErrorCode::DeviceIoError;
+      return {ErrorCode::DeviceIoError, "the device could not create the file"};
     default:
-      return ErrorCode::PathFileAccessError;
+      return {ErrorCode::PathFileAccessError, "the file cannot be created: " + system_text(error_number)};
   }
 }
 
-ErrorCode write_error(int error_number) {
+FileFailure write_failure(int error_number) {
   switch (error_number) {
     case ENOSPC:
     case EDQUOT:
+      return no_space;
     case EFBIG:
-      return ErrorCode::DiskFull;
+      return {ErrorCode::DiskFull, "the file grew larger than the system allows"};
     case EACCES:
     case EPERM:
     case EROFS:
-      return ErrorCode::PermissionDenied;
+      return {ErrorCode::PermissionDenied, "no permission to write the file"};
     default:
-      return ErrorCode::DeviceIoError;
+      return {ErrorCode::DeviceIoError, "the device could not write the file: " + system_text(error_number)};
   }
 }
 
-ErrorCode replace_error(int error_number) {
+FileFailure replace_failure(int error_number) {
   switch (error_number) {
     case ENOENT:
-      return ErrorCode::PathNotFound;
+      return folder_missing;
     case EACCES:
     case EPERM:
     case EROFS:
-      return ErrorCode::PermissionDenied;
+      return folder_not_writable;
     case ENOSPC:
     case EDQUOT:
-      return ErrorCode::DiskFull;
+      return no_space;
     case EIO:
-      return ErrorCode::DeviceIoError;
-    default:
-      return ErrorCode::PathFileAccessError;  // EISDIR, ENOTDIR, EXDEV ...
+      return {ErrorCode::DeviceIoError, "the device could not put the new file in place"};
+    default:  // EISDIR, ENOTDIR, EXDEV ...
+      return {ErrorCode::PathFileAccessError,
+              "the new file could not take the place of the old one: " + system_text(error_number)};
   }
 }
+
+// The error number that every write of this thread's writers fails with, or
+// 0 (see SimulatedWriteFailure).
+thread_local int simulated_write_error = 0;
 
 // A name for a temporary file beside the target: hidden, and not likely to
 // meet another writer's.
@@ -213,15 +238,16 @@ TextFileReader::TextFileReader(const std::string& path) : path_(path) {
   // Opened without blocking, so that a named pipe with no writer cannot hang
   // the program; only a regular file is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) raise(open_for_reading_error(errno, path));
+  if (fd < 0) raise_file_failure(open_for_reading_failure(errno, path), path);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
-    raise(ErrorCode::PathFileAccessError);
+    raise_file_failure(names_a_folder, path);
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    raise(ErrorCode::PathFileAccessError, "not a regular file (a pipe, socket or device)");
+    raise_for_file(ErrorCode::PathFileAccessError, "the path names no regular file but a pipe, socket or device",
+                   path);
   }
   if (st.st_size > 0) data_.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[16 * 1024];
@@ -230,8 +256,10 @@ TextFileReader::TextFileReader(const std::string& path) : path_(path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int error_number = errno;
       ::close(fd);
-      raise(ErrorCode::DeviceIoError);
+      raise_for_file(ErrorCode::DeviceIoError, "the device could not read the file: " + system_text(error_number),
+                     path);
     }
     data_.append(chunk, static_cast<std::size_t>(n));
   }
@@ -253,7 +281,7 @@ bool TextFileReader::consume_line_break() {
 }
 
 std::string TextFileReader::read_line() {
-  if (eof()) raise(ErrorCode::InputPastEndOfFile);
+  if (eof()) raise_for_file(ErrorCode::InputPastEndOfFile, "the file ends early", path_);
   const std::size_t begin = pos_;
   while (!eof() && !is_line_break(data_[pos_])) ++pos_;
   std::string line = data_.substr(begin, pos_ - begin);
@@ -275,12 +303,11 @@ void FreeFormLine::skip_blanks() {
 }
 
 void FreeFormLine::fail(ErrorCode code, std::string_view field) const {
-  raise(code, "field " + std::to_string(fields_) + " \"" + std::string(field) + "\": " + error_text(code));
+  raise(code, "field " + std::to_string(fields_) + ": " + bad_field_text(field, code));
 }
 
 void FreeFormLine::fail_past_end() const {
-  raise(ErrorCode::InputPastEndOfFile,
-        "field " + std::to_string(fields_) + ": the line ends before it: " + error_text(ErrorCode::InputPastEndOfFile));
+  raise(ErrorCode::InputPastEndOfFile, "field " + std::to_string(fields_) + ": the line ends before it");
 }
 
 void FreeFormLine::start_field() {
@@ -370,7 +397,7 @@ std::string FreeFormLine::tail() {
 
 TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
   fs::path target(path);
-  if (!target.has_filename()) raise(ErrorCode::PathFileAccessError);
+  if (!target.has_filename()) raise_for_file(ErrorCode::PathFileAccessError, "the path names no file", path);
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     // Replace the file the link points to, not the link itself.
@@ -381,10 +408,11 @@ TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
 
   struct stat st {};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) raise(ErrorCode::PathFileAccessError);
+  if (exists && S_ISDIR(st.st_mode)) raise_file_failure(names_a_folder, path);
   // A read-only file is not replaced, though its folder would allow it.
   if (exists && ::access(target_.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-    raise(ErrorCode::PermissionDenied);
+    raise_for_file(ErrorCode::PermissionDenied,
+                   errno == EROFS ? "the file is on a read-only file system" : "the file is read-only", path);
 
   const fs::path folder = target.parent_path();
   const std::string name = target.filename().string();
@@ -394,9 +422,9 @@ TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
     if (fd_ >= 0)
       temp_path_ = candidate;
     else if (errno != EEXIST)
-      raise(open_for_writing_error(errno));
+      raise_file_failure(open_for_writing_failure(errno), path);
   }
-  if (fd_ < 0) raise(ErrorCode::PathFileAccessError);
+  if (fd_ < 0) raise_for_file(ErrorCode::PathFileAccessError, "no temporary file could be created beside it", path);
   if (exists && S_ISREG(st.st_mode)) (void)::fchmod(fd_, st.st_mode & 07777);
   buffer_.reserve(kWriteBufferSize);
 }
@@ -413,10 +441,11 @@ void TextFileWriter::discard() noexcept {
 
 void TextFileWriter::fail(int error_number) {
   discard();
-  raise(write_error(error_number));
+  raise_file_failure(write_failure(error_number), path_);
 }
 
 void TextFileWriter::flush_buffer() {
+  if (simulated_write_error != 0) fail(simulated_write_error);
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -432,14 +461,14 @@ void TextFileWriter::flush_buffer() {
 void TextFileWriter::write_line(std::string_view text) {
   if (text.find_first_of("\r\n") != std::string_view::npos)
     raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
-  if (!is_open()) raise(ErrorCode::BadFileNameOrNumber);
+  if (!is_open()) raise_for_file(ErrorCode::BadFileNameOrNumber, "the file was closed after a failure", path_);
   buffer_.append(text);
   buffer_.append("\r\n");
   if (buffer_.size() >= kWriteBufferSize) flush_buffer();
 }
 
 void TextFileWriter::close() {
-  if (!is_open()) raise(ErrorCode::BadFileNameOrNumber);
+  if (!is_open()) raise_for_file(ErrorCode::BadFileNameOrNumber, "the file was closed after a failure", path_);
   flush_buffer();
   if (::fsync(fd_) != 0) fail(errno);
   const int fd = fd_;
@@ -448,7 +477,7 @@ void TextFileWriter::close() {
   if (::rename(temp_path_.c_str(), target_.c_str()) != 0) {
     const int error_number = errno;
     discard();
-    raise(replace_error(error_number));
+    raise_file_failure(replace_failure(error_number), path_);
   }
   temp_path_.clear();
   // Make the rename itself durable; a failure here leaves a complete file
@@ -460,5 +489,14 @@ void TextFileWriter::close() {
     ::close(dir);
   }
 }
+
+// ---------------------------------------------------------------------------
+// SimulatedWriteFailure
+
+SimulatedWriteFailure::SimulatedWriteFailure(int error_number) : previous_(simulated_write_error) {
+  simulated_write_error = error_number;
+}
+
+SimulatedWriteFailure::~SimulatedWriteFailure() { simulated_write_error = previous_; }
 
 }  // namespace zorvak

@@ -12,7 +12,9 @@
 //
 // Failures raise RuntimeError with the program's error numbers (FileNotFound,
 // PathNotFound, PermissionDenied, PathFileAccessError, DeviceIoError, DiskFull,
-// InputPastEndOfFile, Overflow, TypeMismatch, BadFileNameOrNumber).
+// InputPastEndOfFile, Overflow, TypeMismatch, BadFileNameOrNumber). A failure
+// of a file names it (RuntimeError::file) and says in words what went wrong
+// ("the folder is not writable", "no space left on the device").
 #pragma once
 
 #include <cstddef>
@@ -82,7 +84,7 @@ class TextFileReader {
 //   between the last number of a record and its text: a comment and picture
 //   names. It may be empty, keeps every blank, comma and quote, and never
 //   takes anything from the next line.
-// Failures name the field ("field 3 \"12a\": Type mismatch").
+// Failures name the field ("field 3: \"12a\" is not a number").
 class FreeFormLine {
  public:
   explicit FreeFormLine(std::string line) : text_(std::move(line)) {}
@@ -168,6 +170,21 @@ class TextFileWriter {
   std::string temp_path_;  // the temporary file being written
   std::string buffer_;
   int fd_ = -1;
+};
+
+// Makes the writes of every TextFileWriter of this thread fail with
+// `error_number` (ENOSPC: a full disk) while the object lives, as the disk
+// would: a test's way to meet a failure it cannot bring about on the machine
+// it runs on.
+class SimulatedWriteFailure {
+ public:
+  explicit SimulatedWriteFailure(int error_number);
+  ~SimulatedWriteFailure();
+  SimulatedWriteFailure(const SimulatedWriteFailure&) = delete;
+  SimulatedWriteFailure& operator=(const SimulatedWriteFailure&) = delete;
+
+ private:
+  int previous_;
 };
 
 }  // namespace zorvak

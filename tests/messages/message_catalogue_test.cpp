@@ -35,6 +35,12 @@ MessageBoxRequest box(std::string text, MsgButtons buttons, MsgIcon icon, bool b
 MessageBoxRequest ok_exclamation(std::string text, bool beep) {
   return box(std::move(text), MsgButtons::OkOnly, MsgIcon::Exclamation, beep);
 }
+// The box of a failed command with its detail lines.
+MessageBoxRequest failed_with_detail(const std::string& command, std::string detail) {
+  MessageBoxRequest request = ok_exclamation("Sorry, failed " + command + " command.", kNoBeep);
+  request.detail = std::move(detail);
+  return request;
+}
 MessageBoxRequest ok_information(std::string text) {
   return box(std::move(text), MsgButtons::OkOnly, MsgIcon::Information, kBeep);
 }
@@ -184,6 +190,23 @@ std::vector<Case> file_and_general_cases() {
        ok_exclamation("Sorry !\rError occured on Copy command.", kNoBeep)},
       {"Failed_Command", tells([](World&) { Msg_Failed_Command("'Save As...'"); }),
        ok_exclamation("Sorry, failed 'Save As...' command.", kNoBeep)},
+      {"Failed_Command_Reason", tells([](World&) {
+         Msg_Failed_Command("Read Ver.6 Data File", "line 17, columns 6-13: 551 is outside 0..550", "/data/mine.azv");
+       }),
+       failed_with_detail("Read Ver.6 Data File",
+                          "line 17, columns 6-13: 551 is outside 0..550\nFile: /data/mine.azv")},
+      // The reason is Windows-1252 (an e acute, a per-mille sign), the path
+      // UTF-8 already; control characters in either show as '?'.
+      {"Failed_Command_Reason_Text", tells([](World&) {
+         Msg_Failed_Command("Save Ver.6 Data File", "caf\xE9 \x89PNG\r\n\x1a\x81", "/data/Gr\xC3\xBCn\n.azv");
+       }),
+       failed_with_detail("Save Ver.6 Data File", "caf\xC3\xA9 \xE2\x80\xB0PNG????\nFile: /data/Gr\xC3\xBCn?.azv")},
+      {"Failed_Command_Reason_Without_File",
+       tells([](World&) { Msg_Failed_Command("Read Node Data File", "the file is empty", ""); }),
+       failed_with_detail("Read Node Data File", "the file is empty")},
+      {"Failed_Command_File_Without_Reason",
+       tells([](World&) { Msg_Failed_Command("Save Node File", "", "/data/mine.nod"); }),
+       failed_with_detail("Save Node File", "File: /data/mine.nod")},
       {"Check_Recommended_Yes", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,
        answer::Yes, 1},
       {"Check_Recommended_No", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,

@@ -143,7 +143,7 @@ TEST(FreeFormLine, AFailureNamesTheField) {
     line.float_field();
     FAIL() << "no failure";
   } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.text(), "field 2 \"12a\": Type mismatch");
+    EXPECT_EQ(e.text(), "field 2: \"12a\" is not a number");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -111,6 +112,56 @@ TEST_F(TextFileWriterTest, AnExceptionWhileWritingLeavesTheOldFile) {
     for (int i = 0; i < 5000; ++i) writer.write_line(std::string(80, 'n'));  // some of it reaches the disk
     throw std::runtime_error("stop");
   } catch (const std::runtime_error&) {
+  }
+  expect_old_file_only();
+}
+
+TEST_F(TextFileWriterTest, FailuresSayWhyInWordsAndNameTheFile) {
+  struct Case {
+    const char* what;
+    std::string path;
+    std::function<void(const std::string&)> action;
+    ErrorCode code;
+    const char* text;
+  };
+  const auto read = [](const std::string& path) { TextFileReader r(path); };
+  const auto write = [](const std::string& path) {
+    TextFileWriter w(path);
+    w.write_line("new");
+    w.close();
+  };
+  const auto write_to_full_disk = [&](const std::string& path) {
+    SimulatedWriteFailure full_disk(ENOSPC);
+    write(path);
+  };
+  const auto read_past_end = [](const std::string& path) {
+    TextFileReader r(path);
+    while (true) r.read_line();
+  };
+  const Case cases[] = {
+      {"a missing file", dir.file("none.txt"), read, ErrorCode::FileNotFound, "the file does not exist"},
+      {"a missing folder to read from", dir.file("no-folder/none.txt"), read, ErrorCode::PathNotFound,
+       "the folder does not exist"},
+      {"a folder to read", dir.file(""), read, ErrorCode::PathFileAccessError, "the path names a folder, not a file"},
+      {"reading past the end", dir.file("net.azv"), read_past_end, ErrorCode::InputPastEndOfFile,
+       "the file ends early"},
+      {"a missing folder to write into", dir.file("no-folder/net.azv"), write, ErrorCode::PathNotFound,
+       "the folder does not exist"},
+      // sysfs creates no files, not even for root.
+      {"a folder no one may write into", "/sys/zorvak-text-file-test.azv", write, ErrorCode::PermissionDenied,
+       "the folder is not writable"},
+      {"a full disk", dir.file("net.azv"), write_to_full_disk, ErrorCode::DiskFull, "no space left on the device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.action(c.path);
+      ADD_FAILURE() << "no failure";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.code(), c.code);
+      EXPECT_EQ(e.text(), c.text);
+      EXPECT_EQ(e.file(), c.path);
+    }
   }
   expect_old_file_only();
 }

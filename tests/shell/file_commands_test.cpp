@@ -456,6 +456,9 @@ TEST_F(FileCommandsTest, AFailedExportIsNoStoreOfTheData) {
   choose(folder.file("no such folder/mine.zvk"));
   click("mnuFileComExport");
   EXPECT_EQ(the_network().Check_Count, 1);
+  ASSERT_FALSE(services.boxes.shown().empty());
+  EXPECT_EQ(services.boxes.shown().back().detail,
+            "the folder does not exist\nFile: " + folder.file("no such folder/mine.zvk"));
 }
 
 // ---- Which file Save writes ----------------------------------------------------------------
@@ -578,6 +581,13 @@ TEST_P(FailedReads, LeaveTheNetworkTheCurrentFileTheRecentFilesAndTheWindowsAsTh
     click(std::string(c.how) == "open" ? "mnuFileComOpen" : "mnuFileComImport");
   }
   testing::process_events();
+  // The box says why below its line and names the broken file.
+  ASSERT_FALSE(services.boxes.shown().empty());
+  const std::string& detail = services.boxes.shown().back().detail;
+  const std::string broken_file = std::string(c.how) == "import" ? folder.file("set/rich.arw") : broken;
+  EXPECT_NE(detail.find(std::string(c.how) == "import" ? "is not a number" : "the file ends"), std::string::npos)
+      << detail;
+  EXPECT_EQ(detail.substr(detail.find('\n') + 1), "File: " + broken_file) << detail;
   EXPECT_EQ(network_differences(*before, the_network()), std::vector<std::string>{});
   EXPECT_EQ(current_data_file().path, rich);
   EXPECT_EQ(recent_files(), recent);

@@ -28,6 +28,11 @@ TEST_F(IndexFile, ReadsTheProjectNameTheComponentsAndTheVersion) {
     std::int16_t version;
   };
   const Case cases[] = {
+      {"an index a DOS editor ended with its end-of-file mark",
+       "mine\r\n.ntw\r\nVer5\r\n\x1a",
+       "mine",
+       {{component::ntw, ".ntw"}},
+       5},
       {"an exported index",
        "mine\r\n.ntw\r\n.arw\r\n.nod\r\n.cpr\r\n.gpr\r\n.opt\r\nVer5\r\n",
        "mine",

@@ -181,7 +181,7 @@ TEST_F(MalformedSet, AFailureNamesTheFileLineAndField) {
   auto net = cleared_network();
   const std::vector<std::string> failures = import_failing(*net, "rich.zvk");
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0], "Read Node Data File: rich.nod, line 2: field 2 \"-2O0\": Type mismatch");
+  EXPECT_EQ(failures[0], "Read Node Data File: rich.nod, line 2: field 2: \"-2O0\" is not a number");
   // What the reader stored before the failure stays.
   EXPECT_EQ(net->Node_Elev(1), 150);
   EXPECT_EQ(net->Node_NJunc(1), 0);  // its airway's other end was never read

@@ -164,7 +164,7 @@ TEST_F(Ver6Fields, ValueOutsideItsTableOrBlockFailsTheRead) {
        "section 10 (main fan curve coefficients)", "columns 1-5: 16 is outside 0..15"},
       {"letter in a coefficient",
        block("* Fan curve coefficients, a3 first", {"    1  0.0000E+00  0.0000E+00  0.0000E+00  1.2346E+0x"}),
-       "section 10 (main fan curve coefficients)", "columns 42-53 \"  1.2346E+0x\": Type mismatch"},
+       "section 10 (main fan curve coefficients)", "columns 42-53: \"1.2346E+0x\" is not a number"},
       {"21st point of a fan", block("* Head-flow points; fan 2 has none", points_21),
        "section 11 (main fan head-flow points)", "a 21st head-flow point of main fan 1"},
       {"assist fan 21", block("* Assist fans", {"   21         2         7      25.5     600.0 x"}),

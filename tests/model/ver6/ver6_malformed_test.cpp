@@ -24,7 +24,7 @@ struct Malformed {
 
 // Each file is "small.azv" with one fault.
 const Malformed malformed[] = {
-    {"empty.azv", "Input past end of file"},
+    {"empty.azv", "the file is empty"},
     {"version_5.azv", "line 1: version 5, not a version 6 data file"},
     {"version_trailing_blank.azv", "does not end in a version number"},
     {"header_nnode_551.azv", "section 1 (counts and titles): line 2, columns 1-10: 551 is outside 0..550"},
@@ -34,7 +34,7 @@ const Malformed malformed[] = {
     {"node_551.azv", "section 2 (nodes): line 10, columns 1-6: 551 is outside 0..550"},
     {"node_junctions_6.azv", "line 10, columns 39-46: 6 is outside 0..5"},
     {"junction_node_551.azv", "line 10, columns 47-54: 551 is outside 0..550"},
-    {"letter_in_number.azv", "line 10, columns 7-14 \"     12a\": Type mismatch"},
+    {"letter_in_number.azv", "line 10, columns 7-14: \"12a\" is not a number"},
     {"fourth_node_picture.azv", "section 3 (node pictures): line 15: a fourth picture of node 1"},
     {"airway_not_a_junction.azv", "section 4 (airways): line 14: node 2 has no junction to node 2"},
     {"support_kind_8.azv", "line 14, columns 60-64: 8 is outside 0..7"},
@@ -82,7 +82,7 @@ TEST_F(MalformedVer6, MissingFileFailsLikeAMalformedOne) {
   auto net = cleared_network();
   std::string failure;
   EXPECT_FALSE(Read_Ver6_Data_File(*net, dir.file("no such file.azv"), &failure));
-  EXPECT_NE(failure.find("File not found"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("the file does not exist"), std::string::npos) << failure;
   EXPECT_FALSE(dir.exists("UserDef.cmt"));
 }
 

@@ -88,7 +88,7 @@ TEST_F(SaveVer6, FileReadAsVersionSixTakesItsCommentsFromUserDef) {
   // though the default template is there.
   sample->Data_Version = 6;
   std::string failure = save_fails(*sample, dir.file("new.azv"));
-  EXPECT_NE(failure.find("File not found"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("the file does not exist"), std::string::npos) << failure;
 
   dir.write("UserDef.cmt", "* my own comment\r\n**\r\n");
   save_ok(*sample, dir.file("new.azv"));
@@ -106,7 +106,7 @@ TEST_F(SaveVer6, SaveLeavesTheDataVersionAsItWas) {
 
 TEST_F(SaveVer6, FolderThatDoesNotExistFailsTheSave) {
   std::string failure = save_fails(*sample, dir.file("no folder/new.azv"));
-  EXPECT_NE(failure.find("Path not found"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("the folder does not exist"), std::string::npos) << failure;
 }
 
 }  // namespace
