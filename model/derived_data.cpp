@@ -1,10 +1,12 @@
 #include "model/derived_data.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/formulas/moist_air.h"
 #include "model/conversions/text_pieces.h"
 #include "model/network/lookup_tables.h"
+#include "platform/core/error.h"
 #include "platform/core/numeric.h"
 
 namespace zorvak {
@@ -39,6 +41,26 @@ std::int16_t element_kind_by_resistance(const Network& net, float resist) {
   if (resist >= net.Res_Range(2)) return element_kind::Door;
   if (resist >= net.Res_Range(3)) return element_kind::Regulator;
   return element_kind::Open;
+}
+
+float perimeter_by_shape(float area, std::int16_t shape) {
+  double factor = 0.0;
+  switch (shape) {
+    case 0:
+      factor = 3.54;
+      break;
+    case 1:
+      factor = 3.74;
+      break;
+    case 2:
+    case 3:
+      factor = 4.0;
+      break;
+    default:
+      return 0.0f;
+  }
+  if (area < 0.0f) raise(ErrorCode::InvalidCall, "an airway area below 0 has no square root");
+  return to_single(factor * std::sqrt(static_cast<double>(area)));
 }
 
 void mark_assist_fan_airways(Network& net) {

@@ -184,7 +184,7 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
 //    10    Airway_Kind, support 0..7    "#0"/3
 //    11    Airway_Wind, winding 0..2    "#0"/3
 //    12    Airway_Fric                  "#####0.000000"/14
-//    13    Airway_Shape, 0..3           "#0"/3        (not in version 4)
+//    13    Airway_Shape                 "#0"/3        (not in version 4)
 //    14    Airway_Height                "#0.0"/6      (not in version 4)
 //    15    one blank, Airway_Comm in 12 columns (padded or cut)
 //    16    for each picture: one blank and the name padded to 12 columns, or
@@ -193,10 +193,13 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
 // One line for every junction (n, k), so every airway twice, once from each
 // end. Read back, a line is kept only when the node map holds both its nodes;
 // it goes to the next free slot of n (a sixth fails the reader), and the
-// airway table lists it under n when n is the lower node. The support kind,
-// winding and shape index the tables of their names and friction factors, so
-// each is checked against its range. The airways stored before a failure keep
-// their junctions: the junction counts are set whatever ends the reading.
+// airway table lists it under n when n is the lower node. The support kind
+// and the winding index the tables of their names and friction factors, so
+// each is checked against its range. A shape code is kept as it stands, also
+// one outside 0..3 (C, H, S, R): such an airway derives no perimeter from its
+// shape, and the file it is written to carries the code on. The airways
+// stored before a failure keep their junctions: the junction counts are set
+// whatever ends the reading.
 
 namespace {
 
@@ -215,18 +218,6 @@ float written_perimeter(float area, std::int16_t support_kind) {
   float perimeter = to_single(2.0 * std::sqrt(static_cast<double>(area * 3.1415927f)));
   if (support_kind != air_duct) perimeter = to_single(perimeter * 1.3);
   return perimeter;
-}
-
-// A missing perimeter as a version 5 airway line reads back: by the shape.
-float perimeter_by_shape(float area, std::int16_t shape) {
-  switch (shape) {
-    case 0:
-      return root_of_area_times(area, 3.54);
-    case 1:
-      return root_of_area_times(area, 3.74);
-    default:
-      return root_of_area_times(area, 4.0);
-  }
 }
 
 enum class AirwayLayout { Ver4, Ver5 };
@@ -269,7 +260,7 @@ bool read_airway_file(Network& net, const std::string& folder, const std::string
           const std::int16_t kind = ranged_field(r, 0, 7);
           const std::int16_t wind = ranged_field(r, 0, 2);
           const float fric = r.float_field();
-          const std::int16_t shape = ver5 ? ranged_field(r, 0, 3) : std::int16_t{0};
+          const std::int16_t shape = ver5 ? r.int16_field() : std::int16_t{0};
           const float height = ver5 ? r.float_field() : 0.0f;
           const std::string tail = r.tail();
 
