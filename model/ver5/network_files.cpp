@@ -74,7 +74,7 @@ bool Read_Network_File(Network& net, const std::string& folder, const std::strin
   return run_reader(read_title::network, failure, [&] {
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file holds no counts");
+    if (!in.next_record({.numbers = 4})) in.fail(ErrorCode::InputPastEndOfFile, "the file holds no counts");
     in.parse([&](FreeFormLine& r) {
       const std::int16_t nodes = ranged_field(r, 0, max_node);
       const std::int16_t main_fans = ranged_field(r, 0, static_cast<std::int16_t>(capacity::main_fans));
@@ -148,7 +148,7 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
     net.Elev_Max = -10000;
     net.Elev_Min = 10000;
     const std::int16_t highest = as_int16(node_map.upper());
-    while (in.next_record()) {
+    while (in.next_record({.numbers = 5 + max_slot})) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = ranged_field(r, 0, highest);
         const std::int16_t elev = r.int16_field();
@@ -246,7 +246,7 @@ bool read_airway_file(Network& net, const std::string& folder, const std::string
     ComponentInput in(folder, name, ext);
     const std::int16_t highest = as_int16(node_map.upper());
     try {
-      while (in.next_record()) {
+      while (in.next_record({.numbers = ver5 ? 14 : 12})) {
         in.parse([&](FreeFormLine& r) {
           const std::int16_t n = ranged_field(r, 0, highest);
           const std::int16_t m = ranged_field(r, 0, highest);
@@ -364,6 +364,14 @@ bool Read_Airway_File_V4(Network& net, const std::string& folder, const std::str
 // checked before use, and so are the counts of line 3 (as NNode, NMain_Fan
 // and NIntake), which become the network's counts when Max_Node_No is 0.
 
+namespace {
+
+// The numbers of a CAD node line without junctions: n, Node_NJunc, Node_Used,
+// Node_Kind, CAD_X, CAD_Y. Each junction adds three.
+constexpr int cad_node_numbers = 6;
+
+}  // namespace
+
 void Write_CAD_File(const Network& net, const std::string& folder, const std::string& name) {
   ComponentOutput out(folder, name, ".cad");
   out.line(net.Mine_Name);
@@ -399,13 +407,15 @@ bool Read_CAD_File(Network& net, const std::string& folder, const std::string& n
     const std::optional<std::string> mine = in.next_line();
     if (!mine || !in.next_line()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
     std::int16_t nodes = 0, main_fans = 0, intakes = 0;
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
+    if (!in.next_record({.numbers = 3, .following = capacity::colours}))
+      in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
     in.parse([&](FreeFormLine& r) {
       nodes = ranged_field(r, 0, max_node);
       main_fans = ranged_field(r, 0, static_cast<std::int16_t>(capacity::main_fans));
       intakes = ranged_field(r, 0, static_cast<std::int16_t>(capacity::intakes));
     });
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its colour line");
+    if (!in.next_record({.numbers = capacity::colours, .following = cad_node_numbers}))
+      in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its colour line");
     in.parse([&](FreeFormLine& r) {
       for (Index c = 1; c <= capacity::colours; ++c) net.CAD_Color(c) = r.int32_field();
     });
@@ -420,10 +430,11 @@ bool Read_CAD_File(Network& net, const std::string& folder, const std::string& n
       net.NIntake = intakes;
     }
 
-    while (in.next_record()) {
+    while (in.next_record({.numbers = cad_node_numbers})) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = ranged_field(r, 0, max_node);
         const std::int16_t j = ranged_field(r, 0, max_slot);
+        r.expect_numbers(cad_node_numbers + 3 * j);
         r.int16_field();
         r.int16_field();
         const float x = r.float_field();
