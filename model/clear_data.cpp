@@ -138,29 +138,6 @@ void default_nodes(Network& net) {
 
 // ---- After_Read_Data ----------------------------------------------------------
 
-// Perimeter of a cross section of `area` by its shape: circle, horse shoe,
-// square, rectangle. Another shape code gives 0.
-float perimeter_of(float area, std::int16_t shape) {
-  double factor = 0.0;
-  switch (shape) {
-    case 0:
-      factor = 3.54;
-      break;
-    case 1:
-      factor = 3.74;
-      break;
-    case 2:
-    case 3:
-      factor = 4.0;
-      break;
-    default:
-      return 0.0f;
-  }
-  // A negative area has no square root: an invalid call.
-  if (area < 0.0f) raise(ErrorCode::InvalidCall);
-  return to_single(factor * std::sqrt(static_cast<double>(area)));
-}
-
 // Step 3: the airways, the base temperatures of the seasonal calculation and
 // the wet-bulb temperatures of the nodes.
 void derive_nodes(Network& net) {
@@ -170,7 +147,7 @@ void derive_nodes(Network& net) {
     for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
       net.Airway_Type(n, k) = element_kind_by_resistance(net, net.Airway_Resist(n, k));
       if (net.Airway_Peri(n, k) == 0.0f)
-        net.Airway_Peri(n, k) = perimeter_of(net.Airway_Area(n, k), net.Airway_Shape(n, k));
+        net.Airway_Peri(n, k) = perimeter_by_shape(net.Airway_Area(n, k), net.Airway_Shape(n, k));
       net.Airway_Temp_Annual(n, k) = net.Annual_Mode == 1 ? net.Airway_Temp(n, k) : net.Intake_Temp;
     }
     net.Node_Used(n) = 1;

@@ -45,6 +45,26 @@ std::int16_t element_kind_by_resistance(const Network& net, float resist) {
   return element_kind::Open;
 }
 
+float perimeter_by_shape(float area, std::int16_t shape) {
+  double factor = 0.0;
+  switch (shape) {
+    case 0:
+      factor = 3.54;
+      break;
+    case 1:
+      factor = 3.74;
+      break;
+    case 2:
+    case 3:
+      factor = 4.0;
+      break;
+    default:
+      return 0.0f;
+  }
+  if (area < 0.0f) raise(ErrorCode::InvalidCall, "an airway area below 0 has no square root");
+  return to_single(factor * std::sqrt(static_cast<double>(area)));
+}
+
 void mark_assist_fan_airways(Network& net) {
   for (Index a = 1; a <= net.NAssist_Fan; ++a) {
     const std::int16_t suction = net.AFan_Suction(a);

@@ -30,6 +30,14 @@ Index unfilled_slot_towards(const Network& net, std::int16_t node, std::int16_t 
 // equal to a threshold takes its kind.
 std::int16_t element_kind_by_resistance(const Network& net, float resist);
 
+// The perimeter of a cross section of `area` by its shape code: the square
+// root of the area times 3.54 for a circle (0), 3.74 for a horse shoe (1),
+// 4.0 for a square (2) or a rectangle (3). Any other code gives 0: a file may
+// hold such a code, and a perimeter of 0 leaves the calculations to take the
+// cross section from the area alone. A negative area raises InvalidCall, as
+// the square root of the runtime does.
+float perimeter_by_shape(float area, std::int16_t shape);
+
 // Marks the airway of every assist fan 1..NAssist_Fan: +2 in the first slot of
 // its suction node that leads to its discharge node, -2 in the first slot
 // leading back; an end without such a slot is not marked.

@@ -106,12 +106,18 @@ bool File_Exists(const std::string& folder, const std::string& name, const std::
 ComponentInput::ComponentInput(const std::string& folder, const std::string& name, const std::string& extension)
     : file_name_(name + extension), file_(component_path(folder, name, extension)) {}
 
-bool ComponentInput::next_record() {
+void ComponentInput::end_record() {
+  if (record_) line_ += record_->continuation_lines();
+  record_.reset();
+}
+
+bool ComponentInput::next_record(RecordShape shape) {
+  end_record();
   while (!file_.eof()) {
     std::string line = file_.read_line();
     ++line_;
     if (line.find_first_not_of(" \t") != std::string::npos) {
-      record_.emplace(std::move(line));
+      record_.emplace(std::move(line), file_, shape);
       return true;
     }
   }
@@ -119,13 +125,17 @@ bool ComponentInput::next_record() {
 }
 
 std::optional<std::string> ComponentInput::next_line() {
+  end_record();
   if (file_.eof()) return std::nullopt;
   ++line_;
   return file_.read_line();
 }
 
 void ComponentInput::fail(ErrorCode code, const std::string& what) const {
-  raise_for_file(code, file_name_ + ", line " + std::to_string(line_) + ": " + what, file_.path());
+  const int continued = record_ ? record_->continuation_lines() : 0;
+  std::string where = file_name_ + ", line " + std::to_string(line_ + continued);
+  if (continued > 0) where += " (a record from line " + std::to_string(line_) + ")";
+  raise_for_file(code, where + ": " + what, file_.path());
 }
 
 void ComponentInput::fail_at_line(const RuntimeError& e) const { fail(e.code(), e.text()); }

@@ -3,9 +3,12 @@
 //
 // A data set is an index file and up to fifteen component text files in one
 // folder, each named folder + project name + extension. Writers build their
-// lines from right-justified fixed-width fields; readers read them back line
-// by line, field by field in free form (FreeFormLine), so one record is one
-// line, and a record's comment and picture names are the tail of its line.
+// lines from right-justified fixed-width fields, one record a line; readers
+// read them back record by record, field by field in free form
+// (FreeFormLine): a record that runs onto the next line, as a file edited by
+// hand or written elsewhere may hold, takes its missing number fields from
+// there within the bounds FreeFormLine sets, and a record's comment and
+// picture names are the tail of the line of its last number.
 //
 // Used by the index file (index_file.cpp), the import and export drivers and
 // the component readers and writers (network_files.cpp, equipment_files.cpp,
@@ -84,10 +87,11 @@ class ComponentInput {
   ComponentInput(const std::string& folder, const std::string& name, const std::string& extension);
 
   // Moves to the next line that holds more than blanks and makes it the
-  // record; false when no such line is left. Empty and blank lines between
-  // or after the records are not records: a file that ends with empty lines
-  // ends after its last record.
-  bool next_record();
+  // start of a record of `shape`; false when no such line is left. Empty and
+  // blank lines between or after the records are not records: a file that
+  // ends with empty lines ends after its last record. The record takes the
+  // lines it runs onto (FreeFormLine) as it is read.
+  bool next_record(RecordShape shape);
   FreeFormLine& record() { return *record_; }
 
   // The next line as it stands, or nothing at the end of the file: the title
@@ -95,7 +99,9 @@ class ComponentInput {
   std::optional<std::string> next_line();
 
   // Runs `parse` on the record and names the file and line in a failure it
-  // raises: "mine.nod, line 3: field 2 \"1x\": Type mismatch".
+  // raises: "mine.nod, line 3: field 2 \"1x\": Type mismatch", and the line
+  // the record began on when it ran onto further lines: "mine.nod, line 4
+  // (a record from line 3): ...".
   template <class Parse>
   void parse(Parse&& parse_record) {
     try {
@@ -111,11 +117,13 @@ class ComponentInput {
 
  private:
   [[noreturn]] void fail_at_line(const RuntimeError& e) const;
+  // Counts the lines the record ran onto as read, and lets it go.
+  void end_record();
 
   std::string file_name_;
   TextFileReader file_;
   std::optional<FreeFormLine> record_;
-  int line_ = 0;
+  int line_ = 0;  // the line the record began on, or the last line read
 };
 
 // A 16-bit number of the record that is an index or a count: outside lo..hi

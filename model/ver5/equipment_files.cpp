@@ -35,14 +35,14 @@ Index next_item(Index count, Index room, const char* item) {
   return count + 1;
 }
 
-// Reads the records of a file whose records begin with a sequence number:
-// record i = 1, 2 ... (one beyond `room` fails, naming `items`) is handed to
-// `store` with its sequence number read and dropped. Returns how many records
-// the file held.
+// Reads the records of a file whose records begin with a sequence number and
+// hold `numbers` number fields with it: record i = 1, 2 ... (one beyond
+// `room` fails, naming `items`) is handed to `store` with its sequence number
+// read and dropped. Returns how many records the file held.
 template <class Store>
-Index read_numbered_records(ComponentInput& in, Index room, const char* items, Store store) {
+Index read_numbered_records(ComponentInput& in, int numbers, Index room, const char* items, Store store) {
   Index count = 0;
-  while (in.next_record()) {
+  while (in.next_record({.numbers = numbers})) {
     in.parse([&](FreeFormLine& r) {
       const Index i = next_item(count, room, items);
       r.int16_field();
@@ -73,8 +73,9 @@ void pad_to_column(std::string& line, std::size_t column) {
 //                   picture one blank and Intake_Picture(i, p) whole
 //
 // Read back, the tail is the text from column 30 when the columns before it
-// are blanks, as written; a line of another layout gives the tail from the
-// first character after the node number that is not a blank.
+// are blanks, as written; a line of another layout, or a record that ran onto
+// a further line, gives the tail from the first character after the node
+// number that is not a blank.
 
 namespace {
 
@@ -82,7 +83,8 @@ std::string intake_tail(FreeFormLine& record) {
   constexpr std::size_t comment_start = 29;  // column 30, after the blank of column 29
   constexpr std::size_t node_end = 20;       // the node number ends in column 20
   const std::string& text = record.text();
-  if (text.size() >= comment_start && text.find_first_not_of(' ', node_end) >= comment_start) {
+  if (record.continuation_lines() == 0 && text.size() >= comment_start &&
+      text.find_first_not_of(' ', node_end) >= comment_start) {
     record.tail();
     return text.substr(comment_start);
   }
@@ -113,7 +115,7 @@ bool Read_Intake_File(Network& net, const std::string& folder, const std::string
     if (ext.empty()) return;
     for (Index i = 1; i <= net.NIntake; ++i) set_file_intake_defaults(net, i);
     ComponentInput in(folder, name, ext);
-    const Index count = read_numbered_records(in, capacity::intakes, "intakes", [&](Index i, FreeFormLine& r) {
+    const Index count = read_numbered_records(in, 2, capacity::intakes, "intakes", [&](Index i, FreeFormLine& r) {
       const std::int16_t node = ranged_field(r, 0, max_node);
       const std::string tail = intake_tail(r);
       net.Intake_Node(i) = node;
@@ -160,7 +162,7 @@ bool Read_Fan_Set_File(Network& net, const std::string& folder, const std::strin
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
-    const Index count = read_numbered_records(in, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
+    const Index count = read_numbered_records(in, 7, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
       const std::int16_t suction = ranged_field(r, 0, max_node);
       const std::int16_t discharge = ranged_field(r, 0, max_node);
       const float std_rev = r.float_field();
@@ -224,7 +226,7 @@ bool Read_Fan_HQ_File(Network& net, const std::string& folder, const std::string
     Index f = 0;
     Index j = 0;
     std::int16_t previous = 0;
-    while (in.next_record()) {
+    while (in.next_record({.numbers = 3})) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t g = r.int16_field();
         const float q = r.float_field();
@@ -279,7 +281,7 @@ bool Read_Fan_Analysis_File(Network& net, const std::string& folder, const std::
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
-    read_numbered_records(in, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
+    read_numbered_records(in, 5, capacity::main_fans, "main fans", [&](Index f, FreeFormLine& r) {
       float coef[4];
       for (float& c : coef) c = r.float_field();
       for (Index c = 3; c >= 0; --c) net.MFan_Coef(f, c) = coef[3 - c];
@@ -322,18 +324,19 @@ bool Read_Assist_Fan_File(Network& net, const std::string& folder, const std::st
   return run_reader(read_title::assist_fans, failure, [&] {
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
-    const Index count = read_numbered_records(in, capacity::assist_fans, "assist fans", [&](Index a, FreeFormLine& r) {
-      const std::int16_t suction = ranged_field(r, 0, max_node);
-      const std::int16_t discharge = ranged_field(r, 0, max_node);
-      const float head = r.float_field();
-      const float flow = r.float_field();
-      const std::string tail = r.tail();
-      net.AFan_Suction(a) = suction;
-      net.AFan_Discharge(a) = discharge;
-      net.AFan_Head(a) = head;
-      net.AFan_Flow(a) = flow;
-      store_tail(tail, net.AFan_Comm(a), net.AFan_Picture, a);
-    });
+    const Index count =
+        read_numbered_records(in, 5, capacity::assist_fans, "assist fans", [&](Index a, FreeFormLine& r) {
+          const std::int16_t suction = ranged_field(r, 0, max_node);
+          const std::int16_t discharge = ranged_field(r, 0, max_node);
+          const float head = r.float_field();
+          const float flow = r.float_field();
+          const std::string tail = r.tail();
+          net.AFan_Suction(a) = suction;
+          net.AFan_Discharge(a) = discharge;
+          net.AFan_Head(a) = head;
+          net.AFan_Flow(a) = flow;
+          store_tail(tail, net.AFan_Comm(a), net.AFan_Picture, a);
+        });
     raise_count(net.NAssist_Fan, count);
     mark_assist_fan_airways(net);
   });
@@ -372,7 +375,7 @@ bool Read_Thermal_File(Network& net, const std::string& folder, const std::strin
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
     const Index count =
-        read_numbered_records(in, capacity::thermal_rows, "thermal rows", [&](Index i, FreeFormLine& r) {
+        read_numbered_records(in, 7, capacity::thermal_rows, "thermal rows", [&](Index i, FreeFormLine& r) {
           const std::int16_t node1 = ranged_field(r, 0, max_node);
           const std::int16_t node2 = ranged_field(r, 0, max_node);
           const float conduct = r.float_field();

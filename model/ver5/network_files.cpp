@@ -74,7 +74,7 @@ bool Read_Network_File(Network& net, const std::string& folder, const std::strin
   return run_reader(read_title::network, failure, [&] {
     if (ext.empty()) return;
     ComponentInput in(folder, name, ext);
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file holds no counts");
+    if (!in.next_record({.numbers = 4})) in.fail(ErrorCode::InputPastEndOfFile, "the file holds no counts");
     in.parse([&](FreeFormLine& r) {
       const std::int16_t nodes = ranged_field(r, 0, max_node);
       const std::int16_t main_fans = ranged_field(r, 0, static_cast<std::int16_t>(capacity::main_fans));
@@ -148,7 +148,7 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
     net.Elev_Max = -10000;
     net.Elev_Min = 10000;
     const std::int16_t highest = as_int16(node_map.upper());
-    while (in.next_record()) {
+    while (in.next_record({.numbers = 5 + max_slot})) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = ranged_field(r, 0, highest);
         const std::int16_t elev = r.int16_field();
@@ -184,7 +184,7 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
 //    10    Airway_Kind, support 0..7    "#0"/3
 //    11    Airway_Wind, winding 0..2    "#0"/3
 //    12    Airway_Fric                  "#####0.000000"/14
-//    13    Airway_Shape, 0..3           "#0"/3        (not in version 4)
+//    13    Airway_Shape                 "#0"/3        (not in version 4)
 //    14    Airway_Height                "#0.0"/6      (not in version 4)
 //    15    one blank, Airway_Comm in 12 columns (padded or cut)
 //    16    for each picture: one blank and the name padded to 12 columns, or
@@ -193,10 +193,13 @@ bool Read_Node_File(Network& net, const std::string& folder, const std::string& 
 // One line for every junction (n, k), so every airway twice, once from each
 // end. Read back, a line is kept only when the node map holds both its nodes;
 // it goes to the next free slot of n (a sixth fails the reader), and the
-// airway table lists it under n when n is the lower node. The support kind,
-// winding and shape index the tables of their names and friction factors, so
-// each is checked against its range. The airways stored before a failure keep
-// their junctions: the junction counts are set whatever ends the reading.
+// airway table lists it under n when n is the lower node. The support kind
+// and the winding index the tables of their names and friction factors, so
+// each is checked against its range. A shape code is kept as it stands, also
+// one outside 0..3 (C, H, S, R): such an airway derives no perimeter from its
+// shape, and the file it is written to carries the code on. The airways
+// stored before a failure keep their junctions: the junction counts are set
+// whatever ends the reading.
 
 namespace {
 
@@ -215,18 +218,6 @@ float written_perimeter(float area, std::int16_t support_kind) {
   float perimeter = to_single(2.0 * std::sqrt(static_cast<double>(area * 3.1415927f)));
   if (support_kind != air_duct) perimeter = to_single(perimeter * 1.3);
   return perimeter;
-}
-
-// A missing perimeter as a version 5 airway line reads back: by the shape.
-float perimeter_by_shape(float area, std::int16_t shape) {
-  switch (shape) {
-    case 0:
-      return root_of_area_times(area, 3.54);
-    case 1:
-      return root_of_area_times(area, 3.74);
-    default:
-      return root_of_area_times(area, 4.0);
-  }
 }
 
 enum class AirwayLayout { Ver4, Ver5 };
@@ -255,7 +246,7 @@ bool read_airway_file(Network& net, const std::string& folder, const std::string
     ComponentInput in(folder, name, ext);
     const std::int16_t highest = as_int16(node_map.upper());
     try {
-      while (in.next_record()) {
+      while (in.next_record({.numbers = ver5 ? 14 : 12})) {
         in.parse([&](FreeFormLine& r) {
           const std::int16_t n = ranged_field(r, 0, highest);
           const std::int16_t m = ranged_field(r, 0, highest);
@@ -269,7 +260,7 @@ bool read_airway_file(Network& net, const std::string& folder, const std::string
           const std::int16_t kind = ranged_field(r, 0, 7);
           const std::int16_t wind = ranged_field(r, 0, 2);
           const float fric = r.float_field();
-          const std::int16_t shape = ver5 ? ranged_field(r, 0, 3) : std::int16_t{0};
+          const std::int16_t shape = ver5 ? r.int16_field() : std::int16_t{0};
           const float height = ver5 ? r.float_field() : 0.0f;
           const std::string tail = r.tail();
 
@@ -373,6 +364,14 @@ bool Read_Airway_File_V4(Network& net, const std::string& folder, const std::str
 // checked before use, and so are the counts of line 3 (as NNode, NMain_Fan
 // and NIntake), which become the network's counts when Max_Node_No is 0.
 
+namespace {
+
+// The numbers of a CAD node line without junctions: n, Node_NJunc, Node_Used,
+// Node_Kind, CAD_X, CAD_Y. Each junction adds three.
+constexpr int cad_node_numbers = 6;
+
+}  // namespace
+
 void Write_CAD_File(const Network& net, const std::string& folder, const std::string& name) {
   ComponentOutput out(folder, name, ".cad");
   out.line(net.Mine_Name);
@@ -408,13 +407,15 @@ bool Read_CAD_File(Network& net, const std::string& folder, const std::string& n
     const std::optional<std::string> mine = in.next_line();
     if (!mine || !in.next_line()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
     std::int16_t nodes = 0, main_fans = 0, intakes = 0;
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
+    if (!in.next_record({.numbers = 3, .following = capacity::colours}))
+      in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its count line");
     in.parse([&](FreeFormLine& r) {
       nodes = ranged_field(r, 0, max_node);
       main_fans = ranged_field(r, 0, static_cast<std::int16_t>(capacity::main_fans));
       intakes = ranged_field(r, 0, static_cast<std::int16_t>(capacity::intakes));
     });
-    if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its colour line");
+    if (!in.next_record({.numbers = capacity::colours, .following = cad_node_numbers}))
+      in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its colour line");
     in.parse([&](FreeFormLine& r) {
       for (Index c = 1; c <= capacity::colours; ++c) net.CAD_Color(c) = r.int32_field();
     });
@@ -429,10 +430,11 @@ bool Read_CAD_File(Network& net, const std::string& folder, const std::string& n
       net.NIntake = intakes;
     }
 
-    while (in.next_record()) {
+    while (in.next_record({.numbers = cad_node_numbers})) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = ranged_field(r, 0, max_node);
         const std::int16_t j = ranged_field(r, 0, max_slot);
+        r.expect_numbers(cad_node_numbers + 3 * j);
         r.int16_field();
         r.int16_field();
         const float x = r.float_field();

@@ -37,6 +37,10 @@ constexpr std::int16_t is_true = -1;
 // A first field longer than this is a record: the file has no keyword line.
 constexpr std::size_t longest_keyword = 30;
 
+// A record of either result file: a node number and four values, or two node
+// numbers and three values.
+constexpr RecordShape result_record{.numbers = 5};
+
 void clear_results(Network& net) {
   net.Annual_Mode = 0;
   net.Season_Mode = 0;
@@ -51,12 +55,12 @@ void clear_results(Network& net) {
 // holds no record.
 bool first_result_record(const Network& net, ComponentInput& in, std::optional<std::string>& keyword) {
   keyword.reset();
-  if (!in.next_record()) return false;
+  if (!in.next_record(result_record)) return false;
   if (net.Data_Version <= 4) return true;
   const std::string first = FreeFormLine(in.record().text()).text_field();
   if (first.size() > longest_keyword) return true;
   keyword = first;
-  return in.next_record();
+  return in.next_record(result_record);
 }
 
 // ---- Fixed columns of the calculation parameters ----------------------------------------
@@ -162,15 +166,15 @@ bool Read_Option_File(Network& net, const std::string& folder, const std::string
     set_file_option_defaults(net);
 
     ComponentInput in(folder, name, ext);
-    if (!in.next_record()) return;
+    if (!in.next_record({.numbers = 1, .following = 4})) return;
     in.parse([&](FreeFormLine& r) { net.Opt_Grid_Sel = r.int16_field(); });
-    if (!in.next_record()) return;
+    if (!in.next_record({.numbers = 4, .following = 1})) return;
     in.parse([&](FreeFormLine& r) {
       float ranges[4];
       for (float& value : ranges) value = r.float_field();
       for (Index i = 0; i <= 3; ++i) net.Res_Range(i) = ranges[i];
     });
-    if (!in.next_record()) return;
+    if (!in.next_record({.numbers = 1})) return;
     in.parse([&](FreeFormLine& r) { net.Opt_Move_Sel = r.int16_field(); });
   });
 }
@@ -267,7 +271,7 @@ bool Read_Calc_Para_File(Network& net, const std::string& folder, const std::str
         in.fail(e.code(), e.text());
       }
     }
-    if (in.next_record()) {
+    if (in.next_record({})) {
       std::string method;
       in.parse([&](FreeFormLine& r) { method = r.text_field(); });
       net.Wet_Model = wet_model_of(method);
@@ -339,7 +343,7 @@ bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::
 
     ComponentInput in(folder, name, ext);
     net.Camera_Range_Set = 0;
-    if (in.next_record()) {
+    if (in.next_record({.numbers = 11, .following = capacity::colours})) {
       in.parse([&](FreeFormLine& r) {
         const std::int32_t trans_ew = r.int32_field();
         const std::int32_t trans_ns = r.int32_field();
@@ -366,7 +370,7 @@ bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::
       });
       net.Camera_Range_Set = 1;
     }
-    if (in.next_record()) {
+    if (in.next_record({.numbers = capacity::colours, .following = 7})) {
       in.parse([&](FreeFormLine& r) {
         std::int32_t colours[capacity::colours];
         for (std::int32_t& c : colours) c = r.int32_field();
@@ -375,7 +379,7 @@ bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::
     }
 
     net.Camera_Set = 0;
-    if (in.next_record()) {
+    if (in.next_record({.numbers = 7, .following = 2})) {
       in.parse([&](FreeFormLine& r) {
         float camera[7];
         for (float& value : camera) value = r.float_field();
@@ -397,7 +401,7 @@ bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::
       net.Camera_Set = 1;
     }
 
-    if (in.next_record()) {
+    if (in.next_record({.numbers = 2, .following = 1})) {
       in.parse([&](FreeFormLine& r) {
         const std::int32_t material = r.int32_field();
         const std::int32_t back = r.int32_field();
@@ -408,7 +412,7 @@ bool Read_Graphic_Para_File(Network& net, const std::string& folder, const std::
     net.GL_View.MaterialColor = net.GL_Material_Color;
     net.GL_View.BackColor = net.GL_Back_Color;
 
-    if (in.next_record()) in.parse([&](FreeFormLine& r) { net.Airway_Dia_Times = r.int16_field(); });
+    if (in.next_record({.numbers = 1})) in.parse([&](FreeFormLine& r) { net.Airway_Dia_Times = r.int16_field(); });
   });
 }
 
@@ -425,12 +429,13 @@ bool Read_Graphic_Para_File_V4(Network& net, const std::string& folder, const st
     if (ext.empty()) return;
 
     ComponentInput in(folder, name, ext);
-    if (in.next_record()) {
+    if (in.next_record({})) {
       in.parse([&](FreeFormLine& r) { r.text_field(); });
       std::int32_t colours[capacity::colours];
       for (std::int32_t& c : colours) {
         while (in.record().at_end())
-          if (!in.next_record()) in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its ten colours");
+          if (!in.next_record({.numbers = capacity::colours}))
+            in.fail(ErrorCode::InputPastEndOfFile, "the file ends before its ten colours");
         in.parse([&](FreeFormLine& r) { c = r.int32_field(); });
       }
       for (Index c = 1; c <= capacity::colours; ++c) net.Graph_Color(c) = colours[c - 1];
@@ -480,7 +485,7 @@ bool Read_Press_Answer(Network& net, const std::string& folder, const std::strin
     std::optional<std::string> keyword;
     bool more = first_result_record(net, in, keyword);
     if (keyword) set_temperature_mode(net, *keyword);
-    for (; more; more = in.next_record()) {
+    for (; more; more = in.next_record(result_record)) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = r.int16_field();
         const double press = r.double_field();
@@ -551,7 +556,7 @@ bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string
     else if (net.Data_Version > 4)
       set_temperature_mode(net, std::string());
     JunctionTable<bool> filled{};
-    for (; more; more = in.next_record()) {
+    for (; more; more = in.next_record(result_record)) {
       in.parse([&](FreeFormLine& r) {
         const std::int16_t n = ranged_field(r, 0, max_node);
         const std::int16_t m = r.int16_field();

@@ -128,12 +128,17 @@ bool Read_V6_Node_Pictures(V6Reading& r) {
 //           60-64   Airway_Kind, support kind 0..7    "#0"
 //           65-69   Airway_Wind, winding 0..2         "#0"
 //           70-83   Airway_Fric                       "#####0.000000"
-//           84-89   Airway_Shape, 0..3                "#0"
+//           84-89   Airway_Shape                      "#0"
 //           90-97   Airway_Height                     "#0.0"
 //           98      a blank
 //           99-     Airway_Comm(n, k)
 //
 // One line for every slot k = 1..Node_NJunc(n) of every node with airways.
+// The support kind and the winding index the tables of their names and
+// friction factors and are checked against their ranges. The shape code is
+// any 16-bit number: the shapes 0..3 (C, H, S, R) give a missing perimeter
+// (After_Read_Data); another code is kept as read, derives none, and is
+// written back as it was read.
 
 bool Write_V6_Airways(V6Writing& w) {
   const Network& net = w.net;
@@ -191,7 +196,7 @@ bool Read_V6_Airways(V6Reading& r) {
     net.Airway_Kind(n, k) = ranged_field(line, 60, 64, 0, 7);
     net.Airway_Wind(n, k) = ranged_field(line, 65, 69, 0, 2);
     net.Airway_Fric(n, k) = float_field(line, 70, 83);
-    net.Airway_Shape(n, k) = ranged_field(line, 84, 89, 0, 3);
+    net.Airway_Shape(n, k) = int16_field(line, 84, 89);
     net.Airway_Height(n, k) = float_field(line, 90, 97);
     net.Airway_Comm(n, k) = text_field(line, 99);
     filled(n, k) = true;

@@ -115,6 +115,45 @@ T whole_number(std::string_view field) {
   return number_value<T>(negative, num);
 }
 
+// A comma after a field, with blanks before it, ends the field too: moves
+// `pos` past it. Blanks before anything else stay: they may begin a record's
+// tail.
+void skip_separating_comma(std::string_view text, std::size_t& pos) {
+  std::size_t after = pos;
+  while (after < text.size() && is_blank(text[after])) ++after;
+  if (after < text.size() && text[after] == ',') pos = after + 1;
+}
+
+// The number field that starts at `pos` of `text` (its blanks skipped): up
+// to the next blank, comma or the end. Moves `pos` past it and a comma that
+// ends it.
+std::string_view take_number_field(std::string_view text, std::size_t& pos) {
+  const std::size_t begin = pos;
+  while (pos < text.size() && text[pos] != ',' && !is_blank(text[pos])) ++pos;
+  const std::string_view field = text.substr(begin, pos - begin);
+  skip_separating_comma(text, pos);
+  return field;
+}
+
+bool is_whole_number(std::string_view field) {
+  bool negative = false;
+  std::string_view num;
+  const std::size_t end = scan_number(field, negative, num);
+  return end != 0 && end == field.size();
+}
+
+// How many number fields a line begins with, up to its first field that is
+// no number or its end.
+int leading_numbers(std::string_view line) {
+  int count = 0;
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && is_blank(line[pos])) ++pos;
+    if (pos >= line.size() || !is_whole_number(take_number_field(line, pos))) return count;
+    ++count;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Failed system calls: the runtime's error number and, for the user, what went
 // wrong in words. Every failure names the file as it was given.
@@ -280,13 +319,24 @@ bool TextFileReader::consume_line_break() {
   return false;
 }
 
+std::size_t TextFileReader::line_end() const noexcept {
+  std::size_t end = pos_;
+  while (end < data_.size() && !is_line_break(data_[end])) ++end;
+  return end;
+}
+
 std::string TextFileReader::read_line() {
   if (eof()) raise_for_file(ErrorCode::InputPastEndOfFile, "the file ends early", path_);
   const std::size_t begin = pos_;
-  while (!eof() && !is_line_break(data_[pos_])) ++pos_;
+  pos_ = line_end();
   std::string line = data_.substr(begin, pos_ - begin);
   consume_line_break();
   return line;
+}
+
+std::optional<std::string> TextFileReader::peek_line() const {
+  if (eof()) return std::nullopt;
+  return data_.substr(pos_, line_end() - pos_);
 }
 
 // ---------------------------------------------------------------------------
@@ -306,29 +356,44 @@ void FreeFormLine::fail(ErrorCode code, std::string_view field) const {
   raise(code, "field " + std::to_string(fields_) + ": " + bad_field_text(field, code));
 }
 
-void FreeFormLine::fail_past_end() const {
-  raise(ErrorCode::InputPastEndOfFile, "field " + std::to_string(fields_) + ": the line ends before it");
+void FreeFormLine::fail_past_end(std::string_view why) const {
+  raise(ErrorCode::InputPastEndOfFile, "field " + std::to_string(fields_) + ": " + std::string(why));
 }
 
 void FreeFormLine::start_field() {
   skip_blanks();
   ++fields_;
-  if (pos_ >= text_.size()) fail_past_end();
+  if (pos_ >= text_.size()) fail_past_end("the line ends before it");
 }
 
-void FreeFormLine::skip_separating_comma() {
-  std::size_t after = pos_;
-  while (after < text_.size() && is_blank(text_[after])) ++after;
-  if (after < text_.size() && text_[after] == ',') pos_ = after + 1;
+void FreeFormLine::start_number_field() {
+  skip_blanks();
+  ++fields_;
+  while (pos_ >= text_.size()) {
+    continue_or_fail();
+    skip_blanks();
+  }
+}
+
+void FreeFormLine::continue_or_fail() {
+  if (file_ == nullptr) fail_past_end("the line ends before it");
+  const std::optional<std::string> next = file_->peek_line();
+  if (!next) fail_past_end("the file ends before it");
+  if (continued_ >= max_continuation_lines)
+    fail_past_end("the record runs onto more than " + std::to_string(max_continuation_lines) + " further lines");
+  const int lacking = shape_.numbers - numbers_;
+  const int found = leading_numbers(*next);
+  if (found > lacking || found >= shape_.following)
+    fail_past_end("the line ends before it, and the next line is not its continuation");
+  text_ = file_->read_line();
+  pos_ = 0;
+  ++continued_;
 }
 
 std::string_view FreeFormLine::next_number_field() {
-  start_field();
-  const std::size_t begin = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !is_blank(text_[pos_])) ++pos_;
-  const std::string_view field(text_.data() + begin, pos_ - begin);
-  skip_separating_comma();
-  return field;
+  start_number_field();
+  ++numbers_;
+  return take_number_field(text_, pos_);
 }
 
 template <class Convert>
@@ -360,7 +425,7 @@ std::string FreeFormLine::text_field() {
     while (pos_ < text_.size() && text_[pos_] != '"') ++pos_;
     std::string text = text_.substr(begin, pos_ - begin);
     if (pos_ < text_.size()) ++pos_;  // the closing quote
-    skip_separating_comma();
+    skip_separating_comma(text_, pos_);
     return text;
   }
   const std::size_t begin = pos_;

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,12 @@ class TextFileReader {
 
   // The next line without its line end. Raises InputPastEndOfFile at the end.
   std::string read_line();
+  // The next line as read_line() gives it, left to be read; nothing at the end.
+  std::optional<std::string> peek_line() const;
 
  private:
+  // Where the line that begins at the current position ends (before its line end).
+  std::size_t line_end() const noexcept;
   // Consumes one line end (CR LF, CR or LF) at the current position, if any.
   bool consume_line_break();
 
@@ -60,20 +65,35 @@ class TextFileReader {
   std::size_t pos_ = 0;
 };
 
-// One line of a free-form file, read field by field: a record whose fields
-// must all stand on its own line (the component files of a version 4/5 data
-// set), so that a short or broken line fails where it is instead of taking
-// its missing fields from the next line and misreading every record after it.
+// What a free-form record holds, for telling a line that continues it from a
+// line that stands on its own.
+struct RecordShape {
+  // The number fields of the record: the fewest, where a count read from the
+  // record decides how many more follow (FreeFormLine::expect_numbers).
+  int numbers = 0;
+  // The number fields of the line after the record when that line stands on
+  // its own: 0 for a record of the same shape (the records of one file), or
+  // fewer where a settings file goes on with a shorter line.
+  int following = 0;
+};
+
+// One record of a free-form file (the component files of a version 4/5 data
+// set), read field by field. It begins on a line and may run onto the lines
+// after it, as free-form input reads a number field across a line break, but
+// only so far that a damaged file fails where it is damaged instead of taking
+// a short line's missing fields from the next record and misreading every
+// record after it.
 //
-// The free-form rules, bounded by the line:
+// The free-form rules:
 // - Reading a field first skips blanks. A field asked for when nothing but
-//   blanks is left raises InputPastEndOfFile.
+//   blanks is left raises InputPastEndOfFile, unless it is a number field
+//   that continues on the next line (below).
 // - A number field runs up to the next blank, comma or the line end; a comma
 //   after it (blanks between allowed) is consumed with it. The field must
 //   be one whole number (sign, digits, point, exponent): "12abc", "1O0" or
-//   an empty field between two commas raises TypeMismatch, so a letter in a number fails instead of storing its
-//   leading digits. Integer targets round half to even; a value outside the
-//   target's range raises Overflow.
+//   an empty field between two commas raises TypeMismatch, so a letter in a
+//   number fails instead of storing its leading digits. Integer targets
+//   round half to even; a value outside the target's range raises Overflow.
 // - A text field that begins with a double quote runs to the next double
 //   quote; any other text field runs up to the next comma or the line end,
 //   keeping blanks inside it and at its end. A comma that ends it is consumed.
@@ -84,16 +104,55 @@ class TextFileReader {
 //   between the last number of a record and its text: a comment and picture
 //   names. It may be empty, keeps every blank, comma and quote, and never
 //   takes anything from the next line.
-// Failures name the field ("field 3: \"12a\" is not a number").
+//
+// Continuation lines. Only number fields continue, and only when the record
+// was given its file and shape: when a number field is asked for and its line
+// holds nothing more, the next line of the file becomes the record's line if
+//   - it holds no more leading numbers than the record still lacks (counting
+//     the one asked for), and fewer than the line after the record holds when
+//     it stands on its own (RecordShape::following): a line of as many
+//     numbers as a record of its own is the next record, never the rest of
+//     this one;
+//   - the record has run onto at most 3 lines after its first: the numbers of
+//     the longest record, an airway, take 94 columns, so even a file cut at
+//     40 columns needs no more.
+// A blank line on the way is passed over and counts among the 3. Text fields,
+// the line field and the tail never leave their line: a record whose last
+// number ends its line has an empty tail, and the text after a record is
+// never taken from the next line. A split record's tail is the rest of the line
+// where its last number stands; a tail that begins with a number word of its
+// own ("12 East") cannot be told from a further number, so such a record
+// holds its tail on the line of its last number or fails as a short one.
+// Failures name the field ("field 3: \"12a\" is not a number"), and a record
+// refused its continuation says why: the line ends before the field and the
+// next line is a record of its own, the file ends before it, or the record
+// runs onto more than 3 further lines.
 class FreeFormLine {
  public:
-  explicit FreeFormLine(std::string line) : text_(std::move(line)) {}
+  // The most lines a record may run onto after its first.
+  static constexpr int max_continuation_lines = 3;
 
+  // A record bounded by its one line.
+  explicit FreeFormLine(std::string line) : text_(std::move(line)) {}
+  // A record whose number fields may continue on the lines that follow in
+  // `file`; the record takes them from the file as it reads them.
+  FreeFormLine(std::string line, TextFileReader& file, RecordShape shape)
+      : text_(std::move(line)), file_(&file), shape_(shape) {
+    if (shape_.following <= 0) shape_.following = shape_.numbers;
+  }
+
+  // The line the record stands on now: its first, or the last it ran onto.
   const std::string& text() const noexcept { return text_; }
-  // True when nothing but blanks is left.
+  // True when nothing but blanks is left on that line.
   bool at_end() const noexcept;
   // Fields read so far.
   int fields_read() const noexcept { return fields_; }
+  // Lines the record has run onto after its first.
+  int continuation_lines() const noexcept { return continued_; }
+  // The record holds `numbers` number fields in all: a count read from it
+  // told how many follow. What a line of its own holds stays as the shape
+  // gave it.
+  void expect_numbers(int numbers) noexcept { shape_.numbers = numbers; }
 
   std::int16_t int16_field();
   std::int32_t int32_field();
@@ -108,19 +167,25 @@ class FreeFormLine {
   // Skips the blanks before a field and counts it; raises InputPastEndOfFile
   // when nothing is left.
   void start_field();
-  // A comma after a field, with blanks before it, ends the field too and is
-  // consumed. Blanks before anything else stay: they may begin the tail.
-  void skip_separating_comma();
+  // The same for a number field, which may continue on the next line.
+  void start_number_field();
+  // Moves the record onto the next line of its file, when the rules above
+  // allow it; otherwise raises InputPastEndOfFile saying why.
+  void continue_or_fail();
   std::string_view next_number_field();
   // The next number field converted by `convert`; a failure names the field.
   template <class Convert>
   auto number_field(Convert convert);
   [[noreturn]] void fail(ErrorCode code, std::string_view field) const;
-  [[noreturn]] void fail_past_end() const;
+  [[noreturn]] void fail_past_end(std::string_view why) const;
 
   std::string text_;
   std::size_t pos_ = 0;
   int fields_ = 0;
+  int numbers_ = 0;  // number fields read so far
+  TextFileReader* file_ = nullptr;
+  RecordShape shape_;
+  int continued_ = 0;
 };
 
 // A text file open for writing, written safely: the lines go to a temporary

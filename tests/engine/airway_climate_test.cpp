@@ -196,6 +196,20 @@ TEST(AirwayWall, WithoutAreaAndPerimeterTakesTwoMetresASecondAndThreeMetres) {
   EXPECT_EQ(wall.r, 1.5f);
 }
 
+TEST(AirwayWall, WithoutPerimeterTakesItsDiameterFromTheArea) {
+  // What an airway of a shape code outside the four shapes keeps: no
+  // perimeter. Its wall stays finite.
+  Airway no_perimeter;
+  no_perimeter.area = 9.0f;
+  no_perimeter.peri = 0.0f;
+  auto net = network_of(no_perimeter);
+  const AirwayWall wall = Airway_Wall(*net, 2, 1, rho_in, Standard_Kind_Factor());
+  EXPECT_FLOAT_EQ(wall.D, 3.3f);
+  EXPECT_TRUE(std::isfinite(wall.Bi));
+  EXPECT_TRUE(std::isfinite(wall.Fo));
+  EXPECT_TRUE(std::isfinite(step_into_node_2(*net).T));
+}
+
 TEST(AirwayClimateStep, TheWorkedAirway) {
   struct Case {
     const char* what;

@@ -1,6 +1,7 @@
-// The free-form reading of a component file's lines (FreeFormLine): numbers,
-// text fields, a text read to the end of the line and a record's tail, each
-// bounded by its line.
+// The free-form reading of a component file's records (FreeFormLine):
+// numbers, text fields, a text read to the end of the line and a record's
+// tail, each bounded by its line, and the number fields of a record that runs
+// onto the lines after it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text_file.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
@@ -144,6 +146,126 @@ TEST(FreeFormLine, AFailureNamesTheField) {
     FAIL() << "no failure";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.text(), "field 2: \"12a\" is not a number");
+  }
+}
+
+// ---- Records that run onto the next lines -------------------------------------------
+
+// A record read from the first line of a file, field by field: what each field
+// gives, or the whole reason its failure gives; then the lines it ran onto and
+// the line the file goes on with.
+struct RecordCase {
+  const char* name;
+  std::string content;
+  RecordShape shape;
+  std::vector<Field> fields;
+  const char* failure;  // the reason of the last field, or nullptr
+  int continued;
+  std::optional<std::string> left;  // the next line of the file after the record
+};
+
+// Expects the record to hold `numbers` number fields in all from here on.
+Field expect(int numbers) { return {'E', static_cast<double>(numbers), "", std::nullopt}; }
+
+TEST(FreeFormRecord, NumberFieldsContinueOnTheNextLinesWithinBounds) {
+  const RecordCase cases[] = {
+      {"a record broken after each kind of number",
+       "     1\r\n  -200\r\n  1000.5   1.2E-03 Face east\r\n     2    -7     1.0     2.0 Next\r\n",
+       {.numbers = 4},
+       {i16(1), i32(-200), f32(1000.5), f64(1.2e-3), tail("Face east")},
+       nullptr,
+       2,
+       "     2    -7     1.0     2.0 Next"},
+      {"a comma before the break", "1,\r\n2\r\n", {.numbers = 2}, {i16(1), i16(2)}, nullptr, 1, std::nullopt},
+      {"a blank line on the way", "  1\r\n   \r\n  2\r\n", {.numbers = 2}, {i16(1), i16(2)}, nullptr, 2, std::nullopt},
+      {"at most three further lines",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n",
+       {.numbers = 5},
+       {i16(1), i16(2), i16(3), i16(4), fails('i', ErrorCode::InputPastEndOfFile)},
+       "field 5: the record runs onto more than 3 further lines: Input past end of file",
+       3,
+       "5"},
+      {"a next line of a whole record's numbers is the next record",
+       "  1  2\r\n  5  6  7\r\n",
+       {.numbers = 3},
+       {i16(1), i16(2), fails('i', ErrorCode::InputPastEndOfFile)},
+       "field 3: the line ends before it, and the next line is not its continuation: Input past end of file",
+       0,
+       "  5  6  7"},
+      {"a next line of more numbers than the record lacks",
+       "  1\r\n  2  3  4 East\r\n",
+       {.numbers = 3},
+       {i16(1), fails('f', ErrorCode::InputPastEndOfFile)},
+       "field 2: the line ends before it, and the next line is not its continuation: Input past end of file",
+       0,
+       "  2  3  4 East"},
+      {"a next line of as many numbers as the shorter line after the record",
+       "1 2 3\r\n4\r\n",
+       {.numbers = 4, .following = 1},
+       {i16(1), i16(2), i16(3), fails('i', ErrorCode::InputPastEndOfFile)},
+       "field 4: the line ends before it, and the next line is not its continuation: Input past end of file",
+       0,
+       "4"},
+      {"the end of the file",
+       "  1  2\r\n",
+       {.numbers = 3},
+       {i16(1), i16(2), fails('d', ErrorCode::InputPastEndOfFile)},
+       "field 3: the file ends before it: Input past end of file",
+       0,
+       std::nullopt},
+      {"a letter in a number on the continuation line",
+       "  1\r\n  2x  3\r\n",
+       {.numbers = 3},
+       {i16(1), fails('i', ErrorCode::TypeMismatch)},
+       "field 2 \"2x\": Type mismatch",
+       1,
+       std::nullopt},
+      {"a count in the record tells how many follow",
+       "  1  2\r\n  7  8\r\n",
+       {.numbers = 2, .following = 3},
+       {i16(1), i16(2), expect(4), i16(7), i16(8)},
+       nullptr,
+       1,
+       std::nullopt},
+      {"a count in the record leaves what a line of its own holds",
+       "  1  2\r\n  7  8  9\r\n",
+       {.numbers = 2, .following = 3},
+       {i16(1), i16(2), expect(5), fails('i', ErrorCode::InputPastEndOfFile)},
+       "field 3: the line ends before it, and the next line is not its continuation: Input past end of file",
+       0,
+       "  7  8  9"},
+      {"a text field stays on its line",
+       "  1\r\nNorth\r\n",
+       {.numbers = 1},
+       {i16(1), fails('t', ErrorCode::InputPastEndOfFile)},
+       "field 2: the line ends before it: Input past end of file",
+       0,
+       "North"},
+      {"a tail stays on its line", "  1\r\n more\r\n", {.numbers = 2}, {i16(1), tail("")}, nullptr, 0, " more"},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    dir.write("f.txt", c.content);
+    TextFileReader file(dir.file("f.txt"));
+    FreeFormLine record(file.read_line(), file, c.shape);
+    for (const Field& f : c.fields) {
+      if (f.kind == 'E') {
+        record.expect_numbers(static_cast<int>(f.number));
+      } else if (!f.error) {
+        read_field(record, f);
+      } else {
+        try {
+          read_field(record, f);
+          ADD_FAILURE() << "no failure";
+        } catch (const RuntimeError& e) {
+          EXPECT_EQ(e.code(), *f.error);
+          EXPECT_EQ(e.text(), c.failure);
+        }
+      }
+    }
+    EXPECT_EQ(record.continuation_lines(), c.continued);
+    EXPECT_EQ(file.peek_line(), c.left);
   }
 }
 

@@ -65,17 +65,33 @@ TEST_F(NetworkFiles, Version4AirwaysGetTheirShapeHeightAndPerimeterFromSupportKi
 }
 
 TEST_F(NetworkFiles, AVersion5AirwayWithoutPerimeterGetsOneByItsShape) {
-  const float factors[] = {3.54f, 3.74f, 4.0f, 4.0f};
-  for (std::int16_t shape = 0; shape <= 3; ++shape) {
-    SCOPED_TRACE(shape);
+  // A code outside the four shapes once failed the reader; it is kept, gives
+  // no perimeter, and an export carries it on.
+  struct Case {
+    std::int16_t shape;
+    float factor;
+  };
+  const Case cases[] = {{0, 3.54f}, {1, 3.74f}, {2, 4.0f}, {3, 4.0f}, {4, 0.0f}, {-1, 0.0f}, {9, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
     index(".ntw\r\n.nod\r\n.arw\r\nVer5\r\n");
     put("m.ntw", three_nodes_ntw);
     put("m.nod", three_nodes_nod);
+    char shape[8];
+    std::snprintf(shape, sizeof shape, "%3d", c.shape);
     const std::string rest =
-        "   9.0   0.0   100.0   1.0      0.0   1.0  1  0      0.001600  " + std::to_string(shape) + "   2.8\r\n";
+        "   9.0   0.0   100.0   1.0      0.0   1.0  1  0      0.001600" + std::string(shape) + "   2.8\r\n";
     put("m.arw", "     1     2       0.500" + rest + "     2     1       0.500" + rest);
     auto net = import_ok("m.zvk");
-    EXPECT_FLOAT_EQ(net->Airway_Peri(1, 1), factors[shape] * 3.0f);
+    EXPECT_FLOAT_EQ(net->Airway_Peri(1, 1), c.factor * 3.0f);
+    EXPECT_EQ(net->Airway_Shape(1, 1), c.shape);
+    EXPECT_EQ(net->Airway_Shape(2, 1), c.shape);
+
+    export_ok(*net, "again");
+    auto again = import_ok("again.zvk");
+    EXPECT_EQ(again->Airway_Shape(1, 1), c.shape);
+    EXPECT_EQ(again->Airway_Shape(2, 1), c.shape);
+    EXPECT_TRUE(std::isfinite(again->Airway_Peri(1, 1)));
   }
 }
 

@@ -143,6 +143,40 @@ TEST_F(Ver6Sections, NodeWithoutAirwaysIsNotWritten) {
   EXPECT_EQ(read->Node_Used(4), 0);
 }
 
+TEST_F(Ver6Sections, ShapeCodeOutsideTheFourShapesIsKeptAndSavedAsRead) {
+  // Once such a code failed the read of the whole file. The airway has no
+  // perimeter, so the shape would give it one: a code without a shape gives
+  // none and leaves 0, never a value that is not finite.
+  struct Case {
+    const char* columns;  // 84-89
+    std::int16_t shape;
+  };
+  const Case cases[] = {{"     4", 4}, {"    -1", -1}, {"     9", 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    auto net = read_ok(small_with([&](auto& lines) {
+      for (std::size_t i : {airway_lines, airway_lines + 1}) {
+        lines[i].replace(26, 6, "   0.0");  // Airway_Peri
+        lines[i].replace(83, 6, c.columns);
+      }
+    }));
+    for (Index n : {1, 2}) {
+      EXPECT_EQ(net->Airway_Shape(n, 1), c.shape);
+      EXPECT_EQ(net->Airway_Peri(n, 1), 0.0f);
+      EXPECT_EQ(net->Airway_Area(n, 1), 12.5f);
+      EXPECT_EQ(net->Airway_Height(n, 1), 3.2f);
+    }
+
+    save_ok(*net, dir.file("saved.azv"));
+    const std::vector<std::string> airways = testing::section_data_lines(dir.read("saved.azv"), 4);
+    ASSERT_EQ(airways.size(), 2u);
+    for (const std::string& line : airways) EXPECT_EQ(line.substr(83, 6), c.columns) << line;
+    auto again = read_ok(dir.file("saved.azv"));
+    EXPECT_EQ(testing::file_data_differences(*net, *again), std::vector<std::string>{});
+    EXPECT_EQ(again->Airway_Shape(2, 1), c.shape);
+  }
+}
+
 TEST_F(Ver6Sections, JunctionWithoutItsAirwayLineIsDropped) {
   // Node 2's line of section 2 still names node 1, but both airway lines of
   // 1-2 are gone: neither end keeps the junction.
