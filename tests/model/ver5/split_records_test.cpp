@@ -107,29 +107,29 @@ struct Damaged {
 
 const Damaged damaged[] = {
     {"a short last record at the end of the file", "rich.nod", [](Lines& lines) { lines.back().resize(40); },
-     "Read Node Data File: rich.nod, line 8: field 5: the file ends before it: Input past end of file"},
+     "Read Node Data File: rich.nod, line 8: field 5: the file ends before it"},
     {"a short record before a whole one", "rich.nod", [](Lines& lines) { lines.at(1).resize(26); },
      "Read Node Data File: rich.nod, line 2: field 4: the line ends before it, and the next line is not its "
-     "continuation: Input past end of file"},
+     "continuation"},
     {"a letter in a number on the continuation line", "rich.arw",
      [](Lines& lines) {
        broken(2, {3})(lines);
        lines.at(3).replace(lines.at(3).find("10.0"), 4, "1O.0");
      },
-     "Read Airways File(Ver5): rich.arw, line 4 (a record from line 3): field 4 \"1O.0\": Type mismatch"},
+     "Read Airways File(Ver5): rich.arw, line 4 (a record from line 3): field 4: \"1O.0\" is not a number"},
     {"a tail on the line after the record's last number", "rich.nod", broken(1, {10}),
-     "Read Node Data File: rich.nod, line 3: field 1 \"Shaft\": Type mismatch"},
+     "Read Node Data File: rich.nod, line 3: field 1: \"Shaft\" is not a number"},
     {"a record over more lines than allowed", "rich.nod", broken(2, {2, 4, 6, 8}),
      "Read Node Data File: rich.nod, line 6 (a record from line 3): field 9: the record runs onto more than 3 "
-     "further lines: Input past end of file"},
+     "further lines"},
     {"a record whose continuation holds a whole record's numbers", "rich.fst",
      [](Lines& lines) { lines.at(0).resize(24); },
      "Read Fan Set Data File: rich.fst, line 1: field 5: the line ends before it, and the next line is not its "
-     "continuation: Input past end of file"},
+     "continuation"},
     {"a settings line whose next line holds as many numbers as a line of its own", "rich.gpr",
      [](Lines& lines) { lines.at(1).resize(lines.at(1).find(" 33023")); },
      "Read Graphic Parameters File: rich.gpr, line 2: field 6: the line ends before it, and the next line is not "
-     "its continuation: Input past end of file"},
+     "its continuation"},
 };
 
 TEST_F(SplitRecords, ADamagedRecordStillFailsItsReaderWithLineAndField) {
