@@ -80,6 +80,7 @@ void MDIAna::build_controls() {
     watch_right_button(page, true);
   }
   watch_right_button(tabAna->tabBar(), true);
+  watch_right_button(tabAna, true);  // the strip beside the tabs
 }
 
 QWidget* MDIAna::build_analyze_page() {

@@ -259,6 +259,8 @@ TEST_F(AnalysisWindowTest, TheTabStripPopsTheAnalysisMenuUpOnlyWhileTheWindowIsR
   MDIAna& ana = open();
   right_click(ana.tabAna->tabBar());
   EXPECT_TRUE(menu_popped());
+  right_click(ana.tabAna);  // the strip beside the tabs
+  EXPECT_TRUE(menu_popped());
   right_click(ana.lblTitle[0]);
   EXPECT_TRUE(menu_popped());
 
