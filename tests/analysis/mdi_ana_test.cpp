@@ -129,6 +129,7 @@ TEST_F(AnalysisWindowTest, WetSurfaceMethodFollowsTheModelAndTheOptions) {
   EXPECT_EQ(main->Tag("mnuAnalysisComAnnual"), "area");
   click_option(ana.optWetR[1]);
   EXPECT_EQ(main->Tag("mnuAnalysisComAnnual"), "evaporate");
+  EXPECT_EQ(the_network().Wet_Method_Tag, "evaporate");  // travels with the data file
   click_option(ana.optWetR[0]);
   EXPECT_EQ(main->Tag("mnuAnalysisComAnnual"), "area");
 }
