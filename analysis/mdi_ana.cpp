@@ -1,19 +1,93 @@
 #include "analysis/mdi_ana.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVariant>
+#include <cstdlib>
+#include <vector>
 
+#include "model/conversions/number_format.h"
+#include "model/conversions/number_text.h"
+#include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
 
 namespace {
 
+constexpr char CR = '\r';
+
+// The property that marks a control whose right button pops up the Analysis
+// menu, always or (the tab strip) only while the window is ready.
+const char* const kRightPopup = "RightButtonPopup";
+constexpr int kPopupAlways = 1;
+constexpr int kPopupFromStrip = 2;
+
 // The Analysis items that need valid results.
 const char* const kResultItems[] = {"mnuAnalysisComDisp",    "mnuAnalysisComFind",    "mnuAnalysisComAnnual",
                                     "mnuAnalysisComMonthly", "mnuAnalysisComDiagram", "mnuAnalysisComGraph",
                                     "mnuAnalysisComLeng"};
+
+// The items a page switch disables before it enables those of the new page.
+const char* const kPageItems[] = {"mnuAnalysisComDisp",   "mnuAnalysisComFind",    "mnuAnalysisComPress",
+                                  "mnuAnalysisComAnnual", "mnuAnalysisComMonthly", "mnuAnalysisComDiagram",
+                                  "mnuAnalysisComGraph",  "mnuAnalysisComLeng",    "mnuAnalysisComSwitch"};
+
+// What the calculation page offers after each kind of calculation: the
+// Analysis items it enables, and whether the temperature panel with the
+// wetness selection is shown.
+struct KindRow {
+  const char* kind;
+  std::vector<const char*> items;
+  bool temperature_panel;
+};
+
+const KindRow kKindRows[] = {
+    {"none", {"mnuAnalysisComPress"}, false},
+    {"Flow-Given", {"mnuAnalysisComPress", "mnuAnalysisComDiagram", "mnuAnalysisComAnnual"}, true},
+    {"Annual-Flow",
+     {"mnuAnalysisComPress", "mnuAnalysisComDiagram", "mnuAnalysisComAnnual", "mnuAnalysisComMonthly"},
+     true},
+    {"Seasonal-Flow",
+     {"mnuAnalysisComPress", "mnuAnalysisComDiagram", "mnuAnalysisComAnnual", "mnuAnalysisComMonthly",
+      "mnuAnalysisComGraph", "mnuAnalysisComLeng"},
+     true},
+};
+
+const KindRow* kind_row(const std::string& kind) {
+  for (const KindRow& row : kKindRows)
+    if (kind == row.kind) return &row;
+  return nullptr;
+}
+
+bool in_row(const KindRow* row, const char* item) {
+  if (row == nullptr) return false;
+  for (const char* name : row->items)
+    if (std::string(name) == item) return true;
+  return false;
+}
+
+// The kind of the calculation whose results the network holds.
+std::string stored_kind(const Network& net) {
+  if (net.Result_Exist == 0) return "none";
+  if (net.Season_Mode == 1) return "Seasonal-Flow";
+  if (net.Annual_Done != 0) return "Annual-Flow";
+  return "Flow-Given";
+}
 
 // Whether some airway of the network has no volume (length or area 0): the
 // flow analysis cannot run on it.
@@ -24,11 +98,34 @@ bool has_empty_airway(const Network& net) {
   return false;
 }
 
+// Runs one step of an event handler; a step that fails is passed over and
+// the handler goes on with the next.
+template <class F>
+void step(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+// "#", the fan number with its sign place, two blanks and the arrow: "# 1  -> ".
+std::string fan_line_head(std::int16_t fan) { return "#" + signed_text(fan) + "  -> "; }
+
+void enable_item(const char* item, bool enabled) { zorvak60().item(item)->setEnabled(enabled); }
+
+void edit_and_toolbar_off() {
+  zorvak60().Set_Tag("mnuEditCom", "none");
+  Set_Edit_Menus(false, false, false, false, false);
+  Set_Toolbar_Buttons(false, false, false, false, false, false, false, false);
+}
+
 }  // namespace
 
 MDIAna::MDIAna() : MdiChildWindow(ChildKind::Analysis) {
   setObjectName("MDIAna");
-  resize(640, 440);
+  build_controls();
+  connect_events();
+  resize(900, 620);
 }
 
 MDIAna* MDIAna::instance() {
@@ -36,36 +133,154 @@ MDIAna* MDIAna::instance() {
   return main == nullptr ? nullptr : qobject_cast<MDIAna*>(main->child_window(ChildKind::Analysis));
 }
 
+void MDIAna::connect_events() {
+  connect(tabAna, &QTabWidget::currentChanged, this, [this](int page) {
+    const int previous = current_page_;
+    current_page_ = page;
+    tabAna_Click(previous);
+  });
+  for (int i = 0; i < 2; ++i)
+    connect(optWetR[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { optWetR_Click(i); });
+  connect(grdFlow, &FlexGrid::GotFocus, this, &MDIAna::grdFlow_GotFocus);
+  connect(grdPress, &FlexGrid::GotFocus, this, &MDIAna::grdPress_GotFocus);
+  for (FlexGrid* grid : {grdFlow, grdPress}) {
+    connect(grid, &FlexGrid::MouseDown, this, [this](std::int16_t Button, std::int16_t, float, float) {
+      if (Button == 2) popup_analysis_menu();
+    });
+  }
+  // The buttons run the Analysis commands of the same names.
+  const std::pair<QPushButton*, const char*> commands[] = {{Com_Calc_Flow, "Com_Calc_Flow_Click"},
+                                                           {Com_Calc_Annu, "Com_Calc_Annu_Click"},
+                                                           {Com_Set_Temp, "Com_Set_Temp_Click"},
+                                                           {Com_EditPara, "Com_EditPara_Click"}};
+  for (const auto& [button, command] : commands)
+    connect(button, &QPushButton::clicked, this, [name = std::string(command)] { shell_registry().run(name); });
+  connect(Com_Calc_Season[0], &QPushButton::clicked, this,
+          [] { shell_registry().run("Com_Calc_Season_Click", std::int16_t{0}); });
+}
+
+void MDIAna::Set_Analysis_State(std::int16_t& State) {
+  Ana_Ready = static_cast<std::int16_t>(std::abs(State));
+  const bool on = State != 0;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{grdPress, grdFlow, pgbPercent[0], pgbPercent[1], fraBase[0], fraBase[1]})
+    w->setEnabled(on);
+}
+
 void MDIAna::Form_Load() {
   ZORVAK60& main = zorvak60();
   const Network& net = the_network();
-  setWindowTitle("Analysis Window");
-  Set_Main_Menus(false, true, false, false);
-  main.Set_Tag("mnuWindowCom", "analysis");
-  main.item("mnuAnalysisCom")->setVisible(true);
-  if (net.Wet_Model == 1) main.Set_Tag("mnuAnalysisComAnnual", "evaporate");
-  if (net.Wet_Model == 2) main.Set_Tag("mnuAnalysisComAnnual", "area");
-  main.item("mnuAnalysisComSwitch")->setEnabled(false);
-  const bool results = net.Result_Exist != 0;
-  Tag = results ? "Seasonal-Flow" : "none";
-  for (const char* name : kResultItems) main.item(name)->setEnabled(results);
-  main.item("mnuAnalysisComPress")->setEnabled(true);
+  step([&] {
+    Ana_Ready = 0;
+    setWindowTitle("Analysis Window");
+  });
+  step([&] {
+    Set_Main_Menus(false, true, false, false);
+    main.Set_Tag("mnuWindowCom", "analysis");
+  });
+  step([&] { tabAna->setCurrentIndex(0); });
+  step([&] { show_shut_off_heads(); });
+  step([&] { main.item("mnuAnalysisCom")->setVisible(true); });
+  step([&] {
+    if (net.Wet_Model == 1) {
+      main.Set_Tag("mnuAnalysisComAnnual", "evaporate");
+      optWetR[1]->setChecked(true);
+    } else if (net.Wet_Model == 2) {
+      main.Set_Tag("mnuAnalysisComAnnual", "area");
+      optWetR[0]->setChecked(true);
+    }
+  });
+  step([&] { enable_item("mnuAnalysisComSwitch", false); });
+  step([&] {
+    // The kind comes from what the stored results say of the calculation
+    // that made them, and the items follow it as on the calculation page.
+    Tag = stored_kind(net);
+    const bool results = Tag != "none";
+    const KindRow* row = kind_row(Tag);
+    for (const char* name : kResultItems) {
+      const bool always = std::string(name) == "mnuAnalysisComDisp" || std::string(name) == "mnuAnalysisComFind";
+      enable_item(name, results && (always || in_row(row, name)));
+    }
+    fraSprtr->setEnabled(results);
+    for (QRadioButton* o : optWetR) o->setEnabled(results);
+    fraBase[1]->setVisible(results);
+  });
+  step([&] { show_stored_fan_panel(); });
+  step([&] { Init_Grid_Press(); });
+  step([&] { Init_Grid_Flow(); });
+  step([&] {
+    std::int16_t on = -1;
+    Set_Analysis_State(on);
+    Ana_Ready = 1;
+    enable_item("mnuAnalysisComPress", true);
+  });
+}
+
+void MDIAna::show_shut_off_heads() {
+  const Network& net = the_network();
+  if (net.NMain_Fan <= 0) return;
+  float sum = 0.0f;
+  for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
+    const float N = net.MFan_Rev_Ratio(k);
+    sum += net.MFan_Coef(k, 0) * N * N;
+  }
+  const float Hm = sum / static_cast<float>(net.NMain_Fan);
+  set_caption(LabelArray::lblTitle, 1, format_number(Hm, "###0.0##") + "mmH2O");
+  set_caption(LabelArray::lblTitle, 3, format_number(-net.Init_Press_Coeff * Hm, "###0.0##") + "mmH2O");
+}
+
+void MDIAna::show_stored_fan_panel() {
+  const Network& net = the_network();
+  std::string press_text;
+  std::string flow_text;
+  for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
+    press_text += fan_line_head(k) + format_number(-net.MFan_Press(k), "##0.00") + CR;
+    flow_text += fan_line_head(k) + format_number(0.0f, "####0.0") + CR;
+  }
+  const std::string per_minute = "m\xB3/min";
+  set_caption(LabelArray::lblTitle, 11, per_minute);
+  set_caption(LabelArray::lblTitle, 13, per_minute);
+  set_caption(LabelArray::lblDisp, 1, format_number(std::int16_t{0}, "##0"));
+  set_caption(LabelArray::lblDisp, 2, format_number(std::int16_t{0}, "###0"));
+  set_caption(LabelArray::lblDisp, 3, press_text);
+  set_caption(LabelArray::lblDisp, 4, flow_text);
+  set_caption(LabelArray::lblDisp, 5, format_number(0.0f, "0.00E-00"));
+  set_caption(LabelArray::lblDisp, 6, format_number(std::int16_t{0}, "##0"));
 }
 
 void MDIAna::Form_Activate() {
-  Set_Main_Menus(false, true, false, false);
-  zorvak60().Set_Tag("mnuWindowCom", "analysis");
-  try {
-    if (has_empty_airway(the_network())) zorvak60().item("mnuAnalysisComPress")->setEnabled(false);
-  } catch (const std::exception&) {
-    // A junction count beyond the table: the check is skipped, as a failing step is.
-  }
+  step([&] {
+    Set_Main_Menus(false, true, false, false);
+    std::int16_t on = -1;
+    Set_Analysis_State(on);
+    zorvak60().Set_Tag("mnuWindowCom", "analysis");
+  });
+  step([&] {
+    if (tabAna_Tag == "none") {
+      tabAna_Tag = "none";
+      edit_and_toolbar_off();
+    } else if (tabAna_Tag == "pressure") {
+      grdPress->SetFocus();
+    } else if (tabAna_Tag == "flow") {
+      grdFlow->SetFocus();
+    }
+  });
+  step([&] {
+    if (has_empty_airway(the_network())) enable_item("mnuAnalysisComPress", false);
+  });
+  // A mouse press that activated the window is still being delivered: it is
+  // no press on the tab strip of a ready window. (Set last: the menu switch
+  // above lets pending events run.)
+  activating_ = true;
+  QTimer::singleShot(0, this, [this] { activating_ = false; });
 }
 
 void MDIAna::Form_Deactivate() {
-  zorvak60().Set_Tag("mnuEditCom", "none");
-  Set_Edit_Menus(false, false, false, false, false);
-  Set_Toolbar_Buttons(false, false, false, false, false, false, false, false);
+  step([&] {
+    std::int16_t off = 0;
+    Set_Analysis_State(off);
+  });
+  step([&] { edit_and_toolbar_off(); });
 }
 
 void MDIAna::Form_Unload() {
@@ -76,5 +291,105 @@ void MDIAna::Form_Unload() {
   Set_Edit_Menus(false, false, false, false, false);
   Set_Toolbar_Buttons(false, false, false, false, false, false, false, false);
 }
+
+void MDIAna::tabAna_Click(int PreviousTab) {
+  (void)PreviousTab;  // the page now shown decides
+  if (Ana_Ready == 0) return;
+  const Network& net = the_network();
+  step([&] {
+    for (const char* name : kPageItems) enable_item(name, false);
+    fraSprtr->setEnabled(false);
+    for (QRadioButton* o : optWetR) o->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraBase[0], fraBase[1], grdPress, grdFlow}) w->hide();
+  });
+  switch (tabAna->currentIndex()) {
+    case 0:
+      step([&] { switch_page_zero(); });
+      break;
+    case 1:
+    case 2: {
+      const bool flow = tabAna->currentIndex() == 2;
+      FlexGrid* grid = flow ? grdFlow : grdPress;
+      step([&] {
+        if (net.Result_Exist == 0) return;
+        step([&] {
+          if (grid->Rows() < 2 || grid->TextMatrix(1, 1).empty()) flow ? Display_Data_Flow() : Display_Data_Press();
+        });
+        grid->show();
+        grid->SetFocus();
+      });
+      step([&] {
+        enable_item("mnuAnalysisComDisp", true);
+        enable_item("mnuAnalysisComFind", true);
+        if (flow) enable_item("mnuAnalysisComSwitch", true);
+      });
+      break;
+    }
+    default:
+      break;
+  }
+  QCoreApplication::processEvents();
+}
+
+void MDIAna::switch_page_zero() {
+  tabAna_Tag = "none";
+  edit_and_toolbar_off();
+  fraBase[0]->show();
+  const KindRow* row = kind_row(Tag);
+  if (row == nullptr) return;
+  if (row->temperature_panel) {
+    fraBase[1]->show();
+    fraSprtr->setEnabled(true);
+    for (QRadioButton* o : optWetR) o->setEnabled(true);
+  }
+  for (const char* name : row->items) enable_item(name, true);
+  // An airway without volume keeps the flow analysis off, as on activation.
+  if (has_empty_airway(the_network())) enable_item("mnuAnalysisComPress", false);
+}
+
+void MDIAna::optWetR_Click(int Index) {
+  (void)Index;  // the selected option decides
+  zorvak60().Set_Tag("mnuAnalysisComAnnual", optWetR[0]->isChecked() ? "area" : "evaporate");
+}
+
+void MDIAna::grdFlow_GotFocus() {
+  zorvak60().Set_Tag("mnuEditCom", "flow");
+  tabAna_Tag = "flow";
+  Set_Edit_Menus(true, true, false, false, false);
+  Set_Toolbar_Buttons(true, true, false, false, false, false, false, true);
+}
+
+void MDIAna::grdPress_GotFocus() {
+  zorvak60().Set_Tag("mnuEditCom", "pressure");
+  tabAna_Tag = "pressure";
+  Set_Edit_Menus(true, true, false, false, false);
+  Set_Toolbar_Buttons(true, true, false, false, false, false, false, true);
+}
+
+void MDIAna::watch_right_button(QWidget* control, bool strip) {
+  control->setProperty(kRightPopup, strip ? kPopupFromStrip : kPopupAlways);
+  control->installEventFilter(this);
+}
+
+void MDIAna::popup_analysis_menu() {
+  if (QMenu* menu = zorvak60().menu("mnuAnalysisCom")) menu->popup(QCursor::pos());
+}
+
+bool MDIAna::eventFilter(QObject* watched, QEvent* event) {
+  const QVariant popup = watched->property(kRightPopup);
+  if (!popup.isValid()) return MdiChildWindow::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+    return false;
+  // The tab strip pops the menu up only while the window is ready; the
+  // panels and their labels always do.
+  const bool strip = popup.toInt() == kPopupFromStrip;
+  if (!strip || (Ana_Ready != 0 && !activating_)) popup_analysis_menu();
+  return true;
+}
+
+void MDIAna::Init_Grid_Press() { zorvak::Init_Grid_Press(*grdPress, the_network()); }
+void MDIAna::Init_Grid_Flow() { zorvak::Init_Grid_Flow(*grdFlow, the_network(), Flow_Row); }
+void MDIAna::Display_Data_Press() { zorvak::Display_Data_Press(*grdPress, the_network()); }
+void MDIAna::Display_Data_Flow() { zorvak::Display_Data_Flow(*grdFlow, the_network(), Flow_Row); }
 
 }  // namespace zorvak

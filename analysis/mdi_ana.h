@@ -1,16 +1,44 @@
-// The analysis window, from which the calculations are started and their
-// results read. This file holds the window itself, its caption, and what it
-// does to the main window's menus, Tags and toolbar when it loads, activates,
-// deactivates and unloads; its pages, panels and result grids are added to it.
+// The analysis window, from which the calculations are started, their
+// progress watched and their results read.
+//
+// One tabbed control, tabAna, with three pages: "&Analyze" (the five
+// calculation buttons and the two summary panels, "Pressure Analysis" and
+// "Temperature Analysis" with the wetness selection), "&Nodal Results"
+// (grdPress) and " Airways &Results" (grdFlow). While it is open the main
+// window's Analysis menu is shown; which of its items are enabled follows
+// the page shown and the kind of the last calculation.
+//
+// The window is the engine's AnalysisDisplay: the flow, annual and seasonal
+// calculations write its labels, progress bars, menu items, frames, options
+// and Tag through it while they run. Its files: mdi_ana.cpp (loading,
+// activation, page switch, events), ana_panels.cpp (the controls and their
+// layout), ana_display.cpp (the display interface), result_grids.cpp (the
+// grids' layout and filling).
 #pragma once
 
+#include <QElapsedTimer>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include "analysis/result_grids.h"
+#include "engine/analysis_display.h"
 #include "shell/mdi_child.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
 
 namespace zorvak {
 
-class MDIAna : public MdiChildWindow {
+class FlexGrid;
+
+class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   Q_OBJECT
 
  public:
@@ -19,15 +47,109 @@ class MDIAna : public MdiChildWindow {
   // The loaded window, or null.
   static MDIAna* instance();
 
-  // The kind of the last calculation: "none" (no valid results),
-  // "Flow-Given", "Annual-Flow" or "Seasonal-Flow". Set on loading; the
-  // calculations write it.
-  std::string Tag;
+  // ---- Controls ---------------------------------------------------------------
+  QTabWidget* tabAna = nullptr;
+  QPushButton* Com_Calc_Flow = nullptr;
+  QPushButton* Com_Calc_Annu = nullptr;
+  std::array<QPushButton*, 1> Com_Calc_Season{};
+  QPushButton* Com_Set_Temp = nullptr;
+  QPushButton* Com_EditPara = nullptr;
+  std::array<QGroupBox*, 2> fraBase{};
+  QGroupBox* fraSprtr = nullptr;
+  std::array<QRadioButton*, 2> optWetR{};
+  std::array<QLabel*, lblTitle_last + 1> lblTitle{};  // 4 and 7 stay null
+  std::array<QLabel*, lblDisp_last + 1> lblDisp{};
+  std::array<QProgressBar*, pgbPercent_last + 1> pgbPercent{};
+  FlexGrid* grdPress = nullptr;
+  FlexGrid* grdFlow = nullptr;
 
+  // ---- State ------------------------------------------------------------------
+  // The kind of the last calculation: "none" (no valid results),
+  // "Flow-Given", "Annual-Flow" or "Seasonal-Flow".
+  std::string Tag;
+  // The result grid that last had the focus: "none" (page 0 shown), "flow"
+  // or "pressure"; empty until first set.
+  std::string tabAna_Tag;
+  // 0 while the window is being opened and while it is inactive: a page
+  // switch then does nothing and the tab strip pops up no menu.
+  std::int16_t Ana_Ready = 0;
+  // Which junction each row of grdFlow shows.
+  FlowRowMap Flow_Row;
+
+  // The caption last set on a label, as the program's bytes (a carriage
+  // return where the screen breaks the line).
+  std::string caption(LabelArray labels, int index) const;
+
+  // ---- Events -----------------------------------------------------------------
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Deactivate() override;
   void Form_Unload() override;
+  void tabAna_Click(int PreviousTab);
+  void optWetR_Click(int Index);
+  void grdFlow_GotFocus();
+  void grdPress_GotFocus();
+
+  // Sets Ana_Ready to the absolute value of State and enables or disables
+  // the grids, the progress bars and the two panels by it.
+  void Set_Analysis_State(std::int16_t& State);
+
+  // ---- The result grids (result_grids.h) ---------------------------------------
+  void Init_Grid_Press();
+  void Init_Grid_Flow();
+  void Display_Data_Press();
+  void Display_Data_Flow();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  void do_set_caption(LabelArray labels, int index, const std::string& text) override;
+  void do_set_label_visible(LabelArray labels, int index, bool visible) override;
+  void do_repaint(LabelArray labels, int index) override;
+  void do_set_percent(int bar, std::int16_t percent) override;
+  void do_set_enabled(const ControlName& control, bool enabled) override;
+  void do_set_visible(const ControlName& control, bool visible) override;
+  void do_set_tag(const std::string& tag) override;
+
+ private:
+  // ana_panels.cpp
+  void build_controls();
+  QWidget* build_analyze_page();
+  // A title, value and unit label on one line of a panel (unit -1: none).
+  struct PanelLine {
+    int title;
+    int value;
+    int unit;
+    const char* title_text;
+    const char* unit_text;
+  };
+  QGroupBox* begin_panel(int index, const char* caption, QGridLayout*& grid);
+  void add_lines(QGridLayout& grid, int& row, std::initializer_list<PanelLine> lines);
+  void end_panel(QGridLayout& grid, int row, int index);
+  QGroupBox* build_pressure_panel();
+  QGroupBox* build_temperature_panel();
+  QLabel* add_label(LabelArray labels, int index, const char* designed);
+  // The frame, option or label a display call names; null for a main-window item.
+  QWidget* own_control(const ControlName& control) const;
+  QLabel* label(LabelArray labels, int index) const;
+
+  // mdi_ana.cpp
+  void show_stored_fan_panel();
+  void show_shut_off_heads();
+  void switch_page_zero();
+  void popup_analysis_menu();
+  // A right button pressed on the control pops up the Analysis menu; on the
+  // tab strip (strip true) only while the window is ready.
+  void watch_right_button(QWidget* control, bool strip);
+  void connect_events();
+
+  // Paints a control now unless the window painted less than a frame ago;
+  // what is skipped is painted by the event loop when the run ends.
+  void paint_throttled(QWidget* control);
+  QElapsedTimer last_paint_;
+
+  int current_page_ = 0;
+  bool activating_ = false;  // from an activation until the event loop runs again
 };
 
 }  // namespace zorvak

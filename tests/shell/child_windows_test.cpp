@@ -196,6 +196,7 @@ TEST_F(ShellTest, AnalysisWindowSetsItsItemsByTheResultsAndTheWetSurfaceMethod) 
   for (bool results : {false, true}) {
     SCOPED_TRACE(results ? "with results" : "without results");
     net.Result_Exist = results ? -1 : 0;
+    net.Season_Mode = results ? 1 : 0;  // results of a seasonal run offer every item
     net.Wet_Model = results ? 2 : 1;
     w.mnuWinSelCom_Click(1);
     for (const char* name : result_items) EXPECT_EQ(w.item(name)->isEnabled(), results) << name;
