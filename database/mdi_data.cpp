@@ -138,7 +138,9 @@ void MDIData::build_main_fan_page(QWidget* page) {
   Com_Graph = named(new QPushButton("Draw Graph", page), "Com_Graph");
   cmdPlus->setFixedSize(px(645), px(420));
   cmdMinus->setFixedSize(px(645), px(420));
-  Com_Graph->setFixedSize(px(975), px(495));
+  // At least the designed width, and wide enough for the caption in any font.
+  Com_Graph->setMinimumWidth(px(975));
+  Com_Graph->setFixedHeight(px(495));
   buttons->addWidget(lblTitle[0]);
   buttons->addSpacing(px(200));
   buttons->addWidget(cmdPlus, 0, Qt::AlignHCenter);
@@ -185,9 +187,11 @@ void MDIData::build_main_fan_page(QWidget* page) {
   fields->addWidget(Set_Fan, 8, 0, 1, 2);
   fields->setRowStretch(9, 1);
   panel->addLayout(fields);
+  panel->addSpacing(px(300));
   grdMFan = named(new FlexGrid(fraContena), "grdMFan");
   grdMFan->setFixedWidth(px(2670));
   panel->addWidget(grdMFan);
+  panel->addStretch(1);
   txtEdit[3] = named(new QLineEdit(grdMFan), "txtEdit", 3);
   txtEdit[3]->hide();
 }
