@@ -17,6 +17,7 @@
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/network_diff.h"
 
@@ -84,6 +85,30 @@ TEST_F(SampleNetwork, ANumberShownRoundedIsStoredExactlyUntilItIsEdited) {
   Show_Airway_Grid();
   EXPECT_EQ(w.grdRoot->TextMatrix(1, 1), "1.23E+00");
   EXPECT_EQ(data_cell(*w.grdRoot, 1, 1), "1.2345");
+}
+
+TEST_F(SampleNetwork, CutAndPasteThroughTheEditMenuDropTheKeptValues) {
+  Network& net = the_network();
+  net.NThermal = 3;
+  for (Index i = 1; i <= 3; ++i) net.Thermal_Spec_Heat(i) = 0.24f;
+  MDIData& w = open_window();
+  ZORVAK60& main = zorvak60();
+  FlexGrid& grid = *w.grdThermo;
+  main.Set_Tag("mnuEditCom", "thermal");
+  grid.Set_Row(1);
+  grid.Set_Col(5);
+  main.mnuEditComCut_Click();  // row 1 empty, "0.2" on the clipboard
+  grid.Set_Row(2);
+  grid.Set_Col(5);
+  main.mnuEditComPaste_Click();  // the same text over row 2: its value stays
+  grid.Set_Row(3);
+  grid.Set_Col(4);
+  main.mnuEditComPaste_Click();  // over the density: the text
+  EXPECT_EQ(column(grid, 5, 1, 3), (std::vector<std::string>{"", "0.2", "0.2"}));
+  EXPECT_EQ(data_cell(grid, 1, 5), "");
+  EXPECT_EQ(data_cell(grid, 2, 5), "0.24");
+  EXPECT_EQ(data_cell(grid, 3, 4), "0.2");
+  EXPECT_EQ(net.Edit_Flag_Thermal, 1);
 }
 
 TEST_F(SampleNetwork, StoreInletsTakesTheNearestNodeAnExactHalfToTheEvenOne) {

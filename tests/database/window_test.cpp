@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,6 +134,29 @@ TEST_F(DatabaseWindow, DeactivationDisablesAllSixGridsAndStopsThePageSwitch) {
   // Each grid's own state: the main-fan grid's panel is off while its page is not shown.
   for (FlexGrid* grid : grids(w))
     EXPECT_TRUE(grid->isEnabledTo(grid->parentWidget())) << grid->objectName().toStdString();
+}
+
+TEST_F(DatabaseWindow, ActivationWithThePageKeyNoneFocusesTheMineName) {
+  MDIData& w = open_window();
+  w.Set_tabData_Tag("none");
+  zorvak60().mnuWinSelCom_Click(1);
+  process_events();
+  zorvak60().mdiArea()->setActiveSubWindow(&w);  // a click on the window
+  process_events();
+  EXPECT_TRUE(w.txtMine->hasFocus());
+  EXPECT_EQ(w.txtMine->selectedText(), w.txtMine->text());
+}
+
+TEST_F(DatabaseWindow, AResizeMakesTheGridsActiveUnlessTheWindowIsMinimized) {
+  MDIData& w = open_window();
+  w.Grids_Active = 0;
+  w.showMinimized();
+  process_events();
+  EXPECT_EQ(w.Grids_Active, 0);
+  w.showNormal();
+  w.resize(w.width() + 40, w.height() + 30);
+  process_events();
+  EXPECT_EQ(w.Grids_Active, 1);
 }
 
 TEST_F(DatabaseWindow, PasteFollowsTheClipboardText) {
