@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,20 @@ TEST_F(DatabaseWindow, AResizeMakesTheGridsActiveUnlessTheWindowIsMinimized) {
   w.resize(w.width() + 40, w.height() + 30);
   process_events();
   EXPECT_EQ(w.Grids_Active, 1);
+}
+
+TEST_F(DatabaseWindow, TheRightButtonOnTheTabsPopsUpTheDatabaseMenuWhileTheGridsAreActive) {
+  MDIData& w = open_window();
+  QMenu* menu = zorvak60().menu("mnuDataCom");
+  ASSERT_NE(menu, nullptr);
+  w.Grids_Active = 0;
+  QTest::mouseClick(w.tabData->tabBar(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(menu->isVisible());
+  w.Grids_Active = 1;
+  QTest::mouseClick(w.tabData->tabBar(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+  EXPECT_EQ(w.tabData->currentIndex(), 1);  // the click turned no page
 }
 
 TEST_F(DatabaseWindow, PasteFollowsTheClipboardText) {
