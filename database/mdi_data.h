@@ -1,14 +1,37 @@
-// The database window: the network kept as tables. This file holds the
-// window itself, its caption, and what it does to the main window's menus,
-// Tags and toolbar when it loads, activates, deactivates and unloads; its
-// pages and grids are added to it.
+// The database window: the network kept as tables on seven pages (basic data,
+// airways, nodes, intakes, main fans, assist fans, thermal conditions). This
+// file holds the window itself: its controls, what it does to the main
+// window's menus, Tags and toolbar when it loads, activates, deactivates and
+// unloads, its layout and the switching of its pages. The grid layouts are in
+// grid_layouts.cpp, the fills and stores of the pages in data_pages.h.
+//
+// Each control is a member named as the program names it and carries that
+// name as its objectName (an element of a control array also its "Index"
+// property), so the shell's Edit and Print commands find it through
+// database/wiring.cpp.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "messages/data_messages.h"
 #include "shell/mdi_child.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
 
 namespace zorvak {
 
-class MDIData : public MdiChildWindow {
+class FlexGrid;
+
+class MDIData : public MdiChildWindow, public AirwayRowSource {
   Q_OBJECT
 
  public:
@@ -16,16 +39,81 @@ class MDIData : public MdiChildWindow {
 
   // The loaded window, or null.
   static MDIData* instance();
+  // The window, created and loaded when it is not (the fills and stores use
+  // it so). Raises InvalidCall when the kind's factory makes another window.
+  static MDIData& loaded();
 
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Deactivate() override;
   void Form_Unload() override;
-};
+  // Paste Overwrite and the toolbar's "paste" follow the clipboard's text.
+  void Form_Paint();
+  // Runs after every completed layout of a window that is not minimized.
+  void Form_Resize();
+  void tabData_Click();
 
-// Enables or disables together the Database commands that serve the airway
-// table: Find, Calculate, Kind of Support, Degree of Winding and Shape of
-// Cross Section.
-void Set_Menu_State(bool flag);
+  // 1 while the window is active and laid out; page switching and the
+  // right-button menu do nothing while it is 0.
+  std::int16_t Grids_Active = 0;
+  // Enables or disables the six grids and sets Grids_Active by flag.
+  void Set_Grids_State(bool flag);
+
+  // The page key kept as the Tag of tabData: "network", "airway", "node",
+  // "Inlet", "mainfan", "assistfan", "thermal" or "none".
+  std::string tabData_Tag() const;
+  void Set_tabData_Tag(const std::string& key);
+
+  // The grid layouts, run once at load.
+  void Init_Grid_Root();
+  void Init_Grid_Node();
+  void Init_Grid_Inlet();
+  void Init_Grid_MFan();
+  void Init_Grid_AFan();
+  void Init_Grid_Thermo();
+
+  // AirwayRowSource: the label in column 0 of a row of grdRoot; empty for a
+  // row the grid does not have.
+  std::string airway_row_label(std::int16_t row) override;
+
+  // ---- Controls ---------------------------------------------------------------------
+  QTabWidget* tabData = nullptr;
+  // Page 0.
+  QGroupBox* Frm_Mine = nullptr;
+  std::array<QLabel*, 4> lblDisp{};
+  QLineEdit* txtMine = nullptr;
+  QLineEdit* txtTime = nullptr;
+  QLabel* DataVer = nullptr;
+  // cboView(0) the airway pictures, (1) the main fan's, (2) the network's.
+  std::array<QComboBox*, 3> cboView{};
+  // The six grids and their cell editors txtEdit(0..5).
+  FlexGrid* grdRoot = nullptr;
+  FlexGrid* grdNode = nullptr;
+  FlexGrid* grdInlet = nullptr;
+  FlexGrid* grdMFan = nullptr;
+  FlexGrid* grdAFan = nullptr;
+  FlexGrid* grdThermo = nullptr;
+  std::array<QLineEdit*, 6> txtEdit{};
+  // Page 4: the main-fan panel. lblTitle(0) is the caption beside the add
+  // and delete buttons, lblTitle(1..7) the labels of the panel's fields.
+  std::array<QLabel*, 8> lblTitle{};
+  QPushButton* cmdPlus = nullptr;
+  QPushButton* cmdMinus = nullptr;
+  QPushButton* Com_Graph = nullptr;
+  QTabBar* tabFan = nullptr;
+  QGroupBox* fraContena = nullptr;
+  std::array<QLineEdit*, 7> txtData{};  // 1..6
+  QCheckBox* Surface_Fan = nullptr;
+  QLabel* Set_Fan = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build_basic_page(QWidget* page);
+  void build_main_fan_page(QWidget* page);
+  FlexGrid* add_grid_page(const char* caption, const char* grid_name, std::int16_t editor);
+};
 
 }  // namespace zorvak

@@ -1,5 +1,6 @@
 #include "database/wiring.h"
 
+#include "database/data_pages.h"
 #include "database/mdi_data.h"
 
 namespace zorvak {
@@ -11,6 +12,9 @@ void register_database(ShellRegistry& registry) {
     MDIData* window = MDIData::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+  // File > New, Open, Import, a recent file and Window > Database show the
+  // network on the window's pages.
+  registry.set_command("Show_All_Data", [] { Show_All_Data(); });
 }
 
 }  // namespace zorvak

@@ -1,5 +1,6 @@
 // What the database folder gives the shell: the factory of its window and,
-// as they are built, the handlers of the Database menu.
+// as they are built, the handlers of the Database menu and the page refresh
+// Show_All_Data.
 #pragma once
 
 #include "shell/shell_registry.h"

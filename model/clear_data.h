@@ -22,7 +22,7 @@
 namespace zorvak {
 
 // Empties the network tables: every airway, node, intake, main fan (model set
-// and panel copy), assist fan and thermal row; CAD_Exist, Result_Exist,
+// and panel copy), assist fan and thermal row, and the network's pictures; CAD_Exist, Result_Exist,
 // Annual_Done, Thermal_Exist, Opt_Calc_Range and Opt_Move_Sel become 0;
 // NIntake and NMain_Fan become 1, NAssist_Fan and NThermal 0. NNode,
 // Max_Node_No, Data_Version, the mine header, the parameters, the other

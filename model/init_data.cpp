@@ -27,6 +27,7 @@ void init_counts_and_junctions(Network& net) {
   net.Mine_Name = "Sample      ";
   net.Revised_Date = date_text(clock().now());
   for (Index i = 1; i <= capacity::title_lines; ++i) net.Title_Line(i).clear();
+  for (Index i = 1; i <= capacity::pictures; ++i) net.Network_Picture(i).clear();
 
   for (Index n = 1; n <= capacity::nodes; ++n) {
     for (Index k = 1; k <= capacity::junction_slots; ++k) {

@@ -144,6 +144,9 @@ struct Network {
   std::string Mine_Name;     // always 12 characters, padded with blanks
   std::string Revised_Date;  // date of the last revision, as text
   Table1<std::string, 0, capacity::title_lines> Title_Line;
+  // The pictures of the network as a whole, 1..3: full paths, empty for none.
+  // No data file holds them yet.
+  Table1<std::string, 0, capacity::pictures> Network_Picture;
 
   // ---- Nodes (1..NNode) ----------------------------------------------------
   NodeTable<std::int32_t> Node_EW;            // east-west coordinate (m)

@@ -311,6 +311,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
   column_heads_ = new FlexGridHeader(Qt::Horizontal, this);
   row_heads_ = new FlexGridHeader(Qt::Vertical, this);
   cells_.assign(rows_, std::vector<std::string>(cols_));
+  kept_.assign(rows_, {});
   row_height_.assign(rows_, -1);
   row_data_.assign(rows_, 0);
   col_width_.assign(cols_, -1);
@@ -361,6 +362,7 @@ void FlexGrid::Set_Rows(std::int32_t value) {
   if (value > rows_) {
     model_->beginInsertRows(QModelIndex(), old_rows, new_rows - 1);
     cells_.resize(value, std::vector<std::string>(cols_));
+    kept_.resize(value);
     row_height_.resize(value, -1);
     row_data_.resize(value, 0);
     rows_ = value;
@@ -368,6 +370,7 @@ void FlexGrid::Set_Rows(std::int32_t value) {
   } else {
     model_->beginRemoveRows(QModelIndex(), new_rows, old_rows - 1);
     cells_.resize(value);
+    kept_.resize(value);
     row_height_.resize(value);
     row_data_.resize(value);
     rows_ = value;
@@ -385,6 +388,8 @@ void FlexGrid::Set_Cols(std::int32_t value) {
   const int new_cols = value - fixed_cols_;
   auto resize_all = [&] {
     for (auto& row : cells_) row.resize(value);
+    for (auto& row : kept_)
+      if (row.size() > static_cast<std::size_t>(value)) row.resize(value);
     col_width_.resize(value, -1);
     col_data_.resize(value, 0);
     col_alignment_.resize(value, AlignGeneral);
@@ -763,7 +768,7 @@ std::string FlexGrid::TextMatrix(std::int32_t row, std::int32_t col) const {
 void FlexGrid::Set_TextMatrix(std::int32_t row, std::int32_t col, const std::string& text) {
   check_row(row);
   check_col(col);
-  cells_[row][col] = text;
+  write_cell(row, col, text);
   if (row < fixed_rows_ || col < fixed_cols_)
     update_headers();
   else
@@ -788,10 +793,36 @@ void FlexGrid::Set_Clip(const std::string& text) {
   const std::size_t n_rows = std::min<std::size_t>(rows.size(), static_cast<std::size_t>(r2 - r1 + 1));
   for (std::size_t i = 0; i < n_rows; ++i) {
     const std::size_t n_cells = std::min<std::size_t>(rows[i].size(), static_cast<std::size_t>(c2 - c1 + 1));
-    for (std::size_t j = 0; j < n_cells; ++j) cells_[r1 + i][c1 + j] = rows[i][j];
+    for (std::size_t j = 0; j < n_cells; ++j)
+      write_cell(r1 + static_cast<std::int32_t>(i), c1 + static_cast<std::int32_t>(j), rows[i][j]);
   }
   changed_cells();
   if (r1 < fixed_rows_ || c1 < fixed_cols_) update_headers();
+}
+
+void FlexGrid::write_cell(std::int32_t row, std::int32_t col, const std::string& text) {
+  if (cells_[row][col] == text) return;
+  cells_[row][col] = text;
+  auto& kept = kept_[row];
+  if (static_cast<std::size_t>(col) < kept.size()) kept[col].reset();
+}
+
+void FlexGrid::Set_CellValue(std::int32_t row, std::int32_t col, const std::string& text, const std::string& value) {
+  Set_TextMatrix(row, col, text);
+  auto& kept = kept_[row];
+  if (kept.size() <= static_cast<std::size_t>(col)) kept.resize(static_cast<std::size_t>(col) + 1);
+  kept[col] = value;
+}
+
+bool FlexGrid::HasCellValue(std::int32_t row, std::int32_t col) const {
+  check_row(row);
+  check_col(col);
+  const auto& kept = kept_[row];
+  return static_cast<std::size_t>(col) < kept.size() && kept[col].has_value();
+}
+
+std::string FlexGrid::CellValue(std::int32_t row, std::int32_t col) const {
+  return HasCellValue(row, col) ? *kept_[row][col] : cells_[row][col];
 }
 
 void FlexGrid::changed_cells() {
@@ -817,6 +848,7 @@ void FlexGrid::AddItem(const std::string& item, std::int32_t index) {
   const int r = index - fixed_rows_;
   model_->beginInsertRows(QModelIndex(), r, r);
   cells_.insert(cells_.begin() + index, std::move(cells));
+  kept_.emplace(kept_.begin() + index);
   row_height_.insert(row_height_.begin() + index, -1);
   row_data_.insert(row_data_.begin() + index, 0);
   ++rows_;
@@ -830,6 +862,7 @@ void FlexGrid::RemoveItem(std::int32_t index) {
   const int r = index - fixed_rows_;
   model_->beginRemoveRows(QModelIndex(), r, r);
   cells_.erase(cells_.begin() + index);
+  kept_.erase(kept_.begin() + index);
   row_height_.erase(row_height_.begin() + index);
   row_data_.erase(row_data_.begin() + index);
   --rows_;

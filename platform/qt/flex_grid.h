@@ -34,6 +34,7 @@
 #include <QColor>
 #include <QTableView>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,20 @@ class FlexGrid : public QTableView {
   std::string Clip() const;
   void Set_Clip(const std::string& text);
 
+  // ---- Kept values ------------------------------------------------------------------
+  // A cell may keep, beside the text it shows, the exact value that text was
+  // made from (a number shown rounded through a pattern, a text shown
+  // reformatted), so that reading the cell back loses nothing. The value
+  // moves with its row. It is dropped when the cell's text changes: by
+  // Set_TextMatrix with another text, Set_Clip, or the cell leaving the grid.
+  // Sets the cell's text and keeps `value` with it.
+  void Set_CellValue(std::int32_t row, std::int32_t col, const std::string& text, const std::string& value);
+  // Whether the cell keeps a value.
+  bool HasCellValue(std::int32_t row, std::int32_t col) const;
+  // The cell's value: the kept value while the cell still shows the text it
+  // was kept with, else the cell's text.
+  std::string CellValue(std::int32_t row, std::int32_t col) const;
+
   // ---- Rows ---------------------------------------------------------------------
   // Inserts a row at index (FixedRows to Rows); item holds its cells' texts
   // separated by tabs. The current cell keeps its numbers.
@@ -234,6 +249,8 @@ class FlexGrid : public QTableView {
 
   void check_row(std::int32_t row) const;
   void check_col(std::int32_t col) const;
+  // Writes a cell's text; a text other than the cell's drops its kept value.
+  void write_cell(std::int32_t row, std::int32_t col, const std::string& text);
   // Moves the current cell (LeaveCell first when it changes) and collapses
   // the selection onto it.
   void move_current(std::int32_t row, std::int32_t col);
@@ -285,8 +302,11 @@ class FlexGrid : public QTableView {
   std::int32_t fixed_rows_ = 1;
   std::int32_t fixed_cols_ = 1;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
-  std::vector<std::int32_t> row_height_;         // twips; -1 the default height
-  std::vector<std::int32_t> col_width_;          // twips; -1 the default width
+  // [row][col]: the kept value of a cell, or none; rows as cells_, a row
+  // without any kept value may be shorter than Cols.
+  std::vector<std::vector<std::optional<std::string>>> kept_;
+  std::vector<std::int32_t> row_height_;  // twips; -1 the default height
+  std::vector<std::int32_t> col_width_;   // twips; -1 the default width
   std::vector<std::int32_t> row_data_;
   std::vector<std::int32_t> col_data_;
   std::vector<std::int16_t> col_alignment_;

@@ -140,6 +140,7 @@ TEST_F(PortingTest, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
 TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   std::vector<std::string> keys;
   shell_registry().set_command("mnuDataComCheck_Click", {});  // as before the database folder registers it
+  shell_registry().set_command("Show_All_Data", {});
   ZORVAK60& w = shown_main_window();
   w.button("Check Data")->trigger();
   w.mnuWinSelCom_Click(0);

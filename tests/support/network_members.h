@@ -8,8 +8,9 @@
 #define ZORVAK_NETWORK_MEMBERS(X)                                                                                  \
   X(NNode) X(Max_Node_No) X(NMain_Fan) X(NMain_Fan_Edit) X(NIntake) X(NAssist_Fan) X(NThermal) X(Data_Version)     \
   X(Result_Exist) X(Annual_Done) X(Annual_Mode) X(Season_Mode) X(CAD_Exist) X(Thermal_Exist) X(Check_Count)        \
-  X(Edit_Flag_Node) X(Edit_Flag_Airway) X(Edit_Flag_Inlet) X(Edit_Flag_MainFan) X(Edit_Flag_AssistFan)            \
-  X(Edit_Flag_Thermal) X(Mine_Name) X(Revised_Date) X(Title_Line) X(Node_EW) X(Node_SN) X(Node_Elev) X(Node_Kind)  \
+  X(Edit_Flag_Node) X(Edit_Flag_Airway) X(Edit_Flag_Inlet) X(Edit_Flag_MainFan) X(Edit_Flag_AssistFan)             \
+  X(Edit_Flag_Thermal) X(Mine_Name) X(Revised_Date) X(Title_Line) X(Network_Picture) X(Node_EW) X(Node_SN)         \
+  X(Node_Elev) X(Node_Kind)                                                                                        \
   X(Node_Used) X(Node_NJunc) X(Node_NRow) X(Node_Row_Junc) X(Node_Comm) X(Node_Picture) X(Node_Row_Picture)        \
   X(Junc_Node) X(Airway_Resist) X(Airway_Length) X(Airway_Area) X(Airway_Peri) X(Airway_Time) X(Airway_Heat)       \
   X(Airway_Wet) X(Airway_Kind) X(Airway_Wind) X(Airway_Fric) X(Airway_Shape) X(Airway_Height) X(Airway_Stop)       \

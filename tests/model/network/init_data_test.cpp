@@ -342,6 +342,7 @@ void take_what_init_data_names(const Network& fresh, Network& out) {
   out.GL_View.BackColor = fresh.GL_View.BackColor;
   out.GL_Graphic.GridColor = fresh.GL_Graphic.GridColor;
   for (Index i = 1; i <= 3; ++i) out.Title_Line(i) = fresh.Title_Line(i);
+  for (Index i = 1; i <= 3; ++i) out.Network_Picture(i) = fresh.Network_Picture(i);
   for (Index i = 1; i <= 10; ++i) {
     out.Graph_Color(i) = fresh.Graph_Color(i);
     out.CAD_Color(i) = fresh.CAD_Color(i);

@@ -32,6 +32,7 @@ TEST_F(ClearData, EmptiesTheTablesAndKeepsHeaderParametersResultsAndView) {
   net->MFan_Coef(1, 0) = 123.0f;
   net->Airway_Row_Flag(9) = 1;
   net->Opt_Grid_Sel = 2;
+  net->Network_Picture(2) = "C:\\MINE\\PLAN.BMP";
   const float shape_height = net->Airway_Height(2, 1);
 
   Clear_All_Data(*net);
@@ -69,6 +70,7 @@ TEST_F(ClearData, EmptiesTheTablesAndKeepsHeaderParametersResultsAndView) {
   EXPECT_EQ(net->AFan_Suction(2), 0);
   EXPECT_EQ(net->Thermal_Node1(4), 0);
   EXPECT_EQ(net->Airway_Row_Flag(9), 0);
+  EXPECT_EQ(net->Network_Picture(2), "");  // the network's pictures go with its data
 }
 
 TEST_F(ClearData, UnloadsTheChildWindowsOnlyThroughTheCallbackItIsGiven) {

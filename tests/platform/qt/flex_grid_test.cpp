@@ -288,6 +288,61 @@ TEST_F(FlexGridTest, ClipSpreadsTextOverTheBlockFromItsTopLeftCell) {
   EXPECT_EQ(grid->TextMatrix(5, 2), "5.2");
 }
 
+// ---- Kept values ------------------------------------------------------------------------
+
+// A grid of 5 rows whose cells (r, 1) show "r.1" rounded and keep "r.1234".
+class FlexGridKept : public FlexGridTest {
+ protected:
+  void keep_column() {
+    fill(5, 3);
+    for (std::int32_t r = 1; r < 5; ++r)
+      grid->Set_CellValue(r, 1, std::to_string(r) + ".1", std::to_string(r) + ".1234");
+  }
+  std::vector<std::string> values(std::int32_t col) {
+    std::vector<std::string> v;
+    for (std::int32_t r = 1; r < grid->Rows(); ++r) v.push_back(grid->CellValue(r, col));
+    return v;
+  }
+};
+
+TEST_F(FlexGridKept, ACellReadsItsKeptValueUntilItsTextChanges) {
+  keep_column();
+  EXPECT_EQ(grid->TextMatrix(2, 1), "2.1");
+  EXPECT_EQ(grid->CellValue(2, 1), "2.1234");
+  EXPECT_EQ(grid->CellValue(2, 2), "2.2");  // no kept value: the text
+  grid->Set_TextMatrix(2, 1, "2.1");        // the same text (an edit that changed nothing)
+  EXPECT_EQ(grid->CellValue(2, 1), "2.1234");
+  grid->Set_TextMatrix(2, 1, "7");  // typed
+  EXPECT_EQ(grid->CellValue(2, 1), "7");
+  grid->Set_TextMatrix(2, 1, "2.1");  // typed back: the typed text now, not the old value
+  EXPECT_EQ(grid->CellValue(2, 1), "2.1");
+  EXPECT_FALSE(grid->HasCellValue(2, 1));
+}
+
+TEST_F(FlexGridKept, ClipAndShapeChangesDropTheValuesOfTheCellsTheyChange) {
+  keep_column();
+  grid->Set_Row(1);
+  grid->Set_Col(1);
+  grid->Set_RowSel(2);
+  grid->Set_Clip("1.1\rpasted");  // row 1 keeps its text, row 2 gets another
+  EXPECT_EQ(values(1), (std::vector<std::string>{"1.1234", "pasted", "3.1234", "4.1234"}));
+  grid->Set_Cols(1);
+  grid->Set_Cols(3);
+  EXPECT_EQ(values(1), (std::vector<std::string>{"", "", "", ""}));
+  keep_column();
+  grid->Set_Rows(3);
+  grid->Set_Rows(5);
+  EXPECT_EQ(values(1), (std::vector<std::string>{"1.1234", "2.1234", "", ""}));
+}
+
+TEST_F(FlexGridKept, AKeptValueMovesWithItsRow) {
+  keep_column();
+  grid->AddItem("", 2);
+  EXPECT_EQ(values(1), (std::vector<std::string>{"1.1234", "", "2.1234", "3.1234", "4.1234"}));
+  grid->RemoveItem(1);
+  EXPECT_EQ(values(1), (std::vector<std::string>{"", "2.1234", "3.1234", "4.1234"}));
+}
+
 // ---- AddItem and RemoveItem -----------------------------------------------------------------
 
 struct RowsCase {
