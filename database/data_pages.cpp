@@ -182,7 +182,13 @@ void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::in
   put_whole(grid, r, 8, net.Airway_Kind(n, k), "0");
   grid.Set_TextMatrix(r, 9, net.Wind_Letter(net.Airway_Wind(n, k)));
   put_number(grid, r, 10, net.Airway_Fric(n, k), "#####0.000000");
-  grid.Set_TextMatrix(r, 11, net.Shape_Letter(net.Airway_Shape(n, k)));
+  // A file may hold a shape code outside the four shapes (it keeps no
+  // perimeter rule): it shows as its number, so nothing read is hidden.
+  const std::int16_t shape = net.Airway_Shape(n, k);
+  if (shape >= 0 && shape < static_cast<std::int16_t>(lookup::shape_letters.size()))
+    grid.Set_TextMatrix(r, 11, net.Shape_Letter(shape));
+  else
+    put_whole(grid, r, 11, shape, "0");
   put_number(grid, r, 12, net.Airway_Height(n, k), "#0.0");
   grid.Set_TextMatrix(r, 13, net.Airway_Picture(n, k, 1));
   grid.Set_TextMatrix(r, 14, net.Airway_Comm(n, k));

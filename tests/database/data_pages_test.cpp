@@ -54,6 +54,15 @@ TEST_F(SampleNetwork, ShowsItsAirwaysIntakeAndMainFan) {
   EXPECT_EQ(w.cboView[2]->count(), 3);
 }
 
+TEST_F(SampleNetwork, AShapeCodeOutsideTheFourShapesShowsAsItsNumber) {
+  // Files may hold such codes; the letter table once failed the whole fill.
+  Network& net = the_network();
+  net.Airway_Shape(1, 1) = net.Airway_Shape(2, 1) = 9;
+  net.Airway_Shape(2, 2) = net.Airway_Shape(3, 1) = -1;
+  MDIData& w = open_window();
+  EXPECT_EQ(column(*w.grdRoot, 11, 1, 4), (std::vector<std::string>{"9", "-1", "H", "H"}));
+}
+
 TEST_F(SampleNetwork, ANodeAboveNinetyNineFillsTheLabelsThreeCharacters) {
   Network& net = the_network();
   // Turn airway 4 -> 5 into 4 -> 125.
