@@ -101,6 +101,12 @@ void Msg_Error_On(const std::string& context) {
   show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No);
 }
 
+void Msg_Not_Available(const std::string& command) {
+  show_box("Sorry, " + (command.empty() ? std::string("this command") : "'" + command + "'") +
+               " is not available in this version yet.",
+           msg::OkInformation, Beep::No);
+}
+
 void Msg_Failed_Command(const std::string& command) {
   show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No);
 }

@@ -49,6 +49,11 @@ void Msg_Calc_Complete(const Network& net);
 
 // An unexpected failure of a command; `context` names it ("Copy command").
 void Msg_Error_On(const std::string& context);
+
+// "Sorry, '<command>' is not available in this version yet.": a command the
+// user started whose window or dialog this version does not have yet; an
+// empty command says "this command".
+void Msg_Not_Available(const std::string& command);
 // A failed file, print or picture command; `command` is its name as the user
 // knows it, quotes included ("'Save As...'").
 void Msg_Failed_Command(const std::string& command);

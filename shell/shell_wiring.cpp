@@ -1,5 +1,11 @@
 #include "shell/shell_wiring.h"
 
+#include <QAction>
+#include <exception>
+#include <string>
+
+#include "messages/calc_file_messages.h"
+#include "platform/qt/text.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -35,7 +41,44 @@ const Registration kHandlers[] = {
     {"mnuHelpComAbout_Click", &ZORVAK60::mnuHelpComAbout_Click},
 };
 
+// The caption of the menu item behind "<name>_Click" or "<name>_Click(<index>)",
+// without its access key and trailing dots; empty when there is none.
+std::string menu_caption(const std::string& command) {
+  std::string name = command;
+  std::int16_t index = kNoIndex;
+  if (const std::size_t open = name.find('('); open != std::string::npos) {
+    try {
+      index = static_cast<std::int16_t>(std::stoi(name.substr(open + 1)));
+    } catch (const std::exception&) {
+      return {};
+    }
+    name.resize(open);
+  }
+  name.resize(name.size() - std::string("_Click").size());
+  ZORVAK60* window = zorvak60_if_loaded();
+  if (window == nullptr) return {};
+  try {
+    std::string caption = from_qstring(window->item(name, index)->text().remove('&'));
+    while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
+    return caption;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool is_user_command(const std::string& what) {
+  const std::size_t end = what.find('(');
+  const std::string name = what.substr(0, end);
+  return name.size() > 6 && name.compare(name.size() - 6, 6, "_Click") == 0;
+}
+
 }  // namespace
+
+void announce_unbuilt_commands(ShellRegistry& registry) {
+  registry.set_unhandled_hook([](const std::string& what) {
+    if (is_user_command(what)) Msg_Not_Available(menu_caption(what));
+  });
+}
 
 void register_shell(ShellRegistry& registry) {
   for (const Registration& r : kHandlers) {

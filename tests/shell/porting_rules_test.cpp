@@ -16,6 +16,7 @@
 #include "platform/core/error.h"
 #include "platform/qt/qt_services.h"
 #include "shell/mdi_child.h"
+#include "shell/shell_wiring.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/modal.h"
@@ -100,7 +101,8 @@ TEST_F(PortingTest, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems
 
   // A message box.
   testing::when_modal_shown([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
-  QtMessageBox().show({"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, false, ""});
+  QtMessageBox().show(
+      {"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, false, ""});
   QTest::qWait(50);
   EXPECT_EQ(menu_state(w), before) << "message box";
 
@@ -155,6 +157,26 @@ TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   shell_registry().set_key_command("tlbZORVAK_ButtonClick", [&keys](const std::string& k) { keys.push_back(k); });
   w.button("new")->trigger();
   EXPECT_EQ(keys, std::vector<std::string>{"new"});
+}
+
+TEST_F(PortingTest, InTheProgramACommandWithoutAHandlerSaysSo) {
+  // A command whose window is not built yet once did nothing at all.
+  shell_registry().set_command("mnuDataComCheck_Click", {});
+  shell_registry().set_indexed_command("mnuDataKind_Click", {});
+  announce_unbuilt_commands(shell_registry());
+  ZORVAK60& w = shown_main_window();
+  w.mnuWinSelCom_Click(0);
+  services.boxes.expect({"Sorry, 'Check and Fix Data' is not available in this version yet.", "ZORVAK for Windows",
+                         MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, false, ""});
+  services.boxes.expect_text_containing("Sorry, '6 = Leak' is not available");
+  services.boxes.expect_text_containing("Sorry, this command is not available in this version yet.");
+  w.item("mnuDataComCheck")->trigger();
+  w.item("mnuDataKind", 6)->trigger();
+  shell_registry().run("Com_Calc_Flow_Click");  // a window's button has no menu item to name
+  // What the windows look up or refresh quietly is no command of the user's.
+  shell_registry().run("Empty_CAD_Lists");
+  shell_registry().control(ChildKind::Cad, "picDraw");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
 }
 
 TEST_F(PortingTest, AFailureEscapingAHandlerIsReportedWithTheItemsCaption) {
