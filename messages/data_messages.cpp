@@ -81,12 +81,26 @@ void Msg_Delete_Line(const std::int16_t& line, const std::string& table, std::in
 
 void Msg_Cell_Readonly() { show_box("This sel can't input data.", msg::OkExclamation, Beep::Yes); }
 
-void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
+namespace {
+
+// The character and its Unicode number, as the detail line names them.
+std::string character_detail(const std::string& character, std::int32_t code_point) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(code_point));
+  return "\"" + character + "\" (" + code + ")";
+}
+
+}  // namespace
+
+void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
   show_box("The typed text holds a character that the data cannot keep." + CR +
                "Replace it, or press Esc to leave the cell as it was.",
-           msg::OkExclamation, Beep::Yes, msg::program_title, "\"" + character + "\" (" + code + ")");
+           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+}
+
+void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
+  show_box("The pasted text holds a character that the data cannot keep." + CR + "Nothing was pasted.",
+           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
 }
 
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row) {

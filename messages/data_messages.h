@@ -55,6 +55,8 @@ void Msg_Cell_Readonly();
 // keep; `character` is that character in UTF-8 and `code_point` its Unicode
 // number, both shown below the text.
 void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
+// The same of a text pasted from the clipboard: nothing was pasted.
+void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // Names the airway of `row` by its label in the airway grid.
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row);
 void Msg_Input_Node_Row(const std::int16_t& row);

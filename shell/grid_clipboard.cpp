@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "messages/data_messages.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 
@@ -67,8 +68,17 @@ void copy_block(FlexGrid& grid, bool cut) {
   });
 }
 
+// The clipboard's text made ready for the grid; no rows (nothing to paste)
+// after telling the user of a character the data cannot keep, which would
+// otherwise become '?'.
 PastedText clipboard_text() {
-  return read_pasted_text(from_qstring(QGuiApplication::clipboard()->text(QClipboard::Clipboard)));
+  const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  const QString outside = first_character_outside_code_page(text);
+  if (!outside.isEmpty()) {
+    Msg_Pasted_Character_Not_Stored(outside.toStdString(), static_cast<std::int32_t>(outside.toUcs4().value(0)));
+    return {};
+  }
+  return read_pasted_text(from_qstring(text));
 }
 
 std::int32_t last_pasted_column(std::int32_t col, std::int32_t cols, const PastedText& pasted) {

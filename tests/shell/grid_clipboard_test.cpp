@@ -13,6 +13,7 @@
 
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
+#include "tests/support/fake_services.h"
 
 namespace zorvak {
 namespace {
@@ -186,6 +187,22 @@ TEST_F(GridClipboardTest, TextWiderThanTheGridIsCutAtTheLastColumn) {
   EXPECT_NO_THROW(Paste_Grid_Insert(*grid));
   EXPECT_EQ(row_texts(3), (std::vector<std::string>{"", "", "p", "q"}));
   EXPECT_TRUE(grid->Redraw());
+}
+
+TEST_F(GridClipboardTest, APastedCharacterTheDataCannotKeepPastesNothingAndSaysSo) {
+  // It once became '?' in the cell without a word.
+  fill(6, 4);
+  grid->Set_Row(2);
+  grid->Set_Col(2);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("\xd1\x88\xd0\xb0\xd1\x85\xd1\x82\xd0\xb0\t12.5\r"));
+  testing::TestServices services;
+  services.boxes.expect_text_containing("The pasted text holds a character that the data cannot keep.");
+  Paste_Grid_Text(*grid);
+  services.boxes.expect_text_containing("Nothing was pasted.");
+  Paste_Grid_Insert(*grid);
+  EXPECT_EQ(grid->Rows(), 6);
+  EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
+  EXPECT_EQ(grid->TextMatrix(2, 3), "2.3");
 }
 
 TEST_F(GridClipboardTest, AnEmptyClipboardPastesNothing) {
