@@ -82,7 +82,8 @@ class DisplayList {
   // Appends the record at UBound + 1; past 32767 it raises Overflow and the
   // list stays as it was.
   void append(const Record& record) {
-    to_int16(static_cast<std::int64_t>(UBound()) + 1);
+    // The new upper bound is a 16-bit Integer: past 32767 it overflows.
+    static_cast<void>(to_int16(static_cast<std::int64_t>(UBound()) + 1));
     records_.push_back(record);
   }
 

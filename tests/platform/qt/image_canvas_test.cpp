@@ -114,6 +114,29 @@ TEST_F(UnitSquare, PointsLinesAndCirclesLandOnTheirPixels) {
   EXPECT_LE(dot.width(), 6);
 }
 
+TEST_F(UnitSquare, LineStylesBreakThinLinesOnlyAndTheTransparentPenDrawsNothing) {
+  struct Case {
+    std::int16_t style, width;
+    bool gaps, ink;
+  } cases[] = {{0, 1, false, true}, {1, 1, true, true},  {2, 1, true, true},   {3, 1, true, true},
+               {4, 1, true, true},  {1, 3, false, true}, {5, 1, false, false}, {6, 2, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "style " << c.style << " width " << c.width);
+    canvas.Cls();
+    canvas.Set_DrawStyle(c.style);
+    canvas.Set_DrawWidth(c.width);
+    canvas.Line(0.1f, 0.5f, 0.9f, 0.5f, kRed);
+    int red = 0;
+    for (int x = 20; x <= 180; ++x) red += picture.pixel(x, 100) == qRgb(255, 0, 0) ? 1 : 0;
+    if (!c.ink)
+      EXPECT_EQ(red, 0);
+    else if (c.gaps)
+      EXPECT_LT(red, 150);
+    else
+      EXPECT_EQ(red, 161);
+  }
+}
+
 TEST_F(UnitSquare, TheBackColorClearsAndClsKeepsIt) {
   canvas.Line(0.0f, 0.0f, 1.0f, 1.0f, kRed);
   canvas.Set_BackColor(0x800000);  // dark blue
