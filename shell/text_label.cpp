@@ -1,12 +1,12 @@
 #include "shell/text_label.h"
 
-#include <QColor>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/core/numeric.h"
+#include "platform/qt/colour.h"
 #include "platform/qt/picture_canvas.h"
 #include "platform/qt/printer_object.h"
 
@@ -19,18 +19,12 @@ namespace {
 // The face of the labels on the screen and on paper.
 const char* const kPrinterFace = "Times New Roman";
 
-QColor colour_of(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
-
 void set_face(LogFont& font, const char* face) {
   std::memset(font.lfFaceName, ' ', sizeof font.lfFaceName);
   const std::size_t n = std::min(std::strlen(face), sizeof font.lfFaceName - 1);
   std::memcpy(font.lfFaceName, face, n);
   font.lfFaceName[n] = '\0';
 }
-
-}  // namespace
-
-namespace {
 
 // Fills Label_Font for a label and gives the pixel of its text's top-left
 // corner and the text drawn (without one leading blank).
@@ -71,7 +65,7 @@ PlacedLabel place_label(float X, float Y, float Angle, const std::string& Text, 
 void Draw_Text_Label(QPainter& picture, float X, float Y, float Angle, const std::string& Text, std::int32_t Color,
                      float Char_Width, std::int32_t Pic_Width, std::int32_t Pic_Height, std::int16_t Italic) {
   const PlacedLabel placed = place_label(X, Y, Angle, Text, Char_Width, Pic_Width, Pic_Height, Italic);
-  picture.setPen(colour_of(Color));
+  picture.setPen(qcolor_of(Color));
   Text_Out_Font(placed.text, picture, placed.x, placed.y, Label_Font);
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include "platform/qt/colour.h"
+
 namespace zorvak {
 
 void ImageCanvas::Cls() {

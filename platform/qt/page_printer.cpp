@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "platform/qt/colour.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {

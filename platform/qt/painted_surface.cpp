@@ -1,10 +1,11 @@
 #include "platform/qt/painted_surface.h"
 
-#include <QColor>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
 #include <numbers>
+
+#include "platform/qt/colour.h"
 
 namespace zorvak {
 
@@ -71,8 +72,6 @@ void prepare(QPainter& painter, const SurfacePen& pen) {
 QPointF whole(QPointF p) { return QPointF(std::round(p.x()), std::round(p.y())); }
 
 }  // namespace
-
-QColor qcolor_of(std::int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 // ---- SurfaceScale ------------------------------------------------------------------
 

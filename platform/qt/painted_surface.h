@@ -14,13 +14,9 @@
 #include "platform/core/error.h"
 #include "platform/qt/drawing_surface.h"
 
-class QColor;
 class QPainter;
 
 namespace zorvak {
-
-// Red + 256 x green + 65536 x blue as a Qt colour.
-QColor qcolor_of(std::int32_t colour);
 
 // The scale of a surface whose drawable area is `device` pixels of
 // `twips_per_pixel` twips each.
