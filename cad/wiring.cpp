@@ -1,11 +1,13 @@
 #include "cad/wiring.h"
 
+#include "cad/cad_lists.h"
 #include "cad/mdi_cad.h"
 
 namespace zorvak {
 
 void register_cad(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Cad, [] { return new MDICad; });
+  registry.set_command("Empty_CAD_Lists", Empty_CAD_Lists);
 }
 
 }  // namespace zorvak

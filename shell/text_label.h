@@ -17,29 +17,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/log_font.h"
+
 class QPainter;
 
 namespace zorvak {
 
-class PictureWindow;
-
-// A logical-font record: the layout of the platform's LOGFONT.
-struct LogFont {
-  std::int32_t lfHeight = 0;       // cell height in pixels (ascent + descent); 0 a default size
-  std::int32_t lfWidth = 0;        // mean character width in pixels; 0 the face's own for the height
-  std::int32_t lfEscapement = 0;   // angle of the text in tenths of a degree, counter-clockwise
-  std::int32_t lfOrientation = 0;  // not used
-  std::int32_t lfWeight = 0;       // 100 (thin) .. 900 (black); 400 normal, 700 bold
-  std::uint8_t lfItalic = 0;
-  std::uint8_t lfUnderline = 0;
-  std::uint8_t lfStrikeOut = 0;
-  std::uint8_t lfCharSet = 0;
-  std::uint8_t lfOutPrecision = 0;
-  std::uint8_t lfClipPrecision = 0;
-  std::uint8_t lfQuality = 0;
-  std::uint8_t lfPitchAndFamily = 0;
-  char lfFaceName[32] = {};  // ends at the first character 0
-};
+class PictureCanvas;
+class PrinterObject;
 
 // The record of the label font, shared by every drawing call; each
 // Draw_Text_Label fills it anew.
@@ -56,25 +41,20 @@ extern LogFont Label_Font;
 // leading blank is dropped.
 void Draw_Text_Label(QPainter& picture, float X, float Y, float Angle, const std::string& Text, std::int32_t Color,
                      float Char_Width, std::int32_t Pic_Width, std::int32_t Pic_Height, std::int16_t Italic);
-// The same on the drawing of a CAD or graphic window (its picDraw picture).
-// The window repaints it when its replay is done.
-void Draw_Text_Label(PictureWindow& window, float X, float Y, float Angle, const std::string& Text, std::int32_t Color,
+// The same on a picture box, in its ForeColor, which becomes Color. The
+// window that shows the picture repaints it when its replay is done.
+void Draw_Text_Label(PictureCanvas& picture, float X, float Y, float Angle, const std::string& Text, std::int32_t Color,
                      float Char_Width, std::int32_t Pic_Width, std::int32_t Pic_Height, std::int16_t Italic);
 
-// Draws the whole text with the record's font, its top-left corner at pixel
-// (X, Y) of the picture, turned by the escapement about that corner, in the
-// picture's text colour (the painter's pen). The painter's font, transform
-// and pen are as before afterwards.
-void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, std::int32_t Y, const LogFont& Font);
-
-// Prints a label on the printer, whose painter maps the printer's present
-// scale (X and Y are in it) to the page: in Times New Roman of
+// Prints a label on the printer at (X, Y) of its present scale, horizontal
+// whatever its angle: the printer's font becomes Times New Roman of
 // (Char_Width x Ref_Width + 0.5) x 3 points (rounded, a half to the even
-// number), in Color, horizontal whatever its angle, its top-left corner at
-// X across and 0.9 / 25.4 above Y (0.9 mm when the scale is in inches). A
-// leading blank stays. Angle, Ref_Height, Italic and Factor are not read.
-void Print_Text_Label(QPainter& printer, float X, float Y, float Angle, const std::string& Text, std::int32_t Color,
-                      float Char_Width, std::int32_t Ref_Width, std::int32_t Ref_Height, std::int16_t Italic,
-                      std::int16_t Factor);
+// number) and its ForeColor Color; the text is printed with a line end, the
+// top-left corner of its line at X across and 0.9 / 25.4 above Y (0.9 mm
+// when the scale is in inches). A leading blank stays. Angle, Ref_Height,
+// Italic and Factor are not read.
+void Print_Text_Label(PrinterObject& printer, float X, float Y, float Angle, const std::string& Text,
+                      std::int32_t Color, float Char_Width, std::int32_t Ref_Width, std::int32_t Ref_Height,
+                      std::int16_t Italic, std::int16_t Factor);
 
 }  // namespace zorvak

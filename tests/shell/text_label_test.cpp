@@ -1,6 +1,7 @@
 // Rotated text labels: the font record, the anchor and the angle of a label
 // drawn on a 600 x 400 picture, checked on the picture's pixels; and the same
-// label printed, horizontal, to a PDF read back with poppler's tools.
+// label printed, horizontal, through the printer in inches to a PDF read back
+// with poppler's tools.
 #include "shell/text_label.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,21 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "platform/qt/page_printer.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
+
+using testing::find_word;
+using testing::render_page;
+using testing::run_tool;
+using testing::WordBox;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::int32_t kRed = 255;  // red + 256 x green + 65536 x blue
@@ -148,28 +154,6 @@ TEST(TextOutFont, LeavesThePaintersStateAsItWas) {
 
 // ---- Printing -------------------------------------------------------------------------
 
-std::string run_tool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return "failed: " + tool.toStdString();
-  return process.readAllStandardOutput().toStdString();
-}
-
-struct WordBox {
-  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
-};
-
-// The box of a word in the PDF, in points from the page's top-left corner.
-bool find_word(const std::string& bbox_html, const std::string& word, WordBox& box) {
-  const QRegularExpression re(
-      QString(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
-          .arg(QRegularExpression::escape(QString::fromStdString(word))));
-  const QRegularExpressionMatch m = re.match(QString::fromStdString(bbox_html));
-  if (!m.hasMatch()) return false;
-  box = {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()};
-  return true;
-}
-
 TEST(PrintTextLabel, PrintsTheTurnedLabelHorizontallyInTimesNewRoman) {
   testing::TempDir dir;
   const QString pdf = QString::fromStdString(dir.file("labels.pdf"));
@@ -180,11 +164,15 @@ TEST(PrintTextLabel, PrintsTheTurnedLabelHorizontallyInTimesNewRoman) {
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
-    QPainter painter(&printer);
-    painter.scale(printer.resolution(), printer.resolution());  // the printer's scale in inches
+    PagePrinter page(printer);
+    page.Set_ScaleMode(scale_mode::Inches);
     // (1/128 x 768 + 0.5) x 3 = 19.5 points: 20; (1/128 x 640 + 0.5) x 3 = 16.5: 16.
-    Print_Text_Label(painter, 1.0f, 2.0f, angle, " Q=12.5", 0, 0.0078125f, 768, 400, 0, 3);
-    Print_Text_Label(painter, 1.0f, 4.0f, angle, "R7", 0, 0.0078125f, 640, 400, 0, 3);
+    Print_Text_Label(page, 1.0f, 2.0f, angle, " Q=12.5", 0, 0.0078125f, 768, 400, 0, 3);
+    EXPECT_EQ(page.FontName(), "Times New Roman");
+    EXPECT_EQ(page.FontSize(), 20.0f);
+    Print_Text_Label(page, 1.0f, 4.0f, angle, "R7", 0, 0.0078125f, 640, 400, 0, 3);
+    EXPECT_EQ(page.FontSize(), 16.0f);
+    page.EndDoc();
   }
 
   const std::string html = run_tool("pdftotext", {"-bbox", pdf, "-"});
@@ -204,10 +192,7 @@ TEST(PrintTextLabel, PrintsTheTurnedLabelHorizontallyInTimesNewRoman) {
   EXPECT_NE(run_tool("pdffonts", {pdf}).find("LiberationSerif"), std::string::npos);
 
   // On the printed page the ink of the first label is a level line of text.
-  ASSERT_EQ(run_tool("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, QString::fromStdString(dir.file("page"))})
-                .rfind("failed", 0),
-            std::string::npos);
-  const QImage page(QString::fromStdString(dir.file("page.png")));
+  const QImage page = render_page(pdf, 72, QString::fromStdString(dir.file("page")));
   ASSERT_FALSE(page.isNull());
   QRect ink;
   for (int y = 120; y < 170; ++y)
