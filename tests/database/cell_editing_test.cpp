@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "database/data_pages.h"
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -305,6 +306,43 @@ TEST_F(CellEditing, TheRightButtonOnAGridPopsUpTheDatabaseMenu) {
     QTest::mouseClick(grid.viewport(), Qt::MiddleButton, {}, cell_point(grid, 2, 1));
     EXPECT_FALSE(menu->isVisible()) << index;
   }
+}
+
+TEST_F(CellEditing, ThePictureListsOfTheNetworkAndTheMainFanSwitchTheEditCommands) {
+  ZORVAK60& main = zorvak60();
+  struct {
+    std::int16_t list;
+    int page;
+    const char* edit_tag;
+    const char* page_key;
+  } cases[] = {{2, 0, "network", "network"}, {1, 4, "none", "mainfan"}};
+  for (const auto& c : cases) {
+    w->tabData->setCurrentIndex(c.page);
+    main.item("mnuDataComAssc")->setEnabled(false);
+    w->cboView[c.list]->setFocus();
+    process_events();
+    EXPECT_EQ(main.Tag("mnuEditCom"), c.edit_tag) << c.list;
+    EXPECT_EQ(w->tabData_Tag(), c.page_key) << c.list;
+    EXPECT_TRUE(main.item("mnuDataComAssc")->isEnabled()) << c.list;
+    EXPECT_TRUE(main.item("mnuFileComPrint")->isEnabled()) << c.list;
+    for (const char* off : {"mnuEditComCopy", "mnuEditComCut", "mnuEditComPaste", "mnuEditComPasteIns"})
+      EXPECT_FALSE(main.item(off)->isEnabled()) << off << ", list " << c.list;
+    EXPECT_TRUE(main.button("print")->isEnabled()) << c.list;
+    EXPECT_FALSE(main.button("copy")->isEnabled()) << c.list;
+  }
+}
+
+TEST_F(CellEditing, TypingOnTheTitleRowOfAnEmptyAirwayTableOpensNothing) {
+  the_network() = *Network::create();
+  Show_All_Data();
+  FlexGrid& grid = focus_cell(0, 0, 1);
+  ASSERT_EQ(grid.Rows(), 1);
+  const std::string title = grid.TextMatrix(0, 1);
+  QTest::keyClick(&grid, Qt::Key_7);
+  EXPECT_FALSE(w->txtEdit[0]->isVisible());
+  w->grdRoot_DblClick();
+  EXPECT_FALSE(w->txtEdit[0]->isVisible());
+  EXPECT_EQ(grid.TextMatrix(0, 1), title);
 }
 
 // ---- Picture list -------------------------------------------------------------------------------
