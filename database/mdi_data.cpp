@@ -70,8 +70,12 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
   grdAFan = add_grid_page("Assist &Fans", "grdAFan", 4);
   grdThermo = add_grid_page("&Thermal Cond.", "grdThermo", 5);
 
-  // The airway grid's picture list lies over the grid's cells.
+  // The picture list laid over the picture cells of the airway, node, intake
+  // and assist-fan grids (moved to the page of the grid it serves). Its three
+  // entries are replaced in place; no entry is selected until one is chosen.
   cboView[0] = named(new QComboBox(grdRoot->parentWidget()), "cboView", 0);
+  cboView[0]->addItems({QString(), QString(), QString()});
+  cboView[0]->setCurrentIndex(-1);
   cboView[0]->hide();
 
   for (FlexGrid* grid : {grdRoot, grdNode, grdInlet, grdMFan, grdAFan, grdThermo}) {
@@ -85,6 +89,7 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
   tabData->tabBar()->installEventFilter(this);
   connect(tabData, &QTabWidget::currentChanged, this, [this] { tabData_Click(); });
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Form_Paint(); });
+  connect_cell_editing();
   resize(px(10000), px(6600));
 }
 
@@ -94,7 +99,9 @@ FlexGrid* MDIData::add_grid_page(const char* caption, const char* grid_name, std
   layout->setContentsMargins(px(90), px(90), px(90), px(90));
   auto* grid = named(new FlexGrid(page), grid_name);
   layout->addWidget(grid);
-  txtEdit[editor] = named(new QLineEdit(grid), "txtEdit", editor);
+  // The editor lies beside the grid, over its cells: keys it leaves unhandled
+  // must not reach the grid as typing.
+  txtEdit[editor] = named(new QLineEdit(page), "txtEdit", editor);
   txtEdit[editor]->hide();
   tabData->addTab(page, caption);
   return grid;
@@ -192,7 +199,7 @@ void MDIData::build_main_fan_page(QWidget* page) {
   grdMFan->setFixedWidth(px(2670));
   panel->addWidget(grdMFan);
   panel->addStretch(1);
-  txtEdit[3] = named(new QLineEdit(grdMFan), "txtEdit", 3);
+  txtEdit[3] = named(new QLineEdit(fraContena), "txtEdit", 3);
   txtEdit[3]->hide();
 }
 
@@ -294,10 +301,12 @@ void MDIData::Form_Paint() {
   // Only the active window's state decides the Edit menu.
   ZORVAK60* main = zorvak60_if_loaded();
   if (main == nullptr || main->active_child() != this || tabData_Tag() == "none") return;
-  const bool text = !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty();
+  const bool text = Clipboard_Has_Text();
   main->item("mnuEditComPaste")->setEnabled(text);
   if (QAction* paste = main->button("paste")) paste->setEnabled(text);
 }
+
+bool MDIData::Clipboard_Has_Text() { return !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(); }
 
 void MDIData::resizeEvent(QResizeEvent* event) {
   MdiChildWindow::resizeEvent(event);
@@ -365,6 +374,7 @@ void MDIData::tabData_Click() {
 }
 
 bool MDIData::eventFilter(QObject* watched, QEvent* event) {
+  if (field_focus_event(watched, event)) return false;
   // The sub-window watches its own widget too, from before tabData exists.
   if (tabData != nullptr && (watched == tabData || watched == tabData->tabBar()) &&
       event->type() == QEvent::MouseButtonPress) {

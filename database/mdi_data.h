@@ -49,6 +49,8 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   void Form_Unload() override;
   // Paste Overwrite and the toolbar's "paste" follow the clipboard's text.
   void Form_Paint();
+  // Whether the clipboard holds text: Paste is offered only then.
+  static bool Clipboard_Has_Text();
   // Runs after every completed layout of a window that is not minimized.
   void Form_Resize();
   void tabData_Click();
@@ -75,6 +77,69 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   // AirwayRowSource: the label in column 0 of a row of grdRoot; empty for a
   // row the grid does not have.
   std::string airway_row_label(std::int16_t row) override;
+
+  // ---- Cell editing (cell_editing.cpp) -------------------------------------------------
+  // The six grids by their editor's index: 0 grdRoot, 1 grdNode, 2 grdInlet,
+  // 3 grdMFan, 4 grdAFan, 5 grdThermo.
+  FlexGrid* edited_grid(std::int16_t Index) const;
+  // Writes the visible text box of grid Index into the current cell (not on
+  // the picture column) and hides it, as the grid's GotFocus does. False when
+  // the text was refused (the box stays open); true otherwise, also when no
+  // box is open.
+  bool Commit_Grid_Editor(std::int16_t Index);
+
+  void grdRoot_Click();
+  void grdRoot_DblClick();
+  void grdRoot_KeyPress(std::int16_t& KeyAscii);
+  void grdRoot_GotFocus();
+  void grdRoot_LeaveCell();
+  void grdRoot_LostFocus();
+  void grdRoot_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void grdNode_Click();
+  void grdNode_DblClick();
+  void grdNode_KeyPress(std::int16_t& KeyAscii);
+  void grdNode_GotFocus();
+  void grdNode_LeaveCell();
+  void grdNode_LostFocus();
+  void grdNode_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void grdInlet_Click();
+  void grdInlet_DblClick();
+  void grdInlet_KeyPress(std::int16_t& KeyAscii);
+  void grdInlet_GotFocus();
+  void grdInlet_LeaveCell();
+  void grdInlet_LostFocus();
+  void grdInlet_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void grdMFan_DblClick();
+  void grdMFan_KeyPress(std::int16_t& KeyAscii);
+  void grdMFan_GotFocus();
+  void grdMFan_LeaveCell();
+  void grdMFan_LostFocus();
+  void grdMFan_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void grdAFan_Click();
+  void grdAFan_DblClick();
+  void grdAFan_KeyPress(std::int16_t& KeyAscii);
+  void grdAFan_GotFocus();
+  void grdAFan_LeaveCell();
+  void grdAFan_LostFocus();
+  void grdAFan_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void grdThermo_DblClick();
+  void grdThermo_KeyPress(std::int16_t& KeyAscii);
+  void grdThermo_GotFocus();
+  void grdThermo_LeaveCell();
+  void grdThermo_LostFocus();
+  void grdThermo_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void txtEdit_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t& Shift);
+  void cboView_Click(std::int16_t Index);
+  void cboView_GotFocus(std::int16_t Index);
+  void cboView_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t& Shift);
+
+  // ---- The Basic Data fields (basic_data_fields.cpp) -----------------------------------
+  void txtMine_Change();
+  void txtMine_GotFocus();
+  void txtMine_LostFocus();
+  void txtTime_Change();
+  void txtTime_GotFocus();
+  void txtTime_LostFocus();
 
   // ---- Controls ---------------------------------------------------------------------
   QTabWidget* tabData = nullptr;
@@ -114,6 +179,21 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   void build_basic_page(QWidget* page);
   void build_main_fan_page(QWidget* page);
   FlexGrid* add_grid_page(const char* caption, const char* grid_name, std::int16_t editor);
+  // Connects the grids, their editors and the picture lists to their handlers.
+  void connect_cell_editing();
+  // The steps every grid's handler shares, by the grid's editor index.
+  void grid_click(std::int16_t Index);
+  void grid_dbl_click(std::int16_t Index);
+  void grid_key_press(std::int16_t Index, std::int16_t& KeyAscii);
+  void grid_got_focus(std::int16_t Index);
+  void grid_leave_cell(std::int16_t Index);
+  void grid_lost_focus(std::int16_t Index);
+  void grid_mouse_down(std::int16_t Button);
+  // Lays cboView(0) with the three picture names of the current row over the
+  // current cell of grid Index, which is on its picture column.
+  void open_picture_list(std::int16_t Index);
+  // The focus handling of the Basic Data fields and the picture lists.
+  bool field_focus_event(QObject* watched, QEvent* event);
 };
 
 }  // namespace zorvak

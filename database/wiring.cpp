@@ -1,5 +1,6 @@
 #include "database/wiring.h"
 
+#include "database/cell_editing.h"
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 
@@ -15,6 +16,9 @@ void register_database(ShellRegistry& registry) {
   // File > New, Open, Import, a recent file and Window > Database show the
   // network on the window's pages.
   registry.set_command("Show_All_Data", [] { Show_All_Data(); });
+  // The Database commands and File > Save write a typed value into its cell
+  // before they read the tables.
+  registry.set_edit_commit([] { return Commit_Edit_Box(); });
 }
 
 }  // namespace zorvak

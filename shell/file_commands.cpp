@@ -112,11 +112,13 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
   return false;
 }
 
-void recommend_data_check(Network& net) {
-  if (net.Check_Count != 0) return;
+bool recommend_data_check(Network& net) {
+  if (!shell_registry().commit_open_edit()) return false;
+  if (net.Check_Count != 0) return true;
   std::int16_t answer = 0;
   Msg_Check_Recommended(answer);
   if (answer == 1) shell_registry().run("mnuDataComCheck_Click");
+  return true;
 }
 
 bool read_into_network(const std::function<bool(Network&)>& read) {
@@ -205,7 +207,7 @@ void ZORVAK60::mnuFileComSave_Click() {
   }
   try {
     Network& net = the_network();
-    recommend_data_check(net);
+    if (!recommend_data_check(net)) return;
     bool saved = false;
     {
       HourglassPointer hourglass;
@@ -227,7 +229,7 @@ void ZORVAK60::mnuFileComSave_Click() {
 void ZORVAK60::mnuFileComSaveAs_Click() {
   try {
     Network& net = the_network();
-    recommend_data_check(net);
+    if (!recommend_data_check(net)) return;
     if (!show_file_box(cmnDlgZORVAK, kSaveAsBox, net)) return;
     const std::string path = cmnDlgZORVAK.FileName;
     bool saved = false;

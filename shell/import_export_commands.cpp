@@ -53,7 +53,7 @@ void ZORVAK60::mnuFileComImport_Click() {
 void ZORVAK60::mnuFileComExport_Click() {
   try {
     Network& net = the_network();
-    recommend_data_check(net);
+    if (!recommend_data_check(net)) return;
     if (!show_file_box(cmnDlgZORVAK, kExportBox, net)) return;
     std::string folder, name;
     Split_File_Path(cmnDlgZORVAK.FileName, folder, name);

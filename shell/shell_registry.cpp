@@ -57,6 +57,10 @@ bool ShellRegistry::run(const std::string& name, const std::string& key) {
 
 void ShellRegistry::set_unhandled_hook(UnhandledHook hook) { hook_ = std::move(hook); }
 
+void ShellRegistry::set_edit_commit(EditCommit commit) { edit_commit_ = std::move(commit); }
+
+bool ShellRegistry::commit_open_edit() const { return !edit_commit_ || edit_commit_(); }
+
 void ShellRegistry::report(const std::string& what) {
   if (hook_) {
     hook_(what);

@@ -70,6 +70,15 @@ class ShellRegistry {
   // a factory, by its class name).
   void report(const std::string& what);
 
+  // The commit of a cell editor left open on a window's grid, which the
+  // commands that read or refill the tables (the Database commands, File >
+  // Save, Save As and Export) run first. It gives false when the editor's
+  // text was refused and stays open: the command then does not go on.
+  using EditCommit = std::function<bool()>;
+  void set_edit_commit(EditCommit commit);
+  // True when nothing is installed, nothing is open, or the edit was written.
+  bool commit_open_edit() const;
+
   // ---- What the shell's commands reach of the window folders -----------------
   // The controls of a child window that the Edit commands work on, by name
   // and, for an element of a control array, index ("grdRoot", "txtData" 1;
@@ -109,6 +118,7 @@ class ShellRegistry {
   std::map<std::string, IndexedCommand> indexed_;
   std::map<std::string, KeyCommand> keyed_;
   UnhandledHook hook_;
+  EditCommit edit_commit_;
   std::vector<std::string> unhandled_;
 };
 

@@ -342,6 +342,9 @@ const std::map<std::string, OwnCommand>& own_commands() {
 
 void ZORVAK60::run_menu_command(const std::string& name, std::int16_t index) {
   try {
+    // The Database commands read and refill the tables: a value typed into a
+    // cell editor is written into its cell first. A refused one stops them.
+    if (name.rfind("mnuData", 0) == 0 && !shell_registry().commit_open_edit()) return;
     if (auto it = own_commands().find(name); it != own_commands().end()) {
       (this->*(it->second))();
     } else if (name == "mnuWinSelCom") {

@@ -220,6 +220,10 @@ TEST_F(DatabaseTest, ShowThenEveryStoreLeavesARichNetworkBitIdentical) {
   before->Node_Row_Picture = net.Node_Row_Picture;
   before->Intake_Row_Picture = net.Intake_Row_Picture;
   before->AFan_Row_Picture = net.AFan_Row_Picture;
+  // The airway grid took the focus at the window's load, which marks the
+  // airway table as edited.
+  EXPECT_EQ(net.Edit_Flag_Airway, 1);
+  before->Edit_Flag_Airway = 1;
   EXPECT_EQ(network_differences(*before, net), std::vector<std::string>{});
   EXPECT_GT(net.NThermal, 0);
   EXPECT_GT(net.NAssist_Fan, 0);

@@ -67,6 +67,18 @@ const std::set<std::string> kNothing;
 const std::set<std::string> kCadSet = {"mnuFileComPrint", "mnuEditComCopy", "print",       "copy",   "zoomin",
                                        "zoomout",         "rect",           "mark attach", "refresh"};
 const std::set<std::string> kPlanSet = kCadSet;  // the graphic window in plan offers the same
+// The airway grid, focused when the database window is loaded or activated.
+const std::set<std::string> kAirwaySet = {"mnuFileComPrint",
+                                          "mnuEditComCopy",
+                                          "mnuEditComCut",
+                                          "mnuEditComPasteIns",
+                                          "mnuEditComInsert1",
+                                          "mnuEditComDel1",
+                                          "mnuEditComInserts",
+                                          "mnuEditComDels",
+                                          "print",
+                                          "copy",
+                                          "cut"};
 
 void close_and_settle(MdiChildWindow* window) {
   window->close();
@@ -81,7 +93,7 @@ TEST_F(ShellTest, OpeningActivatingAndClosingTheChildWindowsInTurnSwitchesMenusT
 
   w.mnuWinSelCom_Click(0);
   EXPECT_EQ(shown(w), (Shown{"MDIData", "mnuDataCom:on mnuAnalysisCom:- mnuGraphcom:- mnuCADCom:- ", "database",
-                             "airway", kNothing}));
+                             "airway", kAirwaySet}));
   EXPECT_EQ(show_all_data, 1);
   for (const char* name : {"mnuDataComFind", "mnuDataComCalc", "mnuDataComKind", "mnuDataComWend", "mnuDataComShape"})
     EXPECT_TRUE(w.item(name)->isEnabled()) << name;
@@ -117,8 +129,8 @@ TEST_F(ShellTest, OpeningActivatingAndClosingTheChildWindowsInTurnSwitchesMenusT
   EXPECT_EQ(w.Tag("mnuGraphcom"), "exit");
 
   close_and_settle(w.child_window(ChildKind::Analysis));
-  EXPECT_EQ(shown(w), (Shown{"MDIData", "mnuDataCom:on mnuAnalysisCom:- mnuGraphcom:- mnuCADCom:- ", "database", "none",
-                             kNothing}));
+  EXPECT_EQ(shown(w), (Shown{"MDIData", "mnuDataCom:on mnuAnalysisCom:- mnuGraphcom:- mnuCADCom:- ", "database",
+                             "airway", kAirwaySet}));
   EXPECT_EQ(w.Tag("mnuAnalysisCom"), "exit");
 
   close_and_settle(w.child_window(ChildKind::Database));

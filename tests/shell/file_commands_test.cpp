@@ -123,6 +123,9 @@ class FileCommandsTest : public testing::ShellTest {
     std::string folder_part = index.substr(0, index.rfind('/') + 1);
     EXPECT_TRUE(Read_Data_Files(*net, index, folder_part));
     net->Check_Count = 0;
+    // The database window shows the set with its airway grid focused, which
+    // marks the airway table as edited.
+    net->Edit_Flag_Airway = 1;
     return net;
   }
 
