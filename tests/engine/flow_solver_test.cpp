@@ -290,9 +290,9 @@ struct NotFiniteCase {
   void (*spoil)(Network&);
 };
 
-class NotFinite : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
-
-TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
+// The chain of three as the fan's fit and the starting points leave it, then
+// spoiled by the case.
+std::unique_ptr<Network> spoiled_chain(const NotFiniteCase& c) {
   auto net = chain_of_three();
   Network& w = *net;
   w.MFan_Coef(1, 0) = 100;
@@ -300,25 +300,57 @@ TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
   w.Node_Press(2) = w.Node_Press_Old(2) = -30;
   w.Node_Press(3) = w.Node_Press_Old(3) = -70;
   w.MFan_Press(1) = 70;
-  GetParam().spoil(w);
+  c.spoil(w);
+  return net;
+}
+
+class NotFinite : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
+
+TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
+  auto net = spoiled_chain(GetParam());
+  Network& w = *net;
   services.boxes.expect_text_containing(nodal_pressure_failure);
   EXPECT_EQ(solve(w), 0);
   EXPECT_EQ(end, FlowEnd::Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowSolver, NotFinite,
+                         ::testing::Values(NotFiniteCase{"InfiniteResistance",
+                                                         [](Network& w) {
+                                                           w.Airway_Resist(1, 1) = w.Airway_Resist(2, 1) =
+                                                               std::numeric_limits<float>::infinity();
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A failure of the iteration on data that have a solution is no end: Newton's
+// method goes on from the iteration's best state, or afresh when that holds a
+// value that is not a number, counting its steps on from the iteration's, and
+// the run converges to the worked chain's answer without a box.
+class FailureContinued : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
+
+TEST_P(FailureContinued, ToTheSolutionByNewtonsMethod) {
+  auto net = spoiled_chain(GetParam());
+  Network& w = *net;
+  EXPECT_EQ(solve(w), 1);
+  EXPECT_EQ(end, FlowEnd::Converged);
+  EXPECT_GE(w.Iter_No, 2);
+  EXPECT_EQ(display.caption(LabelArray::lblDisp, 1), std::to_string(w.Iter_No));
+  EXPECT_NEAR(flow_between(w, 1, 2), 7.071, 0.002);
+  EXPECT_NEAR(flow_between(w, 2, 3), 7.071, 0.002);
+  EXPECT_NEAR(w.Node_Press(2), -50.0, 0.05);
+  EXPECT_NEAR(w.Node_Press(3), -100.0, 1e-3);
+  EXPECT_DOUBLE_EQ(w.MFan_Press(1), 100.0);
+  for (std::int16_t n = 1; n <= 3; ++n) EXPECT_EQ(w.Node_Press(n), w.Node_Press_Old(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowSolver, FailureContinued,
                          ::testing::Values(
-                             // A flat curve and a fan pressure of 0: the Newton step's slope is 0.
+                             // A flat curve and a fan pressure of 0: the fan update's step has slope 0.
                              NotFiniteCase{"FanNewtonSlopeZero", [](Network& w) { w.MFan_Press(1) = 0.0; }},
                              NotFiniteCase{"PressureNotANumber",
                                            [](Network& w) {
                                              w.Node_Press(2) = w.Node_Press_Old(2) =
                                                  std::numeric_limits<double>::quiet_NaN();
-                                           }},
-                             NotFiniteCase{"InfiniteResistance",
-                                           [](Network& w) {
-                                             w.Airway_Resist(1, 1) = w.Airway_Resist(2, 1) =
-                                                 std::numeric_limits<float>::infinity();
                                            }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
