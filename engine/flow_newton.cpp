@@ -137,13 +137,14 @@ double GradientNewton::law(const Branch& b, double Q) const {
   return value;
 }
 
-double GradientNewton::law_slope(const Branch& b, double Q) const {
+double GradientNewton::law_slope(const Branch& b, double Q, Slopes slopes) const {
   double slope = 2.0 * b.R * std::fabs(Q);
   double floor = 2.0 * b.R * least_flow;
   if (b.fan != 0) {
     const Fan& fan = fans_[static_cast<std::size_t>(b.fan)];
-    if (Q >= fan.q_min && Q <= fan.q_lim && flow::fan_head(fan.N, fan.a, Q) > fan.h_min)
-      slope -= flow::fan_slope(fan.N, fan.a, Q);
+    const double held = std::clamp(Q, fan.q_min, fan.q_lim);
+    const bool on_curve = held == Q && flow::fan_head(fan.N, fan.a, Q) > fan.h_min;
+    if (on_curve || slopes == Slopes::Curve) slope -= flow::fan_slope(fan.N, fan.a, held);
     floor += fan.slope_floor;
   }
   return std::max(slope, floor);
@@ -212,6 +213,10 @@ void GradientNewton::start_fresh() {
 
 bool GradientNewton::step() {
   if (!std::isfinite(merit_)) return false;
+  return step_along(Slopes::Law) || step_along(Slopes::Curve);
+}
+
+bool GradientNewton::step_along(Slopes slopes) {
   EnvelopeStore& store = work_.store;
   float* diag = store.Diag_Copy.data();
   float* rhs = store.Node_Rhs.data();
@@ -224,7 +229,7 @@ bool GradientNewton::step() {
   // branches' linearised laws would leave at unchanged pressures.
   for (std::size_t i = 0; i < branches_.size(); ++i) {
     const Branch& b = branches_[i];
-    y_[i] = 1.0 / law_slope(b, Q_[i]);
+    y_[i] = 1.0 / law_slope(b, Q_[i], slopes);
     e_[i] = drop(b, p_) - law(b, Q_[i]);
     const double leaving = Q_[i] + y_[i] * e_[i];
     row_sum[static_cast<std::size_t>(b.from)] += y_[i];

@@ -46,7 +46,11 @@ class GradientNewton {
 
   // One Newton step with its line search. False when no step along the
   // Newton direction lowers the largest imbalance, or the system cannot be
-  // solved; the state is then the one before the step.
+  // solved; the state is then the one before the step. Where a main fan's
+  // head is held (beyond its flow range, or at its floor) its law is flat,
+  // and a step that finds no lower imbalance is tried again with the slope of
+  // the fan's curve at the held flow, which lets the fan's flow move back
+  // into its range instead of pinning the fan's pressure.
   bool step();
 
   // The largest imbalance of the present state in m3/s: of the flows at a
@@ -79,8 +83,12 @@ class GradientNewton {
 
   void hold_unreferenced_parts();
   double head(const Fan& fan, double Q) const;
-  double law(const Branch& b, double Q) const;        // R Q|Q| - h(Q)
-  double law_slope(const Branch& b, double Q) const;  // its derivative, floored
+  double law(const Branch& b, double Q) const;  // R Q|Q| - h(Q)
+  // The slope of a branch's law taken for a step, floored: the law's own, or
+  // with the fan curve's slope where the head is held.
+  enum class Slopes { Law, Curve };
+  double law_slope(const Branch& b, double Q, Slopes slopes) const;
+  bool step_along(Slopes slopes);
   double drop(const Branch& b, const std::vector<double>& p) const;
   double merit(const std::vector<double>& p, const std::vector<double>& Q) const;
 

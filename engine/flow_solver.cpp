@@ -134,9 +134,16 @@ class FlowRun {
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
-      if (!(best_error_ >= 0.0f && newton.start(best_press_, best_fan_flow_))) newton.start_fresh();
+      bool fresh = !(best_error_ >= 0.0f && newton.start(best_press_, best_fan_flow_));
+      if (fresh) newton.start_fresh();
       for (int step = 1; step <= newton_step_limit; ++step) {
-        if (!newton.step()) return false;
+        if (!newton.step()) {
+          // Stalled on the way from the iteration's state: once more afresh.
+          if (fresh) return false;
+          fresh = true;
+          newton.start_fresh();
+          if (!newton.step()) return false;
+        }
         take_newton_state(newton);
         const float elapsed = seconds_since_start();
         net_.Iter_No = static_cast<std::int16_t>(net_.Iter_No + 1);
