@@ -167,10 +167,13 @@ double GradientNewton::merit(const std::vector<double>& p, const std::vector<dou
   for (std::size_t i = 0; i < branches_.size(); ++i) {
     const Branch& b = branches_[i];
     const double dP = drop(b, p);
-    if (b.fan == 0)
+    const Fan* fan = b.fan == 0 ? nullptr : &fans_[static_cast<std::size_t>(b.fan)];
+    if (fan == nullptr)
       take(Q[i] - square_law_flow(dP, b.R));
+    else if (b.to != 0)
+      take(Q[i] - square_law_flow(dP + head(*fan, Q[i]), b.R));  // the fan's head as its airway's source
     else
-      take((dP - law(b, Q[i])) * fans_[static_cast<std::size_t>(b.fan)].weight);
+      take((dP - law(b, Q[i])) * fan->weight);
   }
   for (Index n = 1; n <= net_.NNode; ++n) {
     if (!free_[static_cast<std::size_t>(n)]) continue;

@@ -54,8 +54,10 @@ class GradientNewton {
   bool step();
 
   // The largest imbalance of the present state in m3/s: of the flows at a
-  // node, or of a branch's flow against its law at the pressures (a fan's
-  // head mismatch weighted by its limit flow over its shut-off head).
+  // node, or of a branch's flow against the flow its law gives at the
+  // pressures (with an underground fan's head at its flow as a source); for
+  // a surface fan, its head mismatch weighted by its limit flow over its
+  // shut-off head.
   double largest_imbalance() const { return merit_; }
 
   double pressure(Index n) const { return p_[static_cast<std::size_t>(n)]; }

@@ -109,8 +109,7 @@ class FlowRun {
         if (net_.Iter_No > iteration_limit) return FlowEnd::IterationLimit;
         if (e_max > divergence_error) return FlowEnd::Divergence;
         if (e_max < tolerance_) {
-          check_results_finite();
-          flow::check_fans_receive_air(net_);
+          check_solution();
           if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
           return FlowEnd::Converged;
         }
@@ -129,8 +128,7 @@ class FlowRun {
   // Newton's method from the best state of the iteration (a fresh one when
   // there is none), each step shown as one more iteration and judged by the
   // iteration's own stop test; its own imbalance must be within
-  // newton_share of the tolerance as well. A surface fan's node takes minus
-  // the fan's head, as in the iteration.
+  // newton_share of the tolerance as well.
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
@@ -152,8 +150,7 @@ class FlowRun {
         const float e_max = largest_error();
         show_progress(elapsed, e_max);
         if (e_max < tolerance_ && newton.largest_imbalance() * 60.0 < newton_share * tolerance_) {
-          check_results_finite();
-          flow::check_fans_receive_air(net_);
+          check_solution();
           return true;
         }
       }
@@ -163,9 +160,9 @@ class FlowRun {
   }
 
   // Newton's pressures and fan operating points as the iteration keeps them:
-  // a main fan's pressure is its head at its flow; a surface fan's node sits
-  // at minus that, and an underground fan's airway carries it as a source
-  // both ways.
+  // a surface fan's pressure is minus its node's (its head at its flow to
+  // within Newton's imbalance); an underground fan's is its head at its flow,
+  // which its airway carries as a source both ways.
   void take_newton_state(const flow::GradientNewton& newton) {
     for (Index n = 1; n <= net_.NNode; ++n) {
       net_.Node_Press(n) = newton.pressure(n);
@@ -177,8 +174,7 @@ class FlowRun {
       const std::int16_t s = net_.MFan_Suction(f);
       const std::int16_t d = net_.MFan_Discharge(f);
       if (s == d) {
-        net_.Node_Press(s) = -net_.MFan_Press(f);
-        net_.Node_Press_Old(s) = net_.Node_Press(s);
+        net_.MFan_Press(f) = -net_.Node_Press(s);
         continue;
       }
       const std::int16_t ks = work_.fan_suction_slot(f);
@@ -332,6 +328,13 @@ class FlowRun {
     const Index last = profile.Env_Last[static_cast<std::size_t>(v)];
     for (Index i = v + 1; i <= last; ++i)
       if (profile.reaches(i, v)) store.matrix(profile, i, v) = 0.0f;
+  }
+
+  // What a state within the tolerance must also be to be a solution: every
+  // value a number, and every main fan drawing air from the network.
+  void check_solution() const {
+    check_results_finite();
+    flow::check_fans_receive_air(net_);
   }
 
   // Results are reported only when every pressure is a number: a value that

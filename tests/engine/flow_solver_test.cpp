@@ -339,7 +339,8 @@ TEST_P(FailureContinued, ToTheSolutionByNewtonsMethod) {
   EXPECT_NEAR(flow_between(w, 2, 3), 7.071, 0.002);
   EXPECT_NEAR(w.Node_Press(2), -50.0, 0.05);
   EXPECT_NEAR(w.Node_Press(3), -100.0, 1e-3);
-  EXPECT_DOUBLE_EQ(w.MFan_Press(1), 100.0);
+  EXPECT_NEAR(w.MFan_Press(1), 100.0, 1e-3);
+  EXPECT_EQ(w.MFan_Press(1), -w.Node_Press(3));
   for (std::int16_t n = 1; n <= 3; ++n) EXPECT_EQ(w.Node_Press(n), w.Node_Press_Old(n));
 }
 
