@@ -60,6 +60,10 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass);
 // through its airways other than the fan's own.
 void check_fans_receive_air(const Network& net);
 
+// Raises unless the flows (Airway_Flow) at the suction node of every main fan
+// whose discharge node is another balance to within `tolerance` (m3/min).
+void check_suction_balance(const Network& net, float tolerance);
+
 // sign(dP) x q, the sign of 0 being 0; a dP that is not a number gives a flow
 // that is not one (q is then not a number either), so that no failure hides
 // behind a flow of 0.

@@ -331,10 +331,14 @@ class FlowRun {
   }
 
   // What a state within the tolerance must also be to be a solution: every
-  // value a number, and every main fan drawing air from the network.
+  // value a number, every main fan drawing air from the network, and the
+  // suction node of every underground fan in balance (the stop test leaves it
+  // out, so an operating flow held at a limit of the fan's range, away from
+  // the flow the network brings, would otherwise pass).
   void check_solution() const {
     check_results_finite();
     flow::check_fans_receive_air(net_);
+    flow::check_suction_balance(net_, tolerance_);
   }
 
   // Results are reported only when every pressure is a number: a value that

@@ -402,13 +402,13 @@ std::vector<CheckCase> check_cases() {
   std::vector<CheckCase> cases;
   for (int s = 1; s <= 24; ++s) cases.push_back(generated("Mine" + std::to_string(s), check_mine(s)));
   // Two and three fans on shafts of 0.65 murgue.
-  for (int s = 25; s <= 64; ++s) {
+  for (int s = 25; s <= 104; ++s) {
     MineLayout m = check_mine(s);
     m.shaft_resistance = 0.65f;
     cases.push_back(generated("LowShafts" + std::to_string(s), m));
   }
   // One or two boosters entered as main fans, beside one or two surface fans.
-  for (int s = 65; s <= 104; ++s) {
+  for (int s = 2045; s <= 2124; ++s) {
     MineLayout m = check_mine(s);
     m.fan_shafts = 1 + s % 2;
     m.underground_fans = 1 + (s / 2) % 2;
