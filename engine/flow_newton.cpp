@@ -91,6 +91,8 @@ GradientNewton::GradientNewton(const Network& net, FlowWork& work) : net_(net), 
   for (Index j = 1; j <= net.NIntake; ++j) free_[static_cast<std::size_t>(net.Intake_Node(j))] = 0;
   hold_unreferenced_parts();
 
+  row_sum_.assign(nodes, 0.0);
+  row_rhs_.assign(nodes, 0.0);
   p_.assign(nodes, 0.0);
   p_trial_.assign(nodes, 0.0);
   Q_.assign(branches_.size(), 0.0);
@@ -224,8 +226,8 @@ bool GradientNewton::step_along(Slopes slopes) {
   float* diag = store.Diag_Copy.data();
   float* rhs = store.Node_Rhs.data();
   float* matrix = store.Env_Matrix.data();
-  std::vector<double> row_sum(static_cast<std::size_t>(net_.NNode + 1), 0.0);
-  std::vector<double> row_rhs(static_cast<std::size_t>(net_.NNode + 1), 0.0);
+  std::fill(row_sum_.begin(), row_sum_.end(), 0.0);
+  std::fill(row_rhs_.begin(), row_rhs_.end(), 0.0);
 
   // Each branch's conductance 1 / (d law / dQ) and its law's mismatch, then
   // the node rows: sum of conductances, and minus the imbalance that the
@@ -235,11 +237,11 @@ bool GradientNewton::step_along(Slopes slopes) {
     y_[i] = 1.0 / law_slope(b, Q_[i], slopes);
     e_[i] = drop(b, p_) - law(b, Q_[i]);
     const double leaving = Q_[i] + y_[i] * e_[i];
-    row_sum[static_cast<std::size_t>(b.from)] += y_[i];
-    row_rhs[static_cast<std::size_t>(b.from)] -= leaving;
+    row_sum_[static_cast<std::size_t>(b.from)] += y_[i];
+    row_rhs_[static_cast<std::size_t>(b.from)] -= leaving;
     if (b.to != 0) {
-      row_sum[static_cast<std::size_t>(b.to)] += y_[i];
-      row_rhs[static_cast<std::size_t>(b.to)] += leaving;
+      row_sum_[static_cast<std::size_t>(b.to)] += y_[i];
+      row_rhs_[static_cast<std::size_t>(b.to)] += leaving;
     }
     if (b.position >= 0) {
       const bool both_free = free_[static_cast<std::size_t>(b.from)] && free_[static_cast<std::size_t>(b.to)];
@@ -248,8 +250,8 @@ bool GradientNewton::step_along(Slopes slopes) {
   }
   for (Index n = 1; n <= net_.NNode; ++n) {
     const auto u = static_cast<std::size_t>(n);
-    diag[n] = free_[u] ? static_cast<float>(row_sum[u]) : 1.0f;
-    rhs[n] = free_[u] ? static_cast<float>(row_rhs[u]) : 0.0f;
+    diag[n] = free_[u] ? static_cast<float>(row_sum_[u]) : 1.0f;
+    rhs[n] = free_[u] ? static_cast<float>(row_rhs_[u]) : 0.0f;
   }
   try {
     Solve_Envelope(work_.profile, store);

@@ -101,6 +101,7 @@ class GradientNewton {
   std::vector<char> free_;  // node whose balance is solved
   std::vector<std::vector<std::size_t>> node_branches_;
   std::vector<double> p_, Q_, p_trial_, Q_trial_, y_, e_;
+  std::vector<double> row_sum_, row_rhs_;  // a step's node rows before they are stored
   double merit_ = 0.0;
 };
 

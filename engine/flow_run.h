@@ -1,7 +1,8 @@
 // Working state of one flow run, shared by the phases of the solver:
 // the per-run constants and data checks (flow_solver_prepare.cpp), the main-fan
-// update (flow_main_fans.cpp) and the iteration (flow_solver.cpp). Internal to
-// the engine; Solve_Flow (engine/flow_solver.h) is the only entry.
+// update (flow_main_fans.cpp), the iteration (flow_solver.cpp) and Newton's
+// continuation after it (flow_newton.cpp). Internal to the engine; Solve_Flow
+// (engine/flow_solver.h) is the only entry.
 //
 // Everything is sized once per run. The hot loops index the junction tables
 // raw, as node x 6 + slot, after the data checks have confirmed every count and

@@ -1,5 +1,6 @@
 // The flow iteration: flows, imbalances, progress, stop tests, assembly of
-// the envelope system, pinned rows, solve and relaxation.
+// the envelope system, pinned rows, solve and relaxation; and, where it ends
+// without a solution, the hand-over to Newton's continuation and back.
 #include "engine/flow_solver.h"
 
 #include <cmath>

@@ -66,7 +66,7 @@ enum class FlowEnd {
 //   anything is written, without Newton's method; a value that is not finite
 //   (an error, a pressure, a pivot, the slope of a fan's Newton step); or a
 //   "converged" state in which a main fan's suction node receives no air from
-//   the network.
+//   the network, or an underground fan's suction node is out of balance.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.
