@@ -12,7 +12,9 @@ namespace {
 
 // A flow below which an airway's slope 2 R |Q| is taken at this flow, so
 // that an airway carrying nothing still has a finite conductance (m3/s).
-constexpr double least_flow = 0.01;
+// Small enough that a flow dying away toward 0 (in a loop nothing drives)
+// halves each step until it is far below any tolerance.
+constexpr double least_flow = 1e-3;
 // The line search halves the step down to this fraction.
 constexpr double least_step = 1.0 / 1024.0;
 

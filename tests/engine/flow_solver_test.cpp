@@ -355,6 +355,25 @@ INSTANTIATE_TEST_SUITE_P(FlowSolver, FailureContinued,
                                            }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FlowSolver, NewtonsMethodSolvesBesideAPartJoinedToNoIntake) {
+  // The chain of three whose fan update fails at once (a flat curve and a
+  // fan pressure of 0), beside a ring 4-5-6 joined to nothing: its
+  // pressures have no reference, and Newton's method holds one of its nodes
+  // instead of meeting a singular system; nothing drives air round the ring.
+  FlowFixture f(6);
+  f.airway(1, 2, 1000.0f).airway(2, 3, 1000.0f).intake(1).main_fan(3, 3, 100, 0, 0, 0, 6000);
+  f.airway(4, 5, 10.0f).airway(5, 6, 10.0f).airway(4, 6, 10.0f);
+  f.pressures({0.0, -30.0, -70.0, -5.0, -5.0, -5.0});
+  Network& w = f.net();
+  EXPECT_EQ(solve(w), 1);
+  EXPECT_GT(w.Iter_No, 1);
+  EXPECT_NEAR(flow_between(w, 1, 2), 7.071, 0.002);
+  EXPECT_NEAR(w.Node_Press(5), w.Node_Press(4), 1e-6);
+  EXPECT_NEAR(w.Node_Press(6), w.Node_Press(4), 1e-6);
+  for (auto [a, b] : {std::pair<std::int16_t, std::int16_t>{4, 5}, {5, 6}, {4, 6}})
+    EXPECT_NEAR(flow_between(w, a, b), 0.0f, 1e-3f) << a << "-" << b;
+}
+
 // Networks that converge in their first iteration, but for a value that is
 // not a number where the balance would not pick it.
 struct FirstIterationCase {
