@@ -3,22 +3,24 @@
 // solution (two or three fans on low-resistance shafts, a main fan
 // underground or inside a loop).
 //
-// Method: the global gradient algorithm of Todini and Pilati (1988), in
-// double precision, with the flows of the branches and the pressures of the
-// nodes as unknowns. A branch is an airway, with on it an underground main
-// fan's curve when it carries one, or a surface main fan leading from its
-// node to the atmosphere. Each branch obeys
+// Method: the global gradient algorithm of Todini and Pilati ("A gradient
+// algorithm for the analysis of pipe networks", 1988), in double precision,
+// with the flows of the branches and the pressures of the nodes as unknowns.
+// A branch is an airway, with on it an underground main fan's curve when it
+// carries one, or a surface main fan leading from its node to the
+// atmosphere. Each branch obeys
 //   p_from - p_to + S = R Q|Q| - h(Q),
 // S its natural ventilation and assist-fan head (the iteration's Junc_NV), R
 // its working resistance (Junc_Resist), h the main fan's head by its fitted
 // curve at its revolution ratio, read as the iteration reads it: at the flow
 // held between a tenth of the fan's limit flow and the limit flow, and never
-// below 15 % of its shut-off head. The flows leaving every node that is not an intake
-// sum to 0; intakes and the atmosphere are at pressure 0. Eliminating the
-// flow corrections leaves a symmetric system in the pressure corrections with
-// the nodal matrix's pattern, so each step assembles and factors it in the
-// iteration's own envelope store. A backtracking line search on the largest
-// imbalance takes a step only where it lowers that imbalance.
+// below 15 % of its shut-off head. The flows leaving every node that is not
+// an intake sum to 0; intakes and the atmosphere are at pressure 0.
+// Eliminating the flow corrections leaves a symmetric system in the pressure
+// corrections with the nodal matrix's pattern, so each step assembles and
+// factors it in the iteration's own envelope store. A backtracking line
+// search on the largest imbalance takes a step only where it lowers that
+// imbalance.
 //
 // Who calls it: Solve_Flow, after its iteration ended without converging.
 #pragma once
