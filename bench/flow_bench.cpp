@@ -1,7 +1,10 @@
 // The flow solver's cost: the envelope factor-and-solve alone, at the
 // network's capacity and far beyond it (the routines themselves set no size
-// limit), and whole flow runs on a mine of 550 nodes under three numberings.
-// Counters: rows, positions of the envelope store, iterations of a run.
+// limit), whole flow runs on a mine of 550 nodes under three numberings, and
+// whole runs on mines of 550 nodes that the nodal-pressure iteration alone
+// does not solve, finished by Newton's method.
+// Counters: rows, positions of the envelope store, iterations of a run (the
+// Newton steps counted on after the iteration's).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -89,12 +92,13 @@ BENCHMARK(BM_EnvelopeSolveCapacityMine)
     ->Arg(static_cast<int>(Numbering::Given))
     ->Unit(benchmark::kMicrosecond);
 
-// A whole flow run on the capacity mine from the starting values. Numbered
-// at random its envelope outgrows the store, and the run is refused at once.
-void BM_SolveFlowCapacityMine(benchmark::State& state) {
+// Whole flow runs on the mine of `layout` from the starting values, each on a
+// fresh copy; counters: iterations of the last run, whether it converged, the
+// boxes shown. Returns the prepared network.
+std::unique_ptr<Network> solve_flow_runs(benchmark::State& state, const MineLayout& layout) {
   bench::QuietServices quiet;
   testing::RecordingDisplay display;
-  auto prepared = testing::generate_network(bench::capacity_mine(static_cast<Numbering>(state.range(0))));
+  auto prepared = testing::generate_network(layout);
   Init_Fan_Point(*prepared, display, 1);
   auto net = prepared->clone();
   std::int16_t status = 0;
@@ -104,13 +108,20 @@ void BM_SolveFlowCapacityMine(benchmark::State& state) {
     state.ResumeTiming();
     Solve_Flow(*net, display, net->Flow_Tolerance, status);
   }
+  state.counters["iterations"] = net->Iter_No;
+  state.counters["converged"] = status;
+  state.counters["boxes"] = quiet.boxes_shown;
+  return prepared;
+}
+
+// A whole flow run on the capacity mine from the starting values. Numbered
+// at random its envelope outgrows the store, and the run is refused at once.
+void BM_SolveFlowCapacityMine(benchmark::State& state) {
+  const auto prepared = solve_flow_runs(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
   EnvelopeProfile profile;
   Make_Band_Profile(*prepared, profile);
   state.counters["positions"] = static_cast<double>(profile.total());
   if (profile.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
-  state.counters["iterations"] = net->Iter_No;
-  state.counters["converged"] = status;
-  state.counters["boxes"] = quiet.boxes_shown;
 }
 BENCHMARK(BM_SolveFlowCapacityMine)
     ->ArgName("numbering")
@@ -118,6 +129,17 @@ BENCHMARK(BM_SolveFlowCapacityMine)
     ->Arg(static_cast<int>(Numbering::Random))
     ->Arg(static_cast<int>(Numbering::Given))
     ->Unit(benchmark::kMillisecond);
+
+// Whole runs at capacity that need Newton's method after the iteration: the
+// capacity mine on shafts of 0.65 murgue (the iteration reaches its limit),
+// and the same with four boosters entered as main fans.
+void BM_SolveFlowNewtonFallback(benchmark::State& state) {
+  MineLayout layout = bench::capacity_mine(Numbering::RowByRow);
+  layout.shaft_resistance = 0.65f;
+  layout.underground_fans = static_cast<int>(state.range(0));
+  solve_flow_runs(state, layout);
+}
+BENCHMARK(BM_SolveFlowNewtonFallback)->ArgName("boosters")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvak

@@ -141,4 +141,15 @@ void check_fans_receive_air(const Network& net) {
   }
 }
 
+void check_suction_balance(const Network& net, float tolerance) {
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
+    const std::int16_t s = net.MFan_Suction(f);
+    if (s == net.MFan_Discharge(f)) continue;
+    double leaving = 0.0;
+    for (Index k = 1; k <= net.Node_NJunc(s); ++k) leaving += net.Airway_Flow(s, k);
+    if (!(std::fabs(leaving) * 60.0 < tolerance))
+      fan_failure(f, "its suction node " + std::to_string(s) + " is out of balance");
+  }
+}
+
 }  // namespace zorvak::flow

@@ -1,7 +1,8 @@
 // Working state of one flow run, shared by the phases of the solver:
 // the per-run constants and data checks (flow_solver_prepare.cpp), the main-fan
-// update (flow_main_fans.cpp) and the iteration (flow_solver.cpp). Internal to
-// the engine; Solve_Flow (engine/flow_solver.h) is the only entry.
+// update (flow_main_fans.cpp), the iteration (flow_solver.cpp) and Newton's
+// continuation after it (flow_newton.cpp). Internal to the engine; Solve_Flow
+// (engine/flow_solver.h) is the only entry.
 //
 // Everything is sized once per run. The hot loops index the junction tables
 // raw, as node x 6 + slot, after the data checks have confirmed every count and
@@ -59,6 +60,10 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass);
 // Raises unless every main fan's suction node receives air from the network
 // through its airways other than the fan's own.
 void check_fans_receive_air(const Network& net);
+
+// Raises unless the flows (Airway_Flow) at the suction node of every main fan
+// whose discharge node is another balance to within `tolerance` (m3/min).
+void check_suction_balance(const Network& net, float tolerance);
 
 // sign(dP) x q, the sign of 0 being 0; a dP that is not a number gives a flow
 // that is not one (q is then not a number either), so that no failure hides

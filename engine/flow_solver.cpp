@@ -1,12 +1,15 @@
 // The flow iteration: flows, imbalances, progress, stop tests, assembly of
-// the envelope system, pinned rows, solve and relaxation.
+// the envelope system, pinned rows, solve and relaxation; and, where it ends
+// without a solution, the hand-over to Newton's continuation and back.
 #include "engine/flow_solver.h"
 
 #include <cmath>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "engine/flow_newton.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_run.h"
 #include "messages/calc_file_messages.h"
@@ -21,6 +24,10 @@ using flow::slot_index;
 
 constexpr std::int16_t iteration_limit = 100;
 constexpr float divergence_error = 1e7f;  // m3/min
+constexpr int newton_step_limit = 50;
+// Newton's own largest imbalance, which also covers the main fans' nodes and
+// laws, must be within this share of the tolerance.
+constexpr double newton_share = 0.1;
 
 class FlowRun {
  public:
@@ -39,45 +46,178 @@ class FlowRun {
     status = 0;
     acc_ = net_.Accel_Coeff;
     flow::commit_densities(net_, work_);
+    t0_ = clock().seconds_since_midnight();
 
-    const double t0 = clock().seconds_since_midnight();
-    for (int pass = 0;; ++pass) {
-      set_intake_press();
-      flow::Update_Main_Fans(net_, work_, pass);
-      const int c = pass + 1;
-      const auto elapsed = static_cast<float>(clock().seconds_since_midnight() - t0);
-      net_.Iter_No = static_cast<std::int16_t>(c);
-
-      compute_flows();
-      compute_imbalances();
-      const float e_max = largest_error();
-      Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now, tolerance_);
-
-      if (net_.Iter_No > iteration_limit) {
-        if (limit_box_ == IterationLimitBox::Show) Msg_Iteration_Limit(iteration_limit);
-        return FlowEnd::IterationLimit;
-      }
-      if (e_max > divergence_error) {
-        Msg_Divergence();
-        return FlowEnd::Divergence;
-      }
-      if (e_max < tolerance_) {
-        check_results_finite();
-        flow::check_fans_receive_air(net_);
-        if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
-        status = 1;
-        return FlowEnd::Converged;
-      }
-
-      assemble();
-      for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) fix_node_row(net_.MFan_Suction(f));
-      for (std::int16_t j = 1; j <= net_.NIntake; ++j) fix_node_row(net_.Intake_Node(j));
-      Solve_Envelope(work_.profile, work_.store);
-      relax();
+    const FlowEnd end = iterate();
+    if (end == FlowEnd::Converged) {
+      status = 1;
+      return end;
     }
+    // The iteration ended without a solution: Newton's method goes on from
+    // the best state it reached. Only when that fails too does the run end
+    // as the iteration ended, with the iteration's last state.
+    const auto ended = std::make_unique<EndState>(net_);
+    if (continue_by_newton()) {
+      status = 1;
+      return FlowEnd::Converged;
+    }
+    ended->restore(net_);
+    report(end);
+    return end;
   }
 
  private:
+  // What the iteration leaves in the network when it ends, kept while
+  // Newton's method runs and put back when that fails too.
+  struct EndState {
+    explicit EndState(const Network& net)
+        : press(net.Node_Press),
+          press_old(net.Node_Press_Old),
+          flow(net.Airway_Flow),
+          fan_press(net.MFan_Press),
+          iteration(net.Iter_No) {}
+    void restore(Network& net) const {
+      net.Node_Press = press;
+      net.Node_Press_Old = press_old;
+      net.Airway_Flow = flow;
+      net.MFan_Press = fan_press;
+      net.Iter_No = iteration;
+    }
+    NodeTable<double> press, press_old;
+    JunctionTable<float> flow;
+    MainFanTable<double> fan_press;
+    std::int16_t iteration;
+  };
+
+  // The nodal-pressure iteration, to convergence or to one of its other
+  // ends: the iteration limit, divergence, or a failure (a value that is not
+  // finite, a zero pivot, a fan whose suction node receives no air).
+  FlowEnd iterate() {
+    try {
+      for (int pass = 0;; ++pass) {
+        set_intake_press();
+        flow::Update_Main_Fans(net_, work_, pass);
+        const int c = pass + 1;
+        const float elapsed = seconds_since_start();
+        net_.Iter_No = static_cast<std::int16_t>(c);
+
+        compute_flows();
+        compute_imbalances();
+        const float e_max = largest_error();
+        show_progress(elapsed, e_max);
+        keep_if_best(e_max);
+
+        if (net_.Iter_No > iteration_limit) return FlowEnd::IterationLimit;
+        if (e_max > divergence_error) return FlowEnd::Divergence;
+        if (e_max < tolerance_) {
+          check_solution();
+          if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
+          return FlowEnd::Converged;
+        }
+
+        assemble();
+        for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) fix_node_row(net_.MFan_Suction(f));
+        for (std::int16_t j = 1; j <= net_.NIntake; ++j) fix_node_row(net_.Intake_Node(j));
+        Solve_Envelope(work_.profile, work_.store);
+        relax();
+      }
+    } catch (const RuntimeError&) {
+      return FlowEnd::Failure;
+    }
+  }
+
+  // Newton's method from the best state of the iteration (a fresh one when
+  // there is none), each step shown as one more iteration and judged by the
+  // iteration's own stop test; its own imbalance must be within
+  // newton_share of the tolerance as well.
+  bool continue_by_newton() {
+    try {
+      flow::GradientNewton newton(net_, work_);
+      bool fresh = !(best_error_ >= 0.0f && newton.start(best_press_, best_fan_flow_));
+      if (fresh) newton.start_fresh();
+      for (int step = 1; step <= newton_step_limit; ++step) {
+        if (!newton.step()) {
+          // Stalled on the way from the iteration's state: once more afresh.
+          if (fresh) return false;
+          fresh = true;
+          newton.start_fresh();
+          if (!newton.step()) return false;
+        }
+        take_newton_state(newton);
+        const float elapsed = seconds_since_start();
+        net_.Iter_No = static_cast<std::int16_t>(net_.Iter_No + 1);
+        compute_flows();
+        compute_imbalances();
+        const float e_max = largest_error();
+        show_progress(elapsed, e_max);
+        if (e_max < tolerance_ && newton.largest_imbalance() * 60.0 < newton_share * tolerance_) {
+          check_solution();
+          return true;
+        }
+      }
+    } catch (const RuntimeError&) {
+    }
+    return false;
+  }
+
+  // Newton's pressures and fan operating points as the iteration keeps them:
+  // a surface fan's pressure is minus its node's (its head at its flow to
+  // within Newton's imbalance); an underground fan's is its head at its flow,
+  // which its airway carries as a source both ways.
+  void take_newton_state(const flow::GradientNewton& newton) {
+    for (Index n = 1; n <= net_.NNode; ++n) {
+      net_.Node_Press(n) = newton.pressure(n);
+      net_.Node_Press_Old(n) = net_.Node_Press(n);
+    }
+    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) {
+      net_.MFan_Press(f) = newton.fan_head(f);
+      work_.Fan_Flow_Now(f) = static_cast<float>(newton.fan_flow(f));
+      const std::int16_t s = net_.MFan_Suction(f);
+      const std::int16_t d = net_.MFan_Discharge(f);
+      if (s == d) {
+        net_.MFan_Press(f) = -net_.Node_Press(s);
+        continue;
+      }
+      const std::int16_t ks = work_.fan_suction_slot(f);
+      const std::int16_t kd = work_.fan_discharge_slot(f);
+      work_.Junc_Source(s, ks) = static_cast<float>(work_.Junc_NV(s, ks) + net_.MFan_Press(f));
+      work_.Junc_Source(d, kd) = static_cast<float>(work_.Junc_NV(d, kd) - net_.MFan_Press(f));
+    }
+  }
+
+  float seconds_since_start() const { return static_cast<float>(clock().seconds_since_midnight() - t0_); }
+
+  void show_progress(float elapsed, float e_max) {
+    Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now, tolerance_);
+  }
+
+  // The pressures and fan flows of the iteration with the smallest error.
+  void keep_if_best(float e_max) {
+    if (best_error_ >= 0.0f && !(e_max < best_error_)) return;
+    best_error_ = e_max;
+    best_press_.assign(net_.Node_Press.data(), net_.Node_Press.data() + net_.NNode + 1);
+    best_fan_flow_.assign(static_cast<std::size_t>(net_.NMain_Fan + 1), 0.0);
+    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
+      best_fan_flow_[static_cast<std::size_t>(f)] = work_.Fan_Flow_Now(f);
+  }
+
+  // The message of the way the iteration ended.
+  void report(FlowEnd end) {
+    switch (end) {
+      case FlowEnd::IterationLimit:
+        if (limit_box_ == IterationLimitBox::Show) Msg_Iteration_Limit(iteration_limit);
+        break;
+      case FlowEnd::Divergence:
+        Msg_Divergence();
+        break;
+      case FlowEnd::Failure:
+        Msg_Calc_Error("Nodal Pressure");
+        break;
+      case FlowEnd::Converged:
+        break;
+    }
+  }
+
   void set_intake_press() {
     for (std::int16_t j = 1; j <= net_.NIntake; ++j) {
       net_.Node_Press(net_.Intake_Node(j)) = 0.0;
@@ -191,6 +331,17 @@ class FlowRun {
       if (profile.reaches(i, v)) store.matrix(profile, i, v) = 0.0f;
   }
 
+  // What a state within the tolerance must also be to be a solution: every
+  // value a number, every main fan drawing air from the network, and the
+  // suction node of every underground fan in balance (the stop test leaves it
+  // out, so an operating flow held at a limit of the fan's range, away from
+  // the flow the network brings, would otherwise pass).
+  void check_solution() const {
+    check_results_finite();
+    flow::check_fans_receive_air(net_);
+    flow::check_suction_balance(net_, tolerance_);
+  }
+
   // Results are reported only when every pressure is a number: a value that
   // is not finite can sit where no balance looks (an intake's neighbour with
   // one airway, a node without airways).
@@ -219,7 +370,11 @@ class FlowRun {
   float tolerance_;
   IterationLimitBox limit_box_;
   float acc_ = 0.0f;
+  double t0_ = 0.0;
   std::int16_t n_max_ = 0;
+  float best_error_ = -1.0f;  // none yet
+  std::vector<double> best_press_;
+  std::vector<double> best_fan_flow_;
 };
 
 }  // namespace

@@ -44,8 +44,15 @@ enum class FlowEnd {
 
 // Runs the iteration until the largest flow error is below `tolerance`
 // (m3/min): the flow calculation hands in the user's Flow_Tolerance, the
-// annual calculation the tolerance of its run. `status` is 1 when it
-// converged and 0 after any other end, each with its message:
+// annual calculation the tolerance of its run. Where the iteration ends
+// without a solution (its limit, divergence, a value that is not finite, a
+// zero pivot, a main fan whose suction node receives no air), Newton's method
+// on the same physics (engine/flow_newton.h) goes on from the best state the
+// iteration reached, for at most 50 steps, each shown as one more iteration
+// and judged by the same stop test; a run it finishes is a converged run.
+// `status` is 1 when the run converged and 0 after any other end, each with
+// the message of the way the iteration ended, and the network as the
+// iteration left it:
 // - Msg_Iteration_Limit(100) after the 100th correction (the 101st
 //   iteration's flows and progress are the last);
 // - Msg_Divergence when the largest error exceeds 10^7 m3/min;
@@ -56,9 +63,10 @@ enum class FlowEnd {
 //   fan whose nodes are not joined, an assist fan with flow 0, an airway of
 //   working resistance 0 or less, a fan limit flow of 0 or less or revolution
 //   ratio 0, a junction, intake or fan node outside 1..NNode), checked before
-//   anything is written; a value that is not finite (an error, a pressure, a
-//   pivot, the slope of a fan's Newton step); or a "converged" state in which a
-//   main fan's suction node receives no air from the network.
+//   anything is written, without Newton's method; a value that is not finite
+//   (an error, a pressure, a pivot, the slope of a fan's Newton step); or a
+//   "converged" state in which a main fan's suction node receives no air from
+//   the network, or an underground fan's suction node is out of balance.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.

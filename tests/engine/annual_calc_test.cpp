@@ -307,11 +307,10 @@ TEST_P(SupportKind, OutsideTheFactorTableEndsTheRunBeforeItStarts) {
 INSTANTIATE_TEST_SUITE_P(CalcAnnual, SupportKind, ::testing::Values(KindCase{"Eight", 8}, KindCase{"MinusOne", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A flow run that only reaches its iteration limit: the next turn resumes
-// from its pressures, and the run ends once a flow run has converged, even
-// though the temperatures settled at once. A slow iteration (Accel_Coeff
-// 0.05) from pressures far from the solution, in a chain of tiny flows.
-TEST_F(CalcAnnual, AFlowRunStoppedByItsIterationLimitLetsTheTurnsGoOn) {
+// A flow run that the iteration alone cannot finish (Accel_Coeff 0.05, from
+// pressures far from the solution, in a chain of tiny flows) is carried on by
+// Newton's method: no iteration-limit box, and the run ends with its results.
+TEST_F(CalcAnnual, AFlowRunTheIterationCannotFinishIsContinuedToItsSolution) {
   FlowFixture f(4);
   f.airway(1, 2, 1e7f).airway(2, 3, 1e7f).airway(3, 4, 1e7f).intake(1);
   f.main_fan(4, 4, 0, 0, 0, 0, 0).fan_points({{0, 100}, {2000, 100}, {4000, 100}, {6000, 100}});
@@ -329,12 +328,10 @@ TEST_F(CalcAnnual, AFlowRunStoppedByItsIterationLimitLetsTheTurnsGoOn) {
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(w, display);
 
-  // The iteration-limit box once, however many turns reached the limit.
-  EXPECT_EQ(boxes.count_containing(iteration_limit), 1);
+  EXPECT_EQ(boxes.count_containing(iteration_limit), 0);
   ASSERT_EQ(boxes.count_containing(save_annual), 1);
-  EXPECT_EQ(boxes.texts().size(), 2u);
-  EXPECT_GE(display.percents_written(turn_bar).size(), 2u);
-  EXPECT_LE(w.Iter_No, 100);
+  EXPECT_EQ(boxes.texts().size(), 1u);
+  EXPECT_GT(w.Iter_No, 101);
   EXPECT_LT(w.Conv_History(w.Iter_No), 0.01f);
   EXPECT_EQ(w.Annual_Done, -1);
   EXPECT_EQ(w.Result_Exist, -1);
@@ -399,6 +396,18 @@ TEST_F(CalcAnnual, AFailedTemperaturePassEndsTheRunWithItsOwnMessageOnly) {
 TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   auto net = mine_with_flows();
   net->Accel_Coeff = 0.0f;
+  // A weak booster entered as a main fan against the flow of drift 1: the
+  // surface fan drives air backwards through it, so the flows have no
+  // solution in which it draws air, and Newton's method cannot end the
+  // flow runs either.
+  const std::int16_t booster = ++net->NMain_Fan;
+  net->MFan_Suction(booster) = mine_node(MinePlace::Drift1b, true);
+  net->MFan_Discharge(booster) = mine_node(MinePlace::Drift1a, true);
+  net->Node_Kind(net->MFan_Suction(booster)) = node_kind::FanSuction;
+  net->MFan_Rev_Ratio(booster) = 1.0f;
+  net->MFan_Coef(booster, 0) = 5.0f;
+  net->MFan_Limit_Flow(booster) = 3000.0f;
+  net->MFan_Press(booster) = 5.0;
   const std::int16_t n = mine_node(MinePlace::ShaftLevel2, true);
   net->Node_Press(n) = net->Node_Press_Old(n) = net->Node_Press(n) + 10.0;
 

@@ -1,25 +1,28 @@
 // An independent check of the flow solver on generated mines.
 //
 // For each generated network the solver either converges or ends with one of
-// its failure messages (a "Nodal Pressure" failure only where the physics has a
-// fan that gives air to the mine). Every converged run is checked against the physics
-// itself, solved here by another method: Newton's method in double precision
-// on the branch and node equations together (unknowns: the pressure of every
-// node that is not an intake, the flow of every airway and of every surface
-// fan), with
-//   p_from - p_to + natural ventilation + source(Q) = R Q |Q|   on each airway,
+// its failure messages, and it may fail only where the physics has no
+// solution in which every main fan draws air from the mine. Every converged
+// run is checked against the physics itself, solved here by another method
+// than the solver's: Newton's method in double precision on the branch and
+// node equations together, by dense elimination (unknowns: the pressure of
+// every node that is not an intake, the flow of every airway and of every
+// main fan), with
+//   p_from - p_to + natural ventilation + source(Q) + fan(Q) = R Q |Q|   on each airway,
 //   the flows leaving every node other than an intake summing to 0,
-//   p_s = -max(H(Q_f), 0.15 N^2 a0) at a surface fan's node s, Q_f its flow
-//     (held between a tenth of the fan's limit flow and the limit flow for
-//     reading the curve H, as the solver holds its operating flow),
-// where an assist fan's source is h (1 - Q|Q| / q^2), a closed airway's R is
-// raised by 10, and the natural ventilation of an airway is
+//   p_s = -fan(Q_f) at a surface fan's node s, Q_f its flow,
+// where fan(Q) is max(H(Q), 0.15 N^2 a0) for the main fan on the airway (0
+// for none), its curve H read at the flow held between a tenth of the fan's
+// limit flow and the limit flow, as the solver holds its operating flow; an
+// assist fan's source is h (1 - Q|Q| / q^2), a closed airway's R is raised
+// by 10, and the natural ventilation of an airway is
 // (rho_intake - rho_airway) x its rise, both densities 1.293 / (1 + 0.00366 t)
 // at the airway's mean elevation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,13 +50,17 @@ struct Branch {
   double nv = 0.0;       // natural ventilation from `from` toward `to` (mmAq)
   double head = 0.0;     // assist fan: its head h and flow q (m3/s)
   double q = 0.0;
+  int fan = -1;  // the underground main fan on it, an index into the fans
 };
 
-// A surface fan: its curve at the revolution ratio N by the fan laws, read
+// A main fan: its curve at the revolution ratio N by the fan laws, read
 // between a tenth of its limit flow and the limit flow (the flow is held in
-// that range for the curve), its head never below 15 % of N^2 a0.
-struct SurfaceFan {
-  int node = 0;
+// that range for the curve), its head never below 15 % of N^2 a0. A surface
+// fan takes the air of its node to the atmosphere; an underground fan adds
+// its head to its airway.
+struct MainFan {
+  int node = 0;     // a surface fan's node, 0 for an underground fan
+  int branch = -1;  // an underground fan's airway
   double N = 1.0;
   double a[4] = {0, 0, 0, 0};
   double q_lim = 0.0;  // m3/s
@@ -74,6 +81,11 @@ class Physics {
     const double t_in = net.Node_Temp(net.Intake_Node(1));
     auto density = [](double t, double z) { return 1.293 / (1.0 + 0.00366 * t) * std::exp(-z / 8620.0); };
     nodes_ = net.NNode;
+    auto fan_of = [&net](int from, int to) {
+      for (std::int16_t f = 1; f <= net.NMain_Fan; ++f)
+        if (net.MFan_Suction(f) == from && net.MFan_Discharge(f) == to) return static_cast<int>(f);
+      return 0;
+    };
     intake_.assign(static_cast<std::size_t>(nodes_ + 1), false);
     for (Index j = 1; j <= net.NIntake; ++j) intake_[static_cast<std::size_t>(net.Intake_Node(j))] = true;
     for (std::int16_t n = 1; n <= net.NNode; ++n) {
@@ -90,6 +102,8 @@ class Physics {
             b.q = net.AFan_Flow(a) / 60.0;
           }
         }
+        if (fan_of(b.to, b.from) != 0) std::swap(b.from, b.to);
+        if (fan_of(b.from, b.to) != 0) b.fan = fan_of(b.from, b.to) - 1;
         b.R = 0.001 * net.Airway_Resist(n, k) + 10.0 * net.Airway_Stop(n, k);
         const double zf = net.Node_Elev(b.from);
         const double zt = net.Node_Elev(b.to);
@@ -99,13 +113,15 @@ class Physics {
       }
     }
     for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
-      SurfaceFan fan;
-      fan.node = net.MFan_Suction(f);
+      MainFan fan;
+      if (net.MFan_Suction(f) == net.MFan_Discharge(f)) fan.node = net.MFan_Suction(f);
       fan.N = net.MFan_Rev_Ratio(f);
       for (int j = 0; j < 4; ++j) fan.a[j] = net.MFan_Coef(f, j);
       fan.q_lim = net.MFan_Limit_Flow(f) / 60.0;
       fans_.push_back(fan);
     }
+    for (std::size_t b = 0; b < branches_.size(); ++b)
+      if (branches_[b].fan >= 0) fans_[static_cast<std::size_t>(branches_[b].fan)].branch = static_cast<int>(b);
     for (int n = 1; n <= nodes_; ++n)
       if (!intake_[static_cast<std::size_t>(n)]) press_index_[n] = static_cast<int>(press_index_.size());
     size_ = static_cast<int>(press_index_.size() + branches_.size() + fans_.size());
@@ -149,10 +165,11 @@ class Physics {
   double pressure(int n) const {
     return intake_[static_cast<std::size_t>(n)] ? 0.0 : x_[static_cast<std::size_t>(press_index_.at(n))];
   }
-  // Flow through surface fan f (m3/s), out of its node to the atmosphere.
+  // Flow through main fan f (m3/s): out of a surface fan's node to the
+  // atmosphere, along an underground fan's airway from suction to discharge.
   double fan_flow(std::size_t f) const { return x_[f_index(f)]; }
   const std::vector<Branch>& branches() const { return branches_; }
-  const std::vector<SurfaceFan>& fans() const { return fans_; }
+  const std::vector<MainFan>& fans() const { return fans_; }
 
   // Source of a branch at flow Q and its derivative.
   static double source(const Branch& b, double Q) {
@@ -174,9 +191,15 @@ class Physics {
       if (!intake_[static_cast<std::size_t>(br.from)]) F[static_cast<std::size_t>(press_index_.at(br.from))] += Q;
       if (!intake_[static_cast<std::size_t>(br.to)]) F[static_cast<std::size_t>(press_index_.at(br.to))] -= Q;
       F[q_index(b)] = p_of(x, br.from) - p_of(x, br.to) + br.nv + source(br, Q) - br.R * Q * std::fabs(Q);
+      if (br.fan >= 0) F[q_index(b)] += fans_[static_cast<std::size_t>(br.fan)].head(Q);
     }
     for (std::size_t f = 0; f < fans_.size(); ++f) {
       const double Qf = x[f_index(f)];
+      if (fans_[f].node == 0) {
+        // An underground fan's flow is its airway's.
+        F[f_index(f)] = Qf - x[q_index(static_cast<std::size_t>(fans_[f].branch))];
+        continue;
+      }
       F[static_cast<std::size_t>(press_index_.at(fans_[f].node))] += Qf;
       F[f_index(f)] = p_of(x, fans_[f].node) + fans_[f].head(Qf);
     }
@@ -200,9 +223,15 @@ class Physics {
       }
       double dsource = br.q == 0.0 ? 0.0 : -2.0 * br.head * std::fabs(Q) / (br.q * br.q);
       J[row][row] = dsource - 2.0 * br.R * std::fabs(Q) - 1e-12;
+      if (br.fan >= 0) J[row][row] += fans_[static_cast<std::size_t>(br.fan)].slope(Q);
     }
     for (std::size_t f = 0; f < fans_.size(); ++f) {
       const std::size_t row = f_index(f);
+      if (fans_[f].node == 0) {
+        J[row][row] = 1.0;
+        J[row][q_index(static_cast<std::size_t>(fans_[f].branch))] = -1.0;
+        continue;
+      }
       const std::size_t p = static_cast<std::size_t>(press_index_.at(fans_[f].node));
       J[p][row] += 1.0;
       J[row][p] += 1.0;
@@ -247,7 +276,7 @@ class Physics {
   std::vector<bool> intake_;
   std::map<int, int> press_index_;
   std::vector<Branch> branches_;
-  std::vector<SurfaceFan> fans_;
+  std::vector<MainFan> fans_;
   int size_ = 0;
   std::vector<double> x_;
 };
@@ -256,7 +285,7 @@ class Physics {
 
 struct CheckCase {
   std::string name;
-  MineLayout layout;
+  std::function<std::unique_ptr<Network>()> make;
 };
 
 class IndependentCheck : public ::testing::TestWithParam<CheckCase> {
@@ -268,7 +297,7 @@ class IndependentCheck : public ::testing::TestWithParam<CheckCase> {
 };
 
 TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWithItsMessage) {
-  auto net = testing::generate_network(GetParam().layout);
+  auto net = GetParam().make();
   ASSERT_TRUE(testing::network_invariants_hold(*net));
   Init_Fan_Point(*net, display, 1);
   net->Result_Exist = 0;
@@ -284,14 +313,14 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
                 text.find("Calculation Error about Nodal Pressure") != std::string::npos)
         << text;
     EXPECT_EQ(net->Result_Exist, 0);
-    if (text.find("Nodal Pressure") != std::string::npos) {
-      // The one failure these networks can meet: a fan whose node gives air
-      // to the mine. The physics must agree that some fan runs backwards.
-      Physics physics(*net);
-      ASSERT_TRUE(physics.solve()) << "Newton's method did not converge";
+    // The physics must agree that the mine has no solution in which every
+    // fan draws air from it: no solution at all, or one where a fan runs
+    // backwards.
+    Physics physics(*net);
+    if (physics.solve()) {
       double least = 1e300;
       for (std::size_t f = 0; f < physics.fans().size(); ++f) least = std::min(least, physics.fan_flow(f));
-      EXPECT_LE(least, 0.0);
+      EXPECT_LE(least, 0.0) << text;
     }
     return;
   }
@@ -302,7 +331,7 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
   // The solver's own results: balanced nodes, and the law on every slot.
   Physics physics(w);
   for (std::int16_t n = 1; n <= w.NNode; ++n) {
-    bool excluded = w.Node_Kind(n) == node_kind::Intake || w.Node_Kind(n) == node_kind::SurfaceFan;
+    bool excluded = w.Node_Kind(n) != node_kind::Ordinary;
     if (excluded) continue;
     double sum = 0.0;
     for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) sum += w.Airway_Flow(n, k);
@@ -310,7 +339,8 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
   }
   for (const Branch& b : physics.branches()) {
     const float q = testing::flow_between(w, static_cast<std::int16_t>(b.from), static_cast<std::int16_t>(b.to));
-    const double drop = w.Node_Press(b.from) - w.Node_Press(b.to) + b.nv + Physics::source(b, q);
+    double drop = w.Node_Press(b.from) - w.Node_Press(b.to) + b.nv + Physics::source(b, q);
+    if (b.fan >= 0) drop += w.MFan_Press(static_cast<std::int16_t>(b.fan + 1));
     EXPECT_NEAR(drop, b.R * q * std::fabs(q), 1e-3 + 1e-4 * std::fabs(drop)) << "airway " << b.from << "-" << b.to;
   }
 
@@ -332,32 +362,80 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
 // and down by up to 25 m and air warming by 0.03 degrees a metre of depth.
 // Most have shafts of several murgue; the last ones have the low-resistance
 // shafts with which the iteration often reaches its limit.
+MineLayout check_mine(int s) {
+  MineLayout m;
+  m.seed = static_cast<std::uint32_t>(s);
+  m.levels = 1 + s % 3;
+  m.rows = 3;
+  m.columns = 4 + s % 3;
+  m.intake_shafts = 1 + s % 2;
+  m.fan_shafts = 2 + (s / 2) % 2;
+  m.doors = 1 + s % 2;
+  m.regulators = 2;
+  m.closed_airways = 1 + s % 3;
+  m.assist_fans = 1 + (s / 3) % 2;
+  m.elevation_jitter = 25;
+  m.temp_gradient = 0.03f;
+  m.drift_resistance = s % 4 == 0 ? 2.0f : 7.0f;
+  m.shaft_resistance = s > 20 ? 0.65f : 3.0f + static_cast<float>(s % 3);
+  m.numbering = s % 2 == 0 ? Numbering::Random : Numbering::RowByRow;
+  return m;
+}
+
+CheckCase generated(const std::string& name, const MineLayout& layout) {
+  return {name, [layout] { return testing::generate_network(layout); }};
+}
+
+// A fan in a loop driving recirculation: the mine's only fan, entered as a
+// main fan from 2 to 3 on the drift 1-2-3-4 between two openings to the
+// atmosphere (intakes 1 and 4), with the bypass 3-5-2 round it, so that part
+// of the air it moves comes back to its suction side through the bypass. The
+// iteration alone does not converge on it.
+std::unique_ptr<Network> fan_in_a_loop() {
+  testing::FlowFixture f(5, {0, -100, -100, 0, -100});
+  f.airway(1, 2, 5.0f).airway(2, 3, 2.0f).airway(3, 4, 5.0f).airway(3, 5, 1.0f).airway(2, 5, 1.0f).intake(1).intake(4);
+  f.main_fan(2, 3, 0, 0, 0, 0, 0).fan_points({{0, 150}, {3000, 140}, {6000, 100}, {9000, 40}});
+  return f.take();
+}
+
 std::vector<CheckCase> check_cases() {
   std::vector<CheckCase> cases;
-  for (int s = 1; s <= 24; ++s) {
-    MineLayout m;
-    m.seed = static_cast<std::uint32_t>(s);
-    m.levels = 1 + s % 3;
-    m.rows = 3;
-    m.columns = 4 + s % 3;
-    m.intake_shafts = 1 + s % 2;
-    m.fan_shafts = 2 + (s / 2) % 2;
-    m.doors = 1 + s % 2;
-    m.regulators = 2;
-    m.closed_airways = 1 + s % 3;
-    m.assist_fans = 1 + (s / 3) % 2;
-    m.elevation_jitter = 25;
-    m.temp_gradient = 0.03f;
-    m.drift_resistance = s % 4 == 0 ? 2.0f : 7.0f;
-    m.shaft_resistance = s > 20 ? 0.65f : 3.0f + static_cast<float>(s % 3);
-    m.numbering = s % 2 == 0 ? Numbering::Random : Numbering::RowByRow;
-    cases.push_back({"Mine" + std::to_string(s), m});
+  for (int s = 1; s <= 24; ++s) cases.push_back(generated("Mine" + std::to_string(s), check_mine(s)));
+  // Two and three fans on shafts of 0.65 murgue.
+  for (int s = 25; s <= 104; ++s) {
+    MineLayout m = check_mine(s);
+    m.shaft_resistance = 0.65f;
+    cases.push_back(generated("LowShafts" + std::to_string(s), m));
   }
+  // One or two boosters entered as main fans, beside one or two surface fans.
+  for (int s = 2045; s <= 2124; ++s) {
+    MineLayout m = check_mine(s);
+    m.fan_shafts = 1 + s % 2;
+    m.underground_fans = 1 + (s / 2) % 2;
+    cases.push_back(generated("Underground" + std::to_string(s), m));
+  }
+  cases.push_back({"FanInALoop", fan_in_a_loop});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedMines, IndependentCheck, ::testing::ValuesIn(check_cases()),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(IndependentCheck, TheFanInTheLoopDrivesAirRoundIt) {
+  auto net = fan_in_a_loop();
+  Init_Fan_Point(*net, display, 1);
+  std::int16_t status = 0;
+  Solve_Flow(*net, display, net->Flow_Tolerance, status);
+  ASSERT_EQ(status, 1);
+  EXPECT_GT(net->Iter_No, 101);
+  const float through = testing::flow_between(*net, 1, 2);
+  const float round = testing::flow_between(*net, 5, 2);
+  EXPECT_GT(through, 10.0f);
+  EXPECT_GT(round, 10.0f);
+  EXPECT_NEAR(testing::flow_between(*net, 3, 5), round, 0.01f);
+  EXPECT_NEAR(testing::flow_between(*net, 2, 3), through + round, 0.01f);
+  EXPECT_NEAR(testing::flow_between(*net, 3, 4), through, 0.01f);
+}
 
 }  // namespace
 }  // namespace zorvak

@@ -290,9 +290,9 @@ struct NotFiniteCase {
   void (*spoil)(Network&);
 };
 
-class NotFinite : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
-
-TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
+// The chain of three as the fan's fit and the starting points leave it, then
+// spoiled by the case.
+std::unique_ptr<Network> spoiled_chain(const NotFiniteCase& c) {
   auto net = chain_of_three();
   Network& w = *net;
   w.MFan_Coef(1, 0) = 100;
@@ -300,27 +300,79 @@ TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
   w.Node_Press(2) = w.Node_Press_Old(2) = -30;
   w.Node_Press(3) = w.Node_Press_Old(3) = -70;
   w.MFan_Press(1) = 70;
-  GetParam().spoil(w);
+  c.spoil(w);
+  return net;
+}
+
+class NotFinite : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
+
+TEST_P(NotFinite, EndsTheRunWithTheFailureInsteadOfConverging) {
+  auto net = spoiled_chain(GetParam());
+  Network& w = *net;
   services.boxes.expect_text_containing(nodal_pressure_failure);
   EXPECT_EQ(solve(w), 0);
   EXPECT_EQ(end, FlowEnd::Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowSolver, NotFinite,
+                         ::testing::Values(NotFiniteCase{"InfiniteResistance",
+                                                         [](Network& w) {
+                                                           w.Airway_Resist(1, 1) = w.Airway_Resist(2, 1) =
+                                                               std::numeric_limits<float>::infinity();
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A failure of the iteration on data that have a solution is no end: Newton's
+// method goes on from the iteration's best state, or afresh when that holds a
+// value that is not a number, counting its steps on from the iteration's, and
+// the run converges to the worked chain's answer without a box.
+class FailureContinued : public FlowSolver, public ::testing::WithParamInterface<NotFiniteCase> {};
+
+TEST_P(FailureContinued, ToTheSolutionByNewtonsMethod) {
+  auto net = spoiled_chain(GetParam());
+  Network& w = *net;
+  EXPECT_EQ(solve(w), 1);
+  EXPECT_EQ(end, FlowEnd::Converged);
+  EXPECT_GE(w.Iter_No, 2);
+  EXPECT_EQ(display.caption(LabelArray::lblDisp, 1), std::to_string(w.Iter_No));
+  EXPECT_NEAR(flow_between(w, 1, 2), 7.071, 0.002);
+  EXPECT_NEAR(flow_between(w, 2, 3), 7.071, 0.002);
+  EXPECT_NEAR(w.Node_Press(2), -50.0, 0.05);
+  EXPECT_NEAR(w.Node_Press(3), -100.0, 1e-3);
+  EXPECT_NEAR(w.MFan_Press(1), 100.0, 1e-3);
+  EXPECT_EQ(w.MFan_Press(1), -w.Node_Press(3));
+  for (std::int16_t n = 1; n <= 3; ++n) EXPECT_EQ(w.Node_Press(n), w.Node_Press_Old(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowSolver, FailureContinued,
                          ::testing::Values(
-                             // A flat curve and a fan pressure of 0: the Newton step's slope is 0.
+                             // A flat curve and a fan pressure of 0: the fan update's step has slope 0.
                              NotFiniteCase{"FanNewtonSlopeZero", [](Network& w) { w.MFan_Press(1) = 0.0; }},
                              NotFiniteCase{"PressureNotANumber",
                                            [](Network& w) {
                                              w.Node_Press(2) = w.Node_Press_Old(2) =
                                                  std::numeric_limits<double>::quiet_NaN();
-                                           }},
-                             NotFiniteCase{"InfiniteResistance",
-                                           [](Network& w) {
-                                             w.Airway_Resist(1, 1) = w.Airway_Resist(2, 1) =
-                                                 std::numeric_limits<float>::infinity();
                                            }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlowSolver, NewtonsMethodSolvesBesideAPartJoinedToNoIntake) {
+  // The chain of three whose fan update fails at once (a flat curve and a
+  // fan pressure of 0), beside a ring 4-5-6 joined to nothing: its
+  // pressures have no reference, and Newton's method holds one of its nodes
+  // instead of meeting a singular system; nothing drives air round the ring.
+  FlowFixture f(6);
+  f.airway(1, 2, 1000.0f).airway(2, 3, 1000.0f).intake(1).main_fan(3, 3, 100, 0, 0, 0, 6000);
+  f.airway(4, 5, 10.0f).airway(5, 6, 10.0f).airway(4, 6, 10.0f);
+  f.pressures({0.0, -30.0, -70.0, -5.0, -5.0, -5.0});
+  Network& w = f.net();
+  EXPECT_EQ(solve(w), 1);
+  EXPECT_GT(w.Iter_No, 1);
+  EXPECT_NEAR(flow_between(w, 1, 2), 7.071, 0.002);
+  EXPECT_NEAR(w.Node_Press(5), w.Node_Press(4), 1e-6);
+  EXPECT_NEAR(w.Node_Press(6), w.Node_Press(4), 1e-6);
+  for (auto [a, b] : {std::pair<std::int16_t, std::int16_t>{4, 5}, {5, 6}, {4, 6}})
+    EXPECT_NEAR(flow_between(w, a, b), 0.0f, 1e-3f) << a << "-" << b;
+}
 
 // Networks that converge in their first iteration, but for a value that is
 // not a number where the balance would not pick it.

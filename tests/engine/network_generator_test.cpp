@@ -95,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(NetworkGenerator, GeneratedMine,
                                                                                 : "Given");
                          });
 
+TEST(NetworkGenerator, UndergroundFansSitOnAirwaysOfTheLevels) {
+  MineLayout layout = rich_mine(Numbering::RowByRow);
+  layout.underground_fans = 2;
+  auto net = testing::generate_network(layout);
+  EXPECT_TRUE(testing::network_invariants_hold(*net));
+  ASSERT_EQ(net->NMain_Fan, 3 + 2);
+  for (std::int16_t f = 4; f <= 5; ++f) {
+    const std::int16_t s = net->MFan_Suction(f);
+    const std::int16_t d = net->MFan_Discharge(f);
+    EXPECT_NE(s, d);
+    EXPECT_EQ(net->Node_Kind(s), node_kind::FanSuction);
+    EXPECT_LT(net->Node_Elev(s), -50);
+    bool joined = false;
+    for (std::int16_t k = 1; k <= net->Node_NJunc(s); ++k) joined = joined || net->Junc_Node(s, k) == d;
+    EXPECT_TRUE(joined) << "fan " << f;
+  }
+  // The layout without them is the same mine as before.
+  auto plain = testing::generate_network(rich_mine(Numbering::RowByRow));
+  EXPECT_EQ(plain->NMain_Fan, 3);
+  for (std::int16_t n = 1; n <= plain->NNode; ++n) EXPECT_EQ(plain->Node_Elev(n), net->Node_Elev(n)) << n;
+}
+
 TEST(NetworkGenerator, TheNumberingRelabelsTheSameMine) {
   auto rows = testing::generate_mine_graph(rich_mine(Numbering::RowByRow));
   auto random = testing::generate_mine_graph(rich_mine(Numbering::Random));

@@ -57,6 +57,26 @@ float air_temperature(const MineLayout& layout, double depth) {
   return static_cast<float>(layout.intake_temp + layout.temp_gradient * std::max(0.0, depth));
 }
 
+// A main fan from `suction` to `discharge` with the curve
+// a0 (1 + 0.3 u - 0.6 u^2 - 0.7 u^3), u the flow over its free-delivery flow,
+// a0 and the free-delivery flow (m3/s) drawn from the given ranges, at a
+// revolution ratio near 1.
+MineGraph::MainFan main_fan(Random& random, int suction, int discharge, double a0_lo, double a0_hi, double free_lo,
+                            double free_hi) {
+  MineGraph::MainFan fan;
+  fan.node = suction;
+  fan.discharge = discharge;
+  fan.rev_ratio = static_cast<float>(random.between(0.9, 1.1));
+  const double a0 = random.between(a0_lo, a0_hi);
+  const double free_flow = random.between(free_lo, free_hi);
+  fan.coef[0] = static_cast<float>(a0);
+  fan.coef[1] = static_cast<float>(0.3 * a0 / free_flow);
+  fan.coef[2] = static_cast<float>(-0.6 * a0 / (free_flow * free_flow));
+  fan.coef[3] = static_cast<float>(-0.7 * a0 / (free_flow * free_flow * free_flow));
+  fan.max_flow = static_cast<float>(std::round(free_flow * 60.0));
+  return fan;
+}
+
 void number_nodes(const MineLayout& layout, Random& random, MineGraph& graph) {
   const int n = static_cast<int>(graph.nodes.size());
   graph.number.resize(static_cast<std::size_t>(n));
@@ -176,19 +196,7 @@ MineGraph generate_mine_graph(const MineLayout& layout) {
       add_airway(level_node(l, row, column), level_node(l + 1, row, column), shaft(), true);
 
     if (!intake) {
-      // A curve a0 (1 + 0.3 u - 0.6 u^2 - 0.7 u^3), u the flow over its
-      // free-delivery flow, at a revolution ratio near 1.
-      MineGraph::MainFan fan;
-      fan.node = surface;
-      fan.rev_ratio = static_cast<float>(random.between(0.9, 1.1));
-      const double a0 = random.between(150.0, 300.0);
-      const double free_flow = random.between(120.0, 250.0);  // m3/s
-      fan.coef[0] = static_cast<float>(a0);
-      fan.coef[1] = static_cast<float>(0.3 * a0 / free_flow);
-      fan.coef[2] = static_cast<float>(-0.6 * a0 / (free_flow * free_flow));
-      fan.coef[3] = static_cast<float>(-0.7 * a0 / (free_flow * free_flow * free_flow));
-      fan.max_flow = static_cast<float>(std::round(free_flow * 60.0));
-      graph.fans.push_back(fan);
+      graph.fans.push_back(main_fan(random, surface, surface, 150.0, 300.0, 120.0, 250.0));
     }
   }
 
@@ -210,6 +218,12 @@ MineGraph generate_mine_graph(const MineLayout& layout) {
     fan.head = static_cast<float>(random.between(10.0, 60.0));
     fan.flow = static_cast<float>(std::round(random.between(600.0, 3000.0)));
     graph.assist_fans.push_back(fan);
+  }
+  // Boosters: a weaker curve on an airway of a level, pushing from its first
+  // node toward its second.
+  for (int i = 0; i < layout.underground_fans; ++i) {
+    const MineGraph::Airway& a = graph.airways[static_cast<std::size_t>(take())];
+    graph.fans.push_back(main_fan(random, a.from, a.to, 30.0, 80.0, 40.0, 100.0));
   }
 
   number_nodes(layout, random, graph);
@@ -294,8 +308,8 @@ std::unique_ptr<Network> generate_network(const MineLayout& layout) {
     std::int16_t f = ++w.NMain_Fan;
     std::int16_t n = num(fan.node);
     w.MFan_Suction(f) = n;
-    w.MFan_Discharge(f) = n;
-    w.Node_Kind(n) = node_kind::SurfaceFan;
+    w.MFan_Discharge(f) = num(fan.discharge);
+    w.Node_Kind(n) = fan.discharge == fan.node ? node_kind::SurfaceFan : node_kind::FanSuction;
     w.MFan_Std_Rev(f) = 500.0f;
     w.MFan_Drv_Rev(f) = 500.0f * fan.rev_ratio;
     w.MFan_Rev_Ratio(f) = fan.rev_ratio;

@@ -5,7 +5,8 @@
 // the surface through every level: intake shafts start at an intake node on
 // the surface, fan shafts at a surface main fan (its suction node is its
 // discharge node). Chosen airways of the levels become doors, regulators,
-// closed airways or carry an assist fan; nodes of the levels may rise or fall
+// closed airways or carry an assist fan or an underground main fan; nodes of
+// the levels may rise or fall
 // at random, and the air may warm with depth so that natural ventilation acts.
 //
 // The same layout always gives the same mine; the numbering of its nodes is
@@ -37,6 +38,7 @@ struct MineLayout {
   int regulators = 0;          // airways of the levels given a regulator
   int closed_airways = 0;      // airways of the levels closed for the analysis
   int assist_fans = 0;         // airways of the levels carrying an assist fan
+  int underground_fans = 0;    // airways of the levels carrying a main fan (a booster entered as one)
   int elevation_jitter = 0;    // m: each level node rises or falls at random by up to this
   float intake_temp = 9.0f;    // deg C of the air at the intakes
   float temp_gradient = 0.0f;  // deg C per m of depth of the air in the airways and nodes
@@ -67,7 +69,8 @@ struct MineGraph {
     float temperature = 0.0f;  // deg C of its air
   };
   struct MainFan {
-    int node = 0;
+    int node = 0;       // suction node
+    int discharge = 0;  // discharge node: `node` itself for a surface fan
     float rev_ratio = 1.0f;
     float coef[4] = {0, 0, 0, 0};  // a0..a3 of the head (mmAq) against flow (m3/s)
     float max_flow = 0.0f;         // m3/min of the last curve point
