@@ -46,7 +46,7 @@ TEST_F(CadViewTest, ADraggedRectangleIsOrderedWidenedAndMadeSquare) {
       {"near the left and top edges", {0.005f, 0.003f, 0.005f, 0.003f}, {0.0f, 0.0f, 0.02f, 0.02f}},
       {"near the right and bottom edges", {0.995f, 0.999f, 0.995f, 0.999f}, {0.98f, 0.98f, 1.0f, 1.0f}},
       {"dragged backwards", {0.6f, 0.7f, 0.2f, 0.3f}, {0.2f, 0.3f, 0.6f, 0.7f}},
-      {"ratio 1.00005 kept", {0.2f, 0.2f, 0.50001f, 0.5f}, {0.2f, 0.2f, 0.50001f, 0.5f}},
+      {"ratio 1.00005 kept", {0.2f, 0.2f, 0.500015f, 0.5f}, {0.2f, 0.2f, 0.500015f, 0.5f}},
       {"wider than tall: grows in height", {0.2f, 0.3f, 0.6f, 0.5f}, {0.2f, 0.2f, 0.6f, 0.6f}},
       {"taller than wide: grows in width", {0.3f, 0.2f, 0.5f, 0.6f}, {0.2f, 0.2f, 0.6f, 0.6f}},
       {"past the edge and wide enough: used as it is", {-0.1f, -0.1f, 0.3f, 0.3f}, {-0.1f, -0.1f, 0.3f, 0.3f}},
