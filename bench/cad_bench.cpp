@@ -1,0 +1,79 @@
+// The CAD plan's cost: the rebuild of the display lists and their replay on
+// a picture of 600 x 600 pixels, for the capacity mine of 550 nodes, with
+// its flows (chevrons on every open airway), without and with flow labels.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <memory>
+
+#include "bench/bench_support.h"
+#include "cad/cad_lists.h"
+#include "cad/cad_view.h"
+#include "cad/make_cad_lists.h"
+#include "cad/symbol_size.h"
+#include "model/network/lookup_tables.h"
+#include "platform/qt/image_canvas.h"
+#include "shell/app_state.h"
+
+namespace zorvak {
+namespace {
+
+// Texts need a GUI application for their fonts; no window is shown.
+void ensure_gui_application() {
+  if (QGuiApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bench_cad";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication application(argc, argv);
+}
+
+// The capacity mine with its flows, laid out on the plan: each level drawn
+// obliquely below the one above it, then fitted into the square.
+void load_capacity_plan() {
+  bench::QuietDisplay display;
+  Network& net = the_network();
+  net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    net.CAD_X(n) = static_cast<float>(net.Node_EW(n)) + 0.4f * static_cast<float>(net.Node_SN(n));
+    net.CAD_Y(n) = -0.3f * static_cast<float>(net.Node_SN(n)) - 2.0f * static_cast<float>(net.Node_Elev(n));
+  }
+  net.CAD_Exist = -1;
+  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k)
+    net.CAD_Color(static_cast<Index>(k)) = lookup::default_colours[k];
+  Fit_CAD_Nodes(net);
+  CAD_Mark_On = 1;
+  Get_CAD_Mark_Base(CAD_Mark_Base);
+}
+
+void rebuild_and_replay(benchmark::State& state, std::int16_t label_kind) {
+  ensure_gui_application();
+  bench::QuietServices services;
+  load_capacity_plan();
+  the_network().CAD_Airway_Info = label_kind;
+  QImage picture(600, 600, QImage::Format_RGB32);
+  ImageCanvas canvas(picture);
+  canvas.Scale(0.0f, 0.0f, 1.0f, 1.0f);
+  CAD_Pic_Width = CAD_Ref_Width = 600;
+  CAD_Pic_Height = CAD_Ref_Height = 600;
+  for (auto _ : state) {
+    Make_CAD_Lists();
+    Show_CAD(canvas);
+  }
+  state.counters["lines"] = CAD_Line_List.UBound();
+  state.counters["texts"] = CAD_Text_List.UBound();
+  state.counters["labels"] = CAD_Label_List.UBound();
+  state.counters["boxes"] = services.boxes_shown;
+  Empty_CAD_Lists();
+}
+
+void BM_CadPlanRebuildAndReplay(benchmark::State& state) { rebuild_and_replay(state, 0); }
+void BM_CadPlanWithFlowLabels(benchmark::State& state) { rebuild_and_replay(state, 2); }
+
+BENCHMARK(BM_CadPlanRebuildAndReplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadPlanWithFlowLabels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvak

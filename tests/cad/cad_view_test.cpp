@@ -1,0 +1,163 @@
+// The view arithmetic of the CAD window in twips, without a widget: zooming
+// in to a dragged rectangle, zooming out, the size limit of the picture,
+// the scroll bars, printing, and the fitting of the node positions.
+#include "cad/cad_view.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/cad/ring_plan.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/recording_printer.h"
+
+namespace zorvak {
+namespace {
+
+struct Window {
+  float x0, y0, x1, y1;
+};
+
+void expect_view(const CadView& view, Window w) {
+  EXPECT_NEAR(view.CAD_View_X0, w.x0, 1e-6);
+  EXPECT_NEAR(view.CAD_View_Y0, w.y0, 1e-6);
+  EXPECT_NEAR(view.CAD_View_X1, w.x1, 1e-6);
+  EXPECT_NEAR(view.CAD_View_Y1, w.y1, 1e-6);
+}
+
+class CadViewTest : public ::testing::Test {
+ protected:
+  CadViewTest() {
+    testing::set_up_ring_plan();
+    Twip_Per_Pixel_X = Twip_Per_Pixel_Y = 15;
+    view.Zoom_Out_CAD(6000, 6000);  // a frame of 6000 twips
+  }
+
+  testing::TestServices services;
+  CadView view;
+};
+
+TEST_F(CadViewTest, ADraggedRectangleIsOrderedWidenedAndMadeSquare) {
+  struct Case {
+    const char* name;
+    Window drag;
+    Window view;
+  };
+  const Case cases[] = {
+      {"zero size: a 0.02 square about the point", {0.5f, 0.5f, 0.5f, 0.5f}, {0.49f, 0.49f, 0.51f, 0.51f}},
+      {"near the left and top edges", {0.005f, 0.003f, 0.005f, 0.003f}, {0.0f, 0.0f, 0.02f, 0.02f}},
+      {"near the right and bottom edges", {0.995f, 0.999f, 0.995f, 0.999f}, {0.98f, 0.98f, 1.0f, 1.0f}},
+      {"dragged backwards", {0.6f, 0.7f, 0.2f, 0.3f}, {0.2f, 0.3f, 0.6f, 0.7f}},
+      {"ratio 1.00005 kept", {0.2f, 0.2f, 0.500015f, 0.5f}, {0.2f, 0.2f, 0.500015f, 0.5f}},
+      {"wider than tall: grows in height", {0.2f, 0.3f, 0.6f, 0.5f}, {0.2f, 0.2f, 0.6f, 0.6f}},
+      {"taller than wide: grows in width", {0.3f, 0.2f, 0.5f, 0.6f}, {0.2f, 0.2f, 0.6f, 0.6f}},
+      {"past the edge and wide enough: used as it is", {-0.1f, -0.1f, 0.3f, 0.3f}, {-0.1f, -0.1f, 0.3f, 0.3f}},
+  };
+  // A frame of 600 twips: even a 0.02 window stays below the size limit.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.Zoom_Out_CAD(600, 600);
+    view.CAD_Mouse_Up(c.drag.x0, c.drag.y0, c.drag.x1, c.drag.y1, 600, 600);
+    expect_view(view, c.view);
+    EXPECT_NEAR(view.CAD_Zoom, 1.0f / (c.view.x1 - c.view.x0), 1e-3);
+  }
+}
+
+TEST_F(CadViewTest, AThinWindowIsAtLeastAHundredthHighBeforeItIsSquared) {
+  view.CAD_View_X0 = 0.2f;
+  view.CAD_View_X1 = 0.205f;
+  view.CAD_View_Y0 = view.CAD_View_Y1 = 0.5f;
+  view.Set_CAD_Scale(300, 300);  // 100 x 300 twips stays below the size limit
+  expect_view(view, {0.1975f, 0.495f, 0.2075f, 0.505f});
+  EXPECT_NEAR(view.CAD_Zoom, 100.0f, 1e-3);
+}
+
+TEST_F(CadViewTest, ASecondZoomScalesFromTheFrameNotFromTheZoomedPicture) {
+  view.CAD_Mouse_Up(0.0f, 0.0f, 0.8f, 0.8f, 6000, 6000);
+  EXPECT_EQ(view.picDraw.width, 7500);
+  EXPECT_EQ(view.picDraw.height, 7500);
+  view.CAD_Mouse_Up(0.1f, 0.1f, 0.5f, 0.5f, 6000, 6000);
+  EXPECT_EQ(view.picDraw.width, 15000);  // 2.5 x the 6000 frame, not 2.5 x 7500
+  EXPECT_FLOAT_EQ(view.CAD_Zoom, 2.5f);
+}
+
+TEST_F(CadViewTest, APrintBetweenZoomsLeavesTheScreensViewAlone) {
+  view.CAD_Mouse_Up(0.0f, 0.0f, 0.8f, 0.8f, 6000, 6000);
+  const CadView before = view;
+  const float base = CAD_Mark_Base, size = CAD_Mark_Size;
+  Add_CAD_Line("M", 0.1f, 0.1f, 0, 1);
+  testing::RecordingPrinter printer;
+  view.Print_CAD(printer, 0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_FALSE(printer.log().empty());  // the lists went to the page
+  expect_view(view, {before.CAD_View_X0, before.CAD_View_Y0, before.CAD_View_X1, before.CAD_View_Y1});
+  EXPECT_FLOAT_EQ(view.CAD_Zoom, before.CAD_Zoom);
+  EXPECT_FLOAT_EQ(CAD_Mark_Base, base);
+  EXPECT_FLOAT_EQ(CAD_Mark_Size, size);
+  EXPECT_EQ(view.picDraw.width, 7500);
+  view.CAD_Mouse_Up(0.1f, 0.1f, 0.5f, 0.5f, 6000, 6000);
+  EXPECT_EQ(view.picDraw.width, 15000);
+}
+
+TEST_F(CadViewTest, ThePictureStopsAt32700TwipsAndTheViewIsRecentred) {
+  view.CAD_Mouse_Up(0.4f, 0.4f, 0.5f, 0.5f, 6000, 6000);  // zoom 10: 60000 twips
+  EXPECT_EQ(view.picDraw.width, kCadPictureLimit);
+  EXPECT_EQ(view.picDraw.height, kCadPictureLimit);
+  EXPECT_NEAR(view.CAD_Zoom, 32700.0f / 6000.0f, 1e-4);
+  // The centre (0.45, 0.45) keeps its relative place in a view 1/zoom wide.
+  const float s = 6000.0f / 32700.0f;
+  expect_view(view, {0.45f - s * 0.45f, 0.45f - s * 0.45f, 0.45f + s * 0.55f, 0.45f + s * 0.55f});
+}
+
+TEST_F(CadViewTest, TheFirstZoomShowsTheScrollBarsAndSetsTheirRanges) {
+  view.CAD_Mouse_Up(0.4f, 0.2f, 0.8f, 0.6f, 6000, 6000);  // zoom 2.5: 15000 twips, 1000 pixels
+  ASSERT_TRUE(view.vsbControl.visible);
+  ASSERT_TRUE(view.hsbControl.visible);
+  EXPECT_EQ(view.picShade.width, 6000 - kCadScrollBarTwips);
+  EXPECT_EQ(view.picShade.height, 6000 - kCadScrollBarTwips);
+  EXPECT_EQ(view.vsbControl.rect.left, 6000 - kCadScrollBarTwips);
+  EXPECT_EQ(view.hsbControl.rect.top, 6000 - kCadScrollBarTwips);
+  EXPECT_EQ(view.hsbControl.max, 1000);
+  EXPECT_EQ(view.hsbControl.step, 50);
+  EXPECT_EQ(view.hsbControl.value, 400);
+  EXPECT_EQ(view.vsbControl.value, 200);
+  // The picture moved so that the view's corner sits at the frame's.
+  EXPECT_EQ(view.picDraw.left, -6000);
+  EXPECT_EQ(view.picDraw.top, -3000);
+}
+
+TEST_F(CadViewTest, ZoomOutShowsTheWholeSquareInTheSmallerSide) {
+  view.CAD_Mouse_Up(0.4f, 0.2f, 0.8f, 0.6f, 6000, 6000);
+  view.Zoom_Out_CAD(8000, 6000);
+  EXPECT_FALSE(view.vsbControl.visible);
+  EXPECT_FALSE(view.hsbControl.visible);
+  EXPECT_EQ(view.picShade.left, 1000);
+  EXPECT_EQ(view.picShade.top, 0);
+  EXPECT_EQ(view.picShade.width, 6000);
+  EXPECT_EQ(view.picDraw.left, 0);
+  EXPECT_EQ(view.picDraw.width, 6000);
+  EXPECT_FLOAT_EQ(view.CAD_Zoom, 1.0f);
+  expect_view(view, {0.0f, 0.0f, 1.0f, 1.0f});
+}
+
+TEST(FitCadNodes, ScalesTheNodesWithAirwaysIntoTheMiddleWithoutDistortion) {
+  testing::set_up_ring_plan();
+  Network& net = the_network();
+  net.NNode = 5;
+  net.Node_Used(5) = 1;  // no airways: stays where it is
+  net.CAD_X(5) = 0.95f;
+  net.CAD_Y(5) = 0.05f;
+  for (std::int16_t n = 1; n <= 4; ++n) net.CAD_Y(n) = 0.3f;  // all on one line
+  Fit_CAD_Nodes(net);
+  EXPECT_NEAR(net.CAD_X(1), 0.1f, 1e-4);
+  EXPECT_NEAR(net.CAD_X(2), 0.9f, 1e-4);
+  for (std::int16_t n = 1; n <= 4; ++n) EXPECT_NEAR(net.CAD_Y(n), 0.5f, 1e-6);
+  EXPECT_FLOAT_EQ(net.CAD_X(5), 0.95f);
+  EXPECT_FLOAT_EQ(net.CAD_Y(5), 0.05f);
+
+  net.NNode = 1;
+  net.CAD_X(1) = 0.2f;
+  Fit_CAD_Nodes(net);
+  EXPECT_NEAR(net.CAD_X(1), 0.5f, 1e-6);
+  EXPECT_NEAR(net.CAD_Y(1), 0.5f, 1e-6);
+}
+
+}  // namespace
+}  // namespace zorvak
