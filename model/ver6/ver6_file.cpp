@@ -9,6 +9,7 @@
 #include "model/clear_data.h"
 #include "model/conversions/number_parse.h"
 #include "model/conversions/text_pieces.h"
+#include "model/equipment_nodes_check.h"
 #include "model/junction_check.h"
 #include "model/ver6/ver6_frame.h"
 #include "model/ver6/ver6_sections.h"
@@ -109,6 +110,7 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
     current = nullptr;
 
     Check_Junctions(net);
+    check_equipment_nodes(net);
     After_Read_Data(net);
     comments.commit();
     return true;
