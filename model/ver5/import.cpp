@@ -8,6 +8,7 @@
 #include "model/junction_check.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/index_file.h"
+#include "model/ver6/ver6_file.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -101,6 +102,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     if (log.all_ok()) {
       Check_Junctions(net);
       check_equipment_nodes(net);
+      check_ver6_savable(net);
     }
     derive_element_kinds(net);
   } catch (const std::exception& e) {

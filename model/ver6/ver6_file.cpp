@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 
 #include "messages/calc_file_messages.h"
 #include "model/clear_data.h"
@@ -121,6 +122,20 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
     report(failure, reason);
     Msg_Failed_Command("Read Ver.6 Data File", reason, file_of(e, path));
     return false;
+  }
+}
+
+void check_ver6_savable(const Network& net) {
+  // The writer of section 16 takes the 3D view's colours into its network.
+  const std::unique_ptr<Network> copy = net.clone();
+  V6Writing trial{*copy};
+  for (const V6Section& s : sections) {
+    trial.section = &s;
+    try {
+      s.write(trial);
+    } catch (const RuntimeError& e) {
+      raise(e.code(), "a version 6 file cannot hold the data: " + section_context(&s) + e.what());
+    }
   }
 }
 

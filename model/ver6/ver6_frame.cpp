@@ -212,7 +212,12 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
   return fixed_number(value, pattern, width);
 }
 
-void write_data_line(V6Writing& w, std::string_view line) { w.data.write_line(line); }
+void write_data_line(V6Writing& w, std::string_view line) {
+  if (w.data != nullptr)
+    w.data->write_line(line);
+  else if (line.find_first_of("\r\n") != std::string_view::npos)
+    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
+}
 
 void write_text_line(V6Writing& w, std::string_view text) {
   if (!text.empty() && text[0] == '*')
@@ -220,9 +225,11 @@ void write_text_line(V6Writing& w, std::string_view text) {
   write_data_line(w, text);
 }
 
-void copy_block(V6Writing& w) { Copy_Comment_Block(w.tmpl, w.data); }
+void copy_block(V6Writing& w) {
+  if (w.tmpl != nullptr && w.data != nullptr) Copy_Comment_Block(*w.tmpl, *w.data);
+}
 
-void write_closing_line(V6Writing& w) { w.data.write_line(closing_line); }
+void write_closing_line(V6Writing& w) { write_data_line(w, closing_line); }
 
 // ---- Picture lines ----------------------------------------------------------------
 

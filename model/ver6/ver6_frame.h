@@ -139,12 +139,15 @@ struct V6Reading {
   const V6Section* section = nullptr;  // the section being read
 };
 
-// What a section writer works on.
+// What a section writer works on: a save, with its template and its data
+// file, or a trial, which renders and checks every line as a save would and
+// writes nothing.
 struct V6Writing {
-  V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(t), data(d) {}
+  V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(&t), data(&d) {}
+  explicit V6Writing(Network& n) : net(n) {}
   Network& net;
-  TextFileReader& tmpl;
-  TextFileWriter& data;
+  TextFileReader* tmpl = nullptr;  // both null in a trial
+  TextFileWriter* data = nullptr;
   const V6Section* section = nullptr;  // the section being written
 };
 
