@@ -25,7 +25,8 @@
 // the line and columns), which ends the whole read or save. Data fields are
 // written right-justified in fixed columns and read back by column with strict
 // conversion; a value wider than its field fails the save instead of losing
-// digits.
+// digits, and a reader refuses a value that its writer could not write back
+// (FieldFormat), so whatever a read accepts can be saved.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "model/ver6/ver6_file.h"
 #include "tests/model/ver6/ver6_test_support.h"
@@ -42,6 +44,16 @@ std::function<void(Lines&)> both(std::function<void(Lines&)> a, std::function<vo
   };
 }
 
+// Puts `line` as the only nodal result of small.azv: section 18 stands
+// between the closing lines after the data options' last line.
+std::function<void(Lines&)> node_result(std::string line) {
+  return [=](Lines& lines) {
+    auto options = std::find(lines.begin(), lines.end(), "         0");
+    ASSERT_NE(options, lines.end());
+    lines.insert(options + 2, line);
+  };
+}
+
 struct Case {
   const char* what;
   const char* fixture;
@@ -65,6 +77,11 @@ const Case cases[] = {
     // Where the rendering rounds, what fits after rounding is kept.
     {"an area that rounds up into its field", "small.azv",
      both(overwrite("  1    2", 21, "999.96"), overwrite("  2    1", 21, "999.96")), nullptr},
+    // Derived data of the extremes that the fields allow stay finite.
+    {"a node temperature at the top of its field", "small.azv",
+     node_result("     1   -12.0000000000 999.99999  99.99999 9999999.9"), nullptr},
+    {"a node temperature at the bottom of its field", "small.azv",
+     node_result("     1   -12.0000000000-99.99999  -9.99999       0.0"), nullptr},
     // Intakes and fans at nodes the network does not hold.
     {"an intake beyond the highest node", "small.azv", overwrite("    1       1", 12, "26"),
      "intake 1 is at node 26, which the network of 2 nodes does not hold"},
@@ -110,6 +127,17 @@ TEST_F(AcceptedVer6Files, PicturesOfAirwaysSideBySideFillThemInSlotOrder) {
   EXPECT_EQ(net->Airway_Picture(3, 2, 3), "east 3.bmp");  // slot 2 of node 3: "Face east"
   EXPECT_EQ(net->Airway_Picture(3, 3, 1), "west 1.bmp");  // slot 3: "Door west"
   EXPECT_EQ(net->Airway_Picture(3, 3, 2), "");
+}
+
+TEST_F(AcceptedVer6Files, NodeTemperaturesAtTheEndsOfTheirFieldGiveFiniteWetBulbTemperatures) {
+  for (const char* line : {"     1   -12.0000000000 999.99999  99.99999 9999999.9",
+                           "     1   -12.0000000000-99.99999  -9.99999       0.0"}) {
+    SCOPED_TRACE(line);
+    auto net = read_ok(fixture_with("small.azv", node_result(line)));
+    EXPECT_NE(net->Result_Exist, 0);
+    EXPECT_EQ(net->Node_Temp(1), std::stof(std::string(line).substr(23, 10)));
+    EXPECT_TRUE(std::isfinite(net->Node_WBT(1))) << net->Node_WBT(1);
+  }
 }
 
 }  // namespace
