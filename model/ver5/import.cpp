@@ -4,9 +4,11 @@
 
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
+#include "model/equipment_nodes_check.h"
 #include "model/junction_check.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/index_file.h"
+#include "model/ver6/ver6_file.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -59,6 +61,13 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
 
   try {
     auto exists = [&](Index slot) { return File_Exists(folder, name, c(slot)); };
+    // An index whose components are all missing or unusable would import
+    // an empty network under its name: the import fails instead.
+    bool any_component = false;
+    for (Index slot = 1; slot <= component::count; ++slot) any_component = any_component || exists(slot);
+    if (!any_component)
+      raise_for_file(ErrorCode::FileNotFound, "the index names no component file of the set that can be read",
+                     index_path);
     if (exists(component::ntw)) log.note(Read_Network_File(net, folder, name, c(component::ntw), log.slot()));
     NodeMap node_map(0, net.NNode);
     if (net.NIntake > 0) log.note(Read_Intake_File(net, folder, name, c(component::ilt), log.slot()));
@@ -88,8 +97,13 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     }
     if (exists(component::opt)) log.note(Read_Option_File(net, folder, name, c(component::opt), log.slot()));
     // A set whose readers all succeeded must still hold every airway under
-    // both ends; after a failed reader the import fails anyway.
-    if (log.all_ok()) Check_Junctions(net);
+    // both ends and its intakes and fans at its nodes; after a failed reader
+    // the import fails anyway.
+    if (log.all_ok()) {
+      Check_Junctions(net);
+      check_equipment_nodes(net);
+      check_ver6_savable(net);
+    }
     derive_element_kinds(net);
   } catch (const std::exception& e) {
     log.fail(import_title, e, index_path);

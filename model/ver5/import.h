@@ -41,6 +41,16 @@ inline constexpr const char* import_title = "Import Ver.4 and 5 Data";
 // (the airway and CAD readers ran before the options were read), and the
 // assist-fan airways marked again.
 //
+// A set whose readers all succeeded must hold every airway under both its
+// ends (Check_Junctions), its intakes and main fans at its nodes
+// (check_equipment_nodes) and only what a version 6 file can hold
+// (check_ver6_savable): otherwise the import fails with "Sorry, failed
+// Import Ver.4 and 5 Data command." and why.
+//
+// An index none of whose component files exists (each name unusable,
+// missing or reaching out of the folder) fails the import with "Sorry,
+// failed Import Ver.4 and 5 Data command." before anything is read.
+//
 // Each component reader reports its own failure (component_files.h) and the
 // import goes on with the next one. A failure of the index file shows
 // "Sorry, failed Read All Files Name command." and ends the import; any other

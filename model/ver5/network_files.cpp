@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "model/conversions/date_time_text.h"
+#include "model/conversions/text_pieces.h"
 #include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
@@ -90,7 +91,8 @@ bool Read_Network_File(Network& net, const std::string& folder, const std::strin
       if (!line) in.fail(ErrorCode::InputPastEndOfFile, std::string("the file ends before the ") + what);
       return FreeFormLine(*line).line_field();
     };
-    net.Revised_Date = text_line("revision date");
+    // Without the blanks around it, as a version 6 file keeps it.
+    net.Revised_Date = trim_blanks(text_line("revision date"));
     net.Mine_Name = mine_name_of(text_line("mine name"));
     for (Index i = 1; i <= capacity::title_lines; ++i) net.Title_Line(i) = in.next_line().value_or(std::string());
 

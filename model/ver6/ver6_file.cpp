@@ -4,11 +4,13 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 
 #include "messages/calc_file_messages.h"
 #include "model/clear_data.h"
 #include "model/conversions/number_parse.h"
 #include "model/conversions/text_pieces.h"
+#include "model/equipment_nodes_check.h"
 #include "model/junction_check.h"
 #include "model/ver6/ver6_frame.h"
 #include "model/ver6/ver6_sections.h"
@@ -109,6 +111,7 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
     current = nullptr;
 
     Check_Junctions(net);
+    check_equipment_nodes(net);
     After_Read_Data(net);
     comments.commit();
     return true;
@@ -119,6 +122,20 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
     report(failure, reason);
     Msg_Failed_Command("Read Ver.6 Data File", reason, file_of(e, path));
     return false;
+  }
+}
+
+void check_ver6_savable(const Network& net) {
+  // The writer of section 16 takes the 3D view's colours into its network.
+  const std::unique_ptr<Network> copy = net.clone();
+  V6Writing trial{*copy};
+  for (const V6Section& s : sections) {
+    trial.section = &s;
+    try {
+      s.write(trial);
+    } catch (const RuntimeError& e) {
+      raise(e.code(), "a version 6 file cannot hold the data: " + section_context(&s) + e.what());
+    }
   }
 }
 

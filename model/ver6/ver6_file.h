@@ -43,4 +43,11 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
 // Data_Version is left as it was.
 bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* failure = nullptr);
 
+// Raises the failure a save of `net` as a version 6 file would meet (a value
+// too wide for its field or not finite, a text that would read back as a
+// comment line), naming the section, without writing anything and without a
+// message. The import of a version 4/5 data set calls it, so that what it
+// accepts can be saved.
+void check_ver6_savable(const Network& net);
+
 }  // namespace zorvak

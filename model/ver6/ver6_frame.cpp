@@ -122,18 +122,36 @@ auto convert_field(const DataLine& line, int first, int last, Parse parse) {
   }
 }
 
+// The value of the field, once the writer is known to write it back in its
+// field.
+template <class T>
+T fitting(T value, const DataLine& line, int first, int last, FieldFormat saved_as) {
+  try {
+    fixed_field(value, saved_as);
+  } catch (const RuntimeError& e) {
+    raise(ErrorCode::Overflow, where(line, first, last) + ": " + e.what());
+  }
+  return value;
+}
+
 }  // namespace
 
 std::int16_t int16_field(const DataLine& line, int first, int last) {
   return convert_field(line, first, last, [](std::string_view t) { return parse_strict_int16(t); });
 }
 
-std::int32_t int32_field(const DataLine& line, int first, int last) {
-  return convert_field(line, first, last, [](std::string_view t) { return parse_strict_int32(t); });
+std::int16_t int16_field(const DataLine& line, int first, int last, FieldFormat saved_as) {
+  return fitting(int16_field(line, first, last), line, first, last, saved_as);
 }
 
-float float_field(const DataLine& line, int first, int last) {
-  return convert_field(line, first, last, [](std::string_view t) { return parse_strict_float(t); });
+std::int32_t int32_field(const DataLine& line, int first, int last, FieldFormat saved_as) {
+  const std::int32_t value = convert_field(line, first, last, [](std::string_view t) { return parse_strict_int32(t); });
+  return fitting(value, line, first, last, saved_as);
+}
+
+float float_field(const DataLine& line, int first, int last, FieldFormat saved_as) {
+  const float value = convert_field(line, first, last, [](std::string_view t) { return parse_strict_float(t); });
+  return fitting(value, line, first, last, saved_as);
 }
 
 void check_field_range(const DataLine& line, int first, int last, int value, int lo, int hi) {
@@ -142,8 +160,9 @@ void check_field_range(const DataLine& line, int first, int last, int value, int
                                               std::to_string(lo) + ".." + std::to_string(hi));
 }
 
-double double_field(const DataLine& line, int first, int last) {
-  return convert_field(line, first, last, [](std::string_view t) { return parse_strict_double(t); });
+double double_field(const DataLine& line, int first, int last, FieldFormat saved_as) {
+  const double value = convert_field(line, first, last, [](std::string_view t) { return parse_strict_double(t); });
+  return fitting(value, line, first, last, saved_as);
 }
 
 std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi) {
@@ -193,7 +212,12 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
   return fixed_number(value, pattern, width);
 }
 
-void write_data_line(V6Writing& w, std::string_view line) { w.data.write_line(line); }
+void write_data_line(V6Writing& w, std::string_view line) {
+  if (w.data != nullptr)
+    w.data->write_line(line);
+  else if (line.find_first_of("\r\n") != std::string_view::npos)
+    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
+}
 
 void write_text_line(V6Writing& w, std::string_view text) {
   if (!text.empty() && text[0] == '*')
@@ -201,9 +225,11 @@ void write_text_line(V6Writing& w, std::string_view text) {
   write_data_line(w, text);
 }
 
-void copy_block(V6Writing& w) { Copy_Comment_Block(w.tmpl, w.data); }
+void copy_block(V6Writing& w) {
+  if (w.tmpl != nullptr && w.data != nullptr) Copy_Comment_Block(*w.tmpl, *w.data);
+}
 
-void write_closing_line(V6Writing& w) { w.data.write_line(closing_line); }
+void write_closing_line(V6Writing& w) { write_data_line(w, closing_line); }
 
 // ---- Picture lines ----------------------------------------------------------------
 

@@ -25,7 +25,8 @@
 // the line and columns), which ends the whole read or save. Data fields are
 // written right-justified in fixed columns and read back by column with strict
 // conversion; a value wider than its field fails the save instead of losing
-// digits.
+// digits, and a reader refuses a value that its writer could not write back
+// (FieldFormat), so whatever a read accepts can be saved.
 #pragma once
 
 #include <cstdint>
@@ -139,12 +140,15 @@ struct V6Reading {
   const V6Section* section = nullptr;  // the section being read
 };
 
-// What a section writer works on.
+// What a section writer works on: a save, with its template and its data
+// file, or a trial, which renders and checks every line as a save would and
+// writes nothing.
 struct V6Writing {
-  V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(t), data(d) {}
+  V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(&t), data(&d) {}
+  explicit V6Writing(Network& n) : net(n) {}
   Network& net;
-  TextFileReader& tmpl;
-  TextFileWriter& data;
+  TextFileReader* tmpl = nullptr;  // both null in a trial
+  TextFileWriter* data = nullptr;
   const V6Section* section = nullptr;  // the section being written
 };
 
@@ -176,6 +180,18 @@ void read_closing_line(V6Reading& r, int section);
 // "line 12: ", the start of a failure text about a line.
 std::string at_line(const DataLine& line);
 
+// ---- How a number field is written ----------------------------------------------------
+
+// The pattern a writer renders a number with and the width of its field. The
+// reader of the field is handed the same format: a value that the writer
+// could not write back in its field (too wide once rendered, or not finite)
+// fails the read there, naming the line and the columns, instead of failing
+// the next save.
+struct FieldFormat {
+  std::string_view pattern;
+  int width;
+};
+
 // ---- Fields of a data line ------------------------------------------------------------
 
 // Columns are counted from 1 and include `last`. A line that ends inside a
@@ -183,10 +199,16 @@ std::string at_line(const DataLine& line);
 // all is empty. Number fields are converted strictly: an empty or
 // non-numeric field raises TypeMismatch, a value outside the target's range
 // Overflow, each with the line and columns in its text.
+// Each of these also raises Overflow, naming the line and columns, when the
+// value would not write back in `saved_as`. A 16-bit field that is an index
+// or a count is read with ranged_field instead, whose range fits its field.
+std::int16_t int16_field(const DataLine& line, int first, int last, FieldFormat saved_as);
+std::int32_t int32_field(const DataLine& line, int first, int last, FieldFormat saved_as);
+float float_field(const DataLine& line, int first, int last, FieldFormat saved_as);
+double double_field(const DataLine& line, int first, int last, FieldFormat saved_as);
+// A 16-bit number as it stands, for a number field that is not stored (an
+// item number checked by the caller).
 std::int16_t int16_field(const DataLine& line, int first, int last);
-std::int32_t int32_field(const DataLine& line, int first, int last);
-float float_field(const DataLine& line, int first, int last);
-double double_field(const DataLine& line, int first, int last);
 // A 16-bit number that must lie in lo..hi, such as a node number or a count
 // used to index a table; outside it raises SubscriptOutOfRange.
 std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi);
@@ -212,6 +234,10 @@ std::string fixed_field(std::int16_t value, std::string_view pattern, int width)
 std::string fixed_field(std::int32_t value, std::string_view pattern, int width);
 std::string fixed_field(float value, std::string_view pattern, int width);
 std::string fixed_field(double value, std::string_view pattern, int width);
+template <class T>
+std::string fixed_field(T value, FieldFormat format) {
+  return fixed_field(value, format.pattern, format.width);
+}
 
 // Writes one line of the data file. A line holding a line break would read
 // back as two lines and raises InvalidCall.

@@ -21,6 +21,8 @@ namespace zorvak {
 namespace {
 
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
+constexpr FieldFormat colour_format{"", 10};
+constexpr FieldFormat position_format{"###0.00000", 10};
 
 }  // namespace
 
@@ -28,13 +30,13 @@ bool Write_V6_CAD(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   std::string colours;
-  for (Index c = 1; c <= capacity::colours; ++c) colours += fixed_field(net.CAD_Color(c), "", 10);
+  for (Index c = 1; c <= capacity::colours; ++c) colours += fixed_field(net.CAD_Color(c), colour_format);
   write_data_line(w, colours);
   copy_block(w);
   if (net.CAD_Exist != 0) {
     for (Index n = 1; n <= net.NNode; ++n)
       write_data_line(w, fixed_field(static_cast<std::int16_t>(n), "####0", 5) +
-                             fixed_field(net.CAD_X(n), "###0.00000", 10) + fixed_field(net.CAD_Y(n), "###0.00000", 10));
+                             fixed_field(net.CAD_X(n), position_format) + fixed_field(net.CAD_Y(n), position_format));
   }
   write_closing_line(w);
   return true;
@@ -47,7 +49,7 @@ bool Read_V6_CAD(V6Reading& r) {
   if (line.past_end) raise(ErrorCode::InputPastEndOfFile, "the file ends before the colour line of section 20");
   if (is_closing_line(line.text)) return true;
   for (int c = 1; c <= static_cast<int>(capacity::colours); ++c)
-    net.CAD_Color(c) = int32_field(line, 10 * (c - 1) + 1, 10 * c);
+    net.CAD_Color(c) = int32_field(line, 10 * (c - 1) + 1, 10 * c, colour_format);
 
   r.comments.start_block();
   bool any = false;
@@ -59,8 +61,8 @@ bool Read_V6_CAD(V6Reading& r) {
       continue;
     }
     const std::int16_t n = ranged_field(line, 1, 5, 0, max_node);
-    net.CAD_X(n) = float_field(line, 6, 15);
-    net.CAD_Y(n) = float_field(line, 16, 25);
+    net.CAD_X(n) = float_field(line, 6, 15, position_format);
+    net.CAD_Y(n) = float_field(line, 16, 25, position_format);
     any = true;
   }
   if (any) net.CAD_Exist = -1;

@@ -20,6 +20,10 @@ constexpr std::int16_t max_points = static_cast<std::int16_t>(capacity::fan_poin
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
 
+// How the fan values are written (the layouts below).
+constexpr FieldFormat fan_value_format{"####0.0", 10};  // revolutions, flows, heads
+constexpr FieldFormat coef_format{"0.0000E+00", 12};
+
 }  // namespace
 
 // ---- Section 8: main fans -----------------------------------------------------------
@@ -39,11 +43,12 @@ bool Write_V6_Main_Fans(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   for (Index f = 1; f <= net.NMain_Fan; ++f)
-    write_data_line(
-        w, fixed_field(as_int16(f), "##0", 5) + fixed_field(net.MFan_Suction(f), "##0", 10) +
-               fixed_field(net.MFan_Discharge(f), "##0", 10) + fixed_field(net.MFan_Std_Rev(f), "####0.0", 10) +
-               fixed_field(net.MFan_Drv_Rev(f), "####0.0", 10) + fixed_field(net.MFan_Limit_Flow(f), "####0.0", 10) +
-               fixed_field(net.MFan_NPoint(f), "##0", 8) + " " + net.MFan_Comm(f));
+    write_data_line(w, fixed_field(as_int16(f), "##0", 5) + fixed_field(net.MFan_Suction(f), "##0", 10) +
+                           fixed_field(net.MFan_Discharge(f), "##0", 10) +
+                           fixed_field(net.MFan_Std_Rev(f), fan_value_format) +
+                           fixed_field(net.MFan_Drv_Rev(f), fan_value_format) +
+                           fixed_field(net.MFan_Limit_Flow(f), fan_value_format) +
+                           fixed_field(net.MFan_NPoint(f), "##0", 8) + " " + net.MFan_Comm(f));
   write_closing_line(w);
   return true;
 }
@@ -54,9 +59,9 @@ bool Read_V6_Main_Fans(V6Reading& r) {
     const std::int16_t f = ranged_field(line, 1, 5, 0, max_main_fan);
     net.MFan_Suction(f) = ranged_field(line, 6, 15, 0, max_node);
     net.MFan_Discharge(f) = ranged_field(line, 16, 25, 0, max_node);
-    net.MFan_Std_Rev(f) = float_field(line, 26, 35);
-    net.MFan_Drv_Rev(f) = float_field(line, 36, 45);
-    net.MFan_Limit_Flow(f) = float_field(line, 46, 55);
+    net.MFan_Std_Rev(f) = float_field(line, 26, 35, fan_value_format);
+    net.MFan_Drv_Rev(f) = float_field(line, 36, 45, fan_value_format);
+    net.MFan_Limit_Flow(f) = float_field(line, 46, 55, fan_value_format);
     net.MFan_NPoint(f) = ranged_field(line, 56, 63, 0, max_points);
     net.MFan_Comm(f) = text_field(line, 65);
   });
@@ -91,7 +96,7 @@ bool Write_V6_Fan_Coef(V6Writing& w) {
   copy_block(w);
   for (Index f = 1; f <= net.NMain_Fan; ++f) {
     std::string line = fixed_field(as_int16(f), "####0", 5);
-    for (Index j = 3; j >= 0; --j) line += fixed_field(net.MFan_Coef(f, j), "0.0000E+00", 12);
+    for (Index j = 3; j >= 0; --j) line += fixed_field(net.MFan_Coef(f, j), coef_format);
     write_data_line(w, line);
   }
   write_closing_line(w);
@@ -104,7 +109,7 @@ bool Read_V6_Fan_Coef(V6Reading& r) {
     const std::int16_t f = ranged_field(line, 1, 5, 0, max_main_fan);
     for (int j = 3; j >= 0; --j) {
       const int first = 6 + 12 * (3 - j);
-      net.MFan_Coef(f, j) = float_field(line, first, first + 11);
+      net.MFan_Coef(f, j) = float_field(line, first, first + 11, coef_format);
     }
   });
   return true;
@@ -128,8 +133,8 @@ bool Write_V6_Fan_HQ(V6Writing& w) {
   copy_block(w);
   for (Index f = 1; f <= net.NMain_Fan; ++f)
     for (Index p = 1; p <= net.MFan_NPoint(f); ++p)
-      write_data_line(w, fixed_field(as_int16(f), "####0", 5) + fixed_field(net.MFan_Q(f, p), "####0.0", 10) +
-                             fixed_field(net.MFan_H(f, p), "####0.0", 10));
+      write_data_line(w, fixed_field(as_int16(f), "####0", 5) + fixed_field(net.MFan_Q(f, p), fan_value_format) +
+                             fixed_field(net.MFan_H(f, p), fan_value_format));
   write_closing_line(w);
   return true;
 }
@@ -147,8 +152,8 @@ bool Read_V6_Fan_HQ(V6Reading& r) {
     }
     if (++points > max_points)
       raise(ErrorCode::SubscriptOutOfRange, at_line(line) + "a 21st head-flow point of main fan " + std::to_string(f));
-    net.MFan_Q(f, points) = float_field(line, 6, 15);
-    net.MFan_H(f, points) = float_field(line, 16, 25);
+    net.MFan_Q(f, points) = float_field(line, 6, 15, fan_value_format);
+    net.MFan_H(f, points) = float_field(line, 16, 25, fan_value_format);
   });
   // The last group's count: left out, its fan would keep the count of section 8
   // and use points that the file does not hold, or lose some that it does.
@@ -172,8 +177,8 @@ bool Write_V6_Assist_Fans(V6Writing& w) {
   for (Index a = 1; a <= net.NAssist_Fan; ++a)
     write_data_line(w, fixed_field(as_int16(a), "####0", 5) + fixed_field(net.AFan_Suction(a), "##0", 10) +
                            fixed_field(net.AFan_Discharge(a), "##0", 10) +
-                           fixed_field(net.AFan_Head(a), "####0.0", 10) + fixed_field(net.AFan_Flow(a), "####0.0", 10) +
-                           " " + net.AFan_Comm(a));
+                           fixed_field(net.AFan_Head(a), fan_value_format) +
+                           fixed_field(net.AFan_Flow(a), fan_value_format) + " " + net.AFan_Comm(a));
   write_closing_line(w);
   return true;
 }
@@ -184,8 +189,8 @@ bool Read_V6_Assist_Fans(V6Reading& r) {
     const std::int16_t a = ranged_field(line, 1, 5, 0, max_assist_fan);
     net.AFan_Suction(a) = ranged_field(line, 6, 15, 0, max_node);
     net.AFan_Discharge(a) = ranged_field(line, 16, 25, 0, max_node);
-    net.AFan_Head(a) = float_field(line, 26, 35);
-    net.AFan_Flow(a) = float_field(line, 36, 45);
+    net.AFan_Head(a) = float_field(line, 26, 35, fan_value_format);
+    net.AFan_Flow(a) = float_field(line, 36, 45, fan_value_format);
     net.AFan_Comm(a) = text_field(line, 47);
   });
   return true;

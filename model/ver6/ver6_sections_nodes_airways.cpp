@@ -16,6 +16,20 @@ constexpr std::int16_t max_slot = static_cast<std::int16_t>(capacity::junction_s
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
 
+// How the node and airway values are written (the layouts below).
+constexpr FieldFormat elev_format{"#####0", 8};
+constexpr FieldFormat coordinate_format{"########0", 12};
+constexpr FieldFormat resist_format{"######0.000", 12};
+constexpr FieldFormat area_format{"##0.0", 6};
+constexpr FieldFormat peri_format{"###0.0", 6};
+constexpr FieldFormat length_format{"####0.0", 8};
+constexpr FieldFormat time_format{"##0.0", 6};
+constexpr FieldFormat heat_format{"####0.0", 8};
+constexpr FieldFormat wet_format{"##0.0", 5};
+constexpr FieldFormat fric_format{"#####0.000000", 14};
+constexpr FieldFormat shape_format{"#0", 6};
+constexpr FieldFormat height_format{"#0.0", 8};
+
 // Moves what an airway line stores, with the junction, from slot `from` of
 // `node` to slot `to`.
 void move_airway(Network& net, Index node, Index from, Index to) {
@@ -53,8 +67,8 @@ bool Write_V6_Nodes(V6Writing& w) {
   copy_block(w);
   for (Index n = 1; n <= net.NNode; ++n) {
     if (net.Node_NJunc(n) <= 0) continue;
-    std::string line = fixed_field(as_int16(n), "####0", 6) + fixed_field(net.Node_Elev(n), "#####0", 8) +
-                       fixed_field(net.Node_EW(n), "########0", 12) + fixed_field(net.Node_SN(n), "########0", 12) +
+    std::string line = fixed_field(as_int16(n), "####0", 6) + fixed_field(net.Node_Elev(n), elev_format) +
+                       fixed_field(net.Node_EW(n), coordinate_format) + fixed_field(net.Node_SN(n), coordinate_format) +
                        fixed_field(net.Node_NJunc(n), "##0", 8);
     for (Index k = 1; k <= capacity::junction_slots; ++k) line += fixed_field(net.Junc_Node(n, k), "##0", 8);
     write_data_line(w, line + " " + net.Node_Comm(n));
@@ -75,9 +89,9 @@ bool Read_V6_Nodes(V6Reading& r) {
   read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
     const int n = std::abs(static_cast<int>(int16_field(line, 1, 6)));
     check_field_range(line, 1, 6, n, 0, max_node);
-    net.Node_Elev(n) = int16_field(line, 7, 14);
-    net.Node_EW(n) = int32_field(line, 15, 26);
-    net.Node_SN(n) = int32_field(line, 27, 38);
+    net.Node_Elev(n) = int16_field(line, 7, 14, elev_format);
+    net.Node_EW(n) = int32_field(line, 15, 26, coordinate_format);
+    net.Node_SN(n) = int32_field(line, 27, 38, coordinate_format);
     net.Node_NJunc(n) = ranged_field(line, 39, 46, 0, max_slot);
     for (int k = 1; k <= max_slot; ++k) net.Junc_Node(n, k) = ranged_field(line, 39 + 8 * k, 46 + 8 * k, 0, max_node);
     net.Node_Comm(n) = text_field(line, 88);
@@ -147,14 +161,13 @@ bool Write_V6_Airways(V6Writing& w) {
     for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
       write_data_line(
           w, fixed_field(as_int16(n), "##0", 3) + fixed_field(net.Junc_Node(n, k), "##0", 5) +
-                 fixed_field(net.Airway_Resist(n, k), "######0.000", 12) +
-                 fixed_field(net.Airway_Area(n, k), "##0.0", 6) + fixed_field(net.Airway_Peri(n, k), "###0.0", 6) +
-                 fixed_field(net.Airway_Length(n, k), "####0.0", 8) + fixed_field(net.Airway_Time(n, k), "##0.0", 6) +
-                 fixed_field(net.Airway_Heat(n, k), "####0.0", 8) + fixed_field(net.Airway_Wet(n, k), "##0.0", 5) +
-                 fixed_field(net.Airway_Kind(n, k), "#0", 5) + fixed_field(net.Airway_Wind(n, k), "#0", 5) +
-                 fixed_field(net.Airway_Fric(n, k), "#####0.000000", 14) +
-                 fixed_field(net.Airway_Shape(n, k), "#0", 6) + fixed_field(net.Airway_Height(n, k), "#0.0", 8) + " " +
-                 net.Airway_Comm(n, k));
+                 fixed_field(net.Airway_Resist(n, k), resist_format) + fixed_field(net.Airway_Area(n, k), area_format) +
+                 fixed_field(net.Airway_Peri(n, k), peri_format) + fixed_field(net.Airway_Length(n, k), length_format) +
+                 fixed_field(net.Airway_Time(n, k), time_format) + fixed_field(net.Airway_Heat(n, k), heat_format) +
+                 fixed_field(net.Airway_Wet(n, k), wet_format) + fixed_field(net.Airway_Kind(n, k), "#0", 5) +
+                 fixed_field(net.Airway_Wind(n, k), "#0", 5) + fixed_field(net.Airway_Fric(n, k), fric_format) +
+                 fixed_field(net.Airway_Shape(n, k), shape_format) +
+                 fixed_field(net.Airway_Height(n, k), height_format) + " " + net.Airway_Comm(n, k));
     }
   }
   write_closing_line(w);
@@ -186,18 +199,18 @@ bool Read_V6_Airways(V6Reading& r) {
     if (k == 0)
       raise(ErrorCode::SubscriptOutOfRange, at_line(line) + "node " + std::to_string(n) + " has no junction to node " +
                                                 std::to_string(m) + " left for this airway");
-    net.Airway_Resist(n, k) = float_field(line, 9, 20);
-    net.Airway_Area(n, k) = float_field(line, 21, 26);
-    net.Airway_Peri(n, k) = float_field(line, 27, 32);
-    net.Airway_Length(n, k) = float_field(line, 33, 40);
-    net.Airway_Time(n, k) = float_field(line, 41, 46);
-    net.Airway_Heat(n, k) = float_field(line, 47, 54);
-    net.Airway_Wet(n, k) = float_field(line, 55, 59);
+    net.Airway_Resist(n, k) = float_field(line, 9, 20, resist_format);
+    net.Airway_Area(n, k) = float_field(line, 21, 26, area_format);
+    net.Airway_Peri(n, k) = float_field(line, 27, 32, peri_format);
+    net.Airway_Length(n, k) = float_field(line, 33, 40, length_format);
+    net.Airway_Time(n, k) = float_field(line, 41, 46, time_format);
+    net.Airway_Heat(n, k) = float_field(line, 47, 54, heat_format);
+    net.Airway_Wet(n, k) = float_field(line, 55, 59, wet_format);
     net.Airway_Kind(n, k) = ranged_field(line, 60, 64, 0, 7);
     net.Airway_Wind(n, k) = ranged_field(line, 65, 69, 0, 2);
-    net.Airway_Fric(n, k) = float_field(line, 70, 83);
-    net.Airway_Shape(n, k) = int16_field(line, 84, 89);
-    net.Airway_Height(n, k) = float_field(line, 90, 97);
+    net.Airway_Fric(n, k) = float_field(line, 70, 83, fric_format);
+    net.Airway_Shape(n, k) = int16_field(line, 84, 89, shape_format);
+    net.Airway_Height(n, k) = float_field(line, 90, 97, height_format);
     net.Airway_Comm(n, k) = text_field(line, 99);
     filled(n, k) = true;
   });
@@ -229,8 +242,12 @@ bool Read_V6_Airways(V6Reading& r) {
 //
 // One line per picture of every slot; a picture held under both ends of its
 // airway is written twice. Read back, the pictures of a pair fill the slots
-// 1, 2, 3 of the first slot of n that leads to m, in line order. A line whose
-// pair is no junction is kept in the comment file as "*" and the line.
+// 1, 2, 3 of the first slot of n that leads to m, in line order, and then
+// those of the next slot of n that leads to m: airways side by side keep all
+// their pictures (the line does not say which of them a picture belongs to,
+// so they fill the airways in slot order). A line whose pair is no junction
+// is kept in the comment file as "*" and the line; a picture beyond the three
+// of every airway of the pair fails the read.
 
 bool Write_V6_Airway_Pictures(V6Writing& w) {
   const Network& net = w.net;
@@ -251,10 +268,16 @@ bool Read_V6_Airway_Pictures(V6Reading& r) {
   read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
     const std::int16_t n = ranged_field(line, 1, 6, 0, max_node);
     const std::int16_t m = ranged_field(line, 7, 14, 0, max_node);
-    const Index k = slot_towards(net, n, m);
+    Index k = slot_towards(net, n, m);
     if (k == 0) {
       r.comments.write_line("*" + line.text);
       return;
+    }
+    // The first airway of the pair with room for another picture.
+    for (Index j = k; j <= net.Node_NJunc(n); ++j) {
+      if (net.Junc_Node(n, j) != m) continue;
+      k = j;
+      if (count(n, j) < static_cast<int>(capacity::pictures)) break;
     }
     Index p = next_picture(line, count(n, k), "airway " + std::to_string(n) + "-" + std::to_string(m));
     net.Airway_Picture(n, k, p) = text_field(line, 16);

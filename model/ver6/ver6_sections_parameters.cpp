@@ -17,8 +17,26 @@ namespace {
 constexpr std::int16_t last_month = 12;  // Month_Index names a season 0..12
 
 // Values that stand alone on their line.
-std::int16_t whole_line_int16(const DataLine& line) { return int16_field(line, 1, end_column(line, 1)); }
-float whole_line_float(const DataLine& line) { return float_field(line, 1, end_column(line, 1)); }
+std::int16_t whole_line_int16(const DataLine& line, FieldFormat saved_as) {
+  return int16_field(line, 1, end_column(line, 1), saved_as);
+}
+float whole_line_float(const DataLine& line, FieldFormat saved_as) {
+  return float_field(line, 1, end_column(line, 1), saved_as);
+}
+
+// How the values of sections 15 to 17 are written (the layouts below).
+constexpr FieldFormat tolerance_format{"##0.00#####", 10};
+constexpr FieldFormat two_decimals{"##0.00", 10};
+constexpr FieldFormat one_decimal{"##0.0", 10};
+constexpr FieldFormat grad_format{"#0.000", 10};
+constexpr FieldFormat diffus_format{"#0.00000", 10};
+constexpr FieldFormat month_format{"##0", 10};
+constexpr FieldFormat datum_format{"0.0", 10};
+constexpr FieldFormat plain_format{"", 10};
+constexpr FieldFormat view_value_format{"0.0", 10};  // the scales and the camera
+constexpr FieldFormat far_format{"0", 10};
+constexpr FieldFormat graph_colour_format{"", 12};
+constexpr FieldFormat range_format{"######0", 10};
 
 // Reads a section of `blocks` comment blocks, each followed by one data line,
 // and hands data line c (1..blocks) to `store`. Comment lines go to the
@@ -78,19 +96,19 @@ bool Write_V6_Calc_Para(V6Writing& w) {
     copy_block(w);
     write_data_line(w, field);
   };
-  value(fixed_field(net.Flow_Tolerance, "##0.00#####", 10));
-  value(fixed_field(net.Accel_Coeff, "##0.00", 10));
-  value(fixed_field(net.Intake_Temp, "##0.00", 10));
-  value(fixed_field(net.Temp_Diff, "##0.00", 10));
-  value(fixed_field(net.Intake_Hum, "##0.0", 10));
-  value(fixed_field(net.Rock_Temp_Datum, "##0.00", 10));
-  value(fixed_field(net.Rock_Temp_Grad, "#0.000", 10));
-  value(fixed_field(net.Rock_Conduct, "##0.00", 10));
-  value(fixed_field(net.Rock_Diffus, "#0.00000", 10));
-  value(fixed_field(net.Intake_WBT, "##0.0", 10));
-  value(fixed_field(net.Month_Index, "##0", 10));
-  value(fixed_field(net.Init_Press_Coeff, "##0.00", 10));
-  value(fixed_field(net.Datum_Elev, "0.0", 10));
+  value(fixed_field(net.Flow_Tolerance, tolerance_format));
+  value(fixed_field(net.Accel_Coeff, two_decimals));
+  value(fixed_field(net.Intake_Temp, two_decimals));
+  value(fixed_field(net.Temp_Diff, two_decimals));
+  value(fixed_field(net.Intake_Hum, one_decimal));
+  value(fixed_field(net.Rock_Temp_Datum, two_decimals));
+  value(fixed_field(net.Rock_Temp_Grad, grad_format));
+  value(fixed_field(net.Rock_Conduct, two_decimals));
+  value(fixed_field(net.Rock_Diffus, diffus_format));
+  value(fixed_field(net.Intake_WBT, one_decimal));
+  value(fixed_field(net.Month_Index, month_format));
+  value(fixed_field(net.Init_Press_Coeff, two_decimals));
+  value(fixed_field(net.Datum_Elev, datum_format));
   copy_block(w);
   write_text_line(w, wet_method_text(net));
   write_closing_line(w);
@@ -102,48 +120,48 @@ bool Read_V6_Calc_Para(V6Reading& r) {
   read_block_lines(r, 14, [&](int block, const DataLine& line) {
     switch (block) {
       case 1:
-        net.Flow_Tolerance = whole_line_float(line);
+        net.Flow_Tolerance = whole_line_float(line, tolerance_format);
         break;
       case 2:
-        net.Accel_Coeff = whole_line_float(line);
+        net.Accel_Coeff = whole_line_float(line, two_decimals);
         break;
       case 3:
-        net.Intake_Temp = whole_line_float(line);
+        net.Intake_Temp = whole_line_float(line, two_decimals);
         break;
       case 4:
-        net.Temp_Diff = whole_line_float(line);
+        net.Temp_Diff = whole_line_float(line, two_decimals);
         break;
       case 5:
-        net.Intake_Hum = whole_line_float(line);
+        net.Intake_Hum = whole_line_float(line, one_decimal);
         break;
       case 6:
-        net.Rock_Temp_Datum = whole_line_float(line);
+        net.Rock_Temp_Datum = whole_line_float(line, two_decimals);
         break;
       case 7:
-        net.Rock_Temp_Grad = whole_line_float(line);
+        net.Rock_Temp_Grad = whole_line_float(line, grad_format);
         break;
       case 8:
-        net.Rock_Conduct = whole_line_float(line);
+        net.Rock_Conduct = whole_line_float(line, two_decimals);
         break;
       case 9:
-        net.Rock_Diffus = whole_line_float(line);
+        net.Rock_Diffus = whole_line_float(line, diffus_format);
         break;
       case 10:
-        net.Intake_WBT = whole_line_float(line);
+        net.Intake_WBT = whole_line_float(line, one_decimal);
         break;
       case 11: {
         // The month names a season: the keyword of section 19 and the
         // seasonal calculation look its name up.
-        const std::int16_t month = whole_line_int16(line);
+        const std::int16_t month = whole_line_int16(line, month_format);
         check_field_range(line, 1, end_column(line, 1), month, 0, last_month);
         net.Month_Index = month;
         break;
       }
       case 12:
-        net.Init_Press_Coeff = whole_line_float(line);
+        net.Init_Press_Coeff = whole_line_float(line, two_decimals);
         break;
       case 13:
-        net.Datum_Elev = whole_line_int16(line);
+        net.Datum_Elev = whole_line_int16(line, datum_format);
         break;
       default:
         net.Wet_Method_Tag = trim_blanks(line.text);
@@ -183,34 +201,34 @@ bool Write_V6_Graphic_Para(V6Writing& w) {
   net.GL_Back_Color = net.GL_View.BackColor;
 
   copy_block(w);
-  write_data_line(w, fixed_field(net.Trans_EW_Range, "", 10) + fixed_field(net.Trans_NS_Range, "", 10) +
-                         fixed_field(net.Trans_Elev_Range, "", 10));
+  write_data_line(w, fixed_field(net.Trans_EW_Range, plain_format) + fixed_field(net.Trans_NS_Range, plain_format) +
+                         fixed_field(net.Trans_Elev_Range, plain_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Rot_EW_Range, "", 10) + fixed_field(net.Rot_SN_Range, "", 10) +
-                         fixed_field(net.Rot_Ver_Range, "", 10));
+  write_data_line(w, fixed_field(net.Rot_EW_Range, plain_format) + fixed_field(net.Rot_SN_Range, plain_format) +
+                         fixed_field(net.Rot_Ver_Range, plain_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Times_EW, "0.0", 10) + fixed_field(net.Times_NS, "0.0", 10) +
-                         fixed_field(net.Times_Elev, "0.0", 10));
+  write_data_line(w, fixed_field(net.Times_EW, view_value_format) + fixed_field(net.Times_NS, view_value_format) +
+                         fixed_field(net.Times_Elev, view_value_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Zoom_Range, "", 10));
+  write_data_line(w, fixed_field(net.Zoom_Range, plain_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Far_Length, "0", 10));
+  write_data_line(w, fixed_field(net.Far_Length, far_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Airway_Dia_Times, "", 10));
+  write_data_line(w, fixed_field(net.Airway_Dia_Times, plain_format));
   copy_block(w);
   std::string colours;
-  for (Index c = 1; c <= capacity::colours; ++c) colours += fixed_field(net.Graph_Color(c), "", 12);
+  for (Index c = 1; c <= capacity::colours; ++c) colours += fixed_field(net.Graph_Color(c), graph_colour_format);
   write_data_line(w, colours);
   copy_block(w);
-  write_data_line(w, fixed_field(net.Camera_TX, "0.0", 10) + fixed_field(net.Camera_TY, "0.0", 10) +
-                         fixed_field(net.Camera_TZ, "0.0", 10));
+  write_data_line(w, fixed_field(net.Camera_TX, view_value_format) + fixed_field(net.Camera_TY, view_value_format) +
+                         fixed_field(net.Camera_TZ, view_value_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Camera_RX, "0.0", 10) + fixed_field(net.Camera_RY, "0.0", 10) +
-                         fixed_field(net.Camera_RZ, "0.0", 10));
+  write_data_line(w, fixed_field(net.Camera_RX, view_value_format) + fixed_field(net.Camera_RY, view_value_format) +
+                         fixed_field(net.Camera_RZ, view_value_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.Camera_Zoom, "0.0", 10));
+  write_data_line(w, fixed_field(net.Camera_Zoom, view_value_format));
   copy_block(w);
-  write_data_line(w, fixed_field(net.GL_Material_Color, "", 10) + fixed_field(net.GL_Back_Color, "", 10));
+  write_data_line(w, fixed_field(net.GL_Material_Color, plain_format) + fixed_field(net.GL_Back_Color, plain_format));
   write_closing_line(w);
   return true;
 }
@@ -220,49 +238,49 @@ bool Read_V6_Graphic_Para(V6Reading& r) {
   read_block_lines(r, 11, [&](int block, const DataLine& line) {
     switch (block) {
       case 1:
-        net.Trans_EW_Range = int32_field(line, 1, 10);
-        net.Trans_NS_Range = int32_field(line, 11, 20);
-        net.Trans_Elev_Range = int32_field(line, 21, end_column(line, 21));
+        net.Trans_EW_Range = int32_field(line, 1, 10, plain_format);
+        net.Trans_NS_Range = int32_field(line, 11, 20, plain_format);
+        net.Trans_Elev_Range = int32_field(line, 21, end_column(line, 21), plain_format);
         break;
       case 2:
-        net.Rot_EW_Range = int16_field(line, 1, 10);
-        net.Rot_SN_Range = int16_field(line, 11, 20);
-        net.Rot_Ver_Range = int16_field(line, 21, end_column(line, 21));
+        net.Rot_EW_Range = int16_field(line, 1, 10, plain_format);
+        net.Rot_SN_Range = int16_field(line, 11, 20, plain_format);
+        net.Rot_Ver_Range = int16_field(line, 21, end_column(line, 21), plain_format);
         break;
       case 3:
-        net.Times_EW = float_field(line, 1, 10);
-        net.Times_NS = float_field(line, 11, 20);
-        net.Times_Elev = float_field(line, 21, 30);
+        net.Times_EW = float_field(line, 1, 10, view_value_format);
+        net.Times_NS = float_field(line, 11, 20, view_value_format);
+        net.Times_Elev = float_field(line, 21, 30, view_value_format);
         break;
       case 4:
-        net.Zoom_Range = whole_line_int16(line);
+        net.Zoom_Range = whole_line_int16(line, plain_format);
         break;
       case 5:
-        net.Far_Length = double_field(line, 1, end_column(line, 1));
+        net.Far_Length = double_field(line, 1, end_column(line, 1), far_format);
         break;
       case 6:
-        net.Airway_Dia_Times = whole_line_int16(line);
+        net.Airway_Dia_Times = whole_line_int16(line, plain_format);
         break;
       case 7:
         for (int c = 1; c <= static_cast<int>(capacity::colours); ++c)
-          net.Graph_Color(c) = int32_field(line, 12 * (c - 1) + 1, 12 * c);
+          net.Graph_Color(c) = int32_field(line, 12 * (c - 1) + 1, 12 * c, graph_colour_format);
         break;
       case 8:
-        net.Camera_TX = float_field(line, 1, 10);
-        net.Camera_TY = float_field(line, 11, 20);
-        net.Camera_TZ = float_field(line, 21, end_column(line, 21));
+        net.Camera_TX = float_field(line, 1, 10, view_value_format);
+        net.Camera_TY = float_field(line, 11, 20, view_value_format);
+        net.Camera_TZ = float_field(line, 21, end_column(line, 21), view_value_format);
         break;
       case 9:
-        net.Camera_RX = float_field(line, 1, 10);
-        net.Camera_RY = float_field(line, 11, 20);
-        net.Camera_RZ = float_field(line, 21, end_column(line, 21));
+        net.Camera_RX = float_field(line, 1, 10, view_value_format);
+        net.Camera_RY = float_field(line, 11, 20, view_value_format);
+        net.Camera_RZ = float_field(line, 21, end_column(line, 21), view_value_format);
         break;
       case 10:
-        net.Camera_Zoom = whole_line_float(line);
+        net.Camera_Zoom = whole_line_float(line, view_value_format);
         break;
       default:
-        net.GL_Material_Color = int32_field(line, 1, 10);
-        net.GL_Back_Color = int32_field(line, 11, end_column(line, 11));
+        net.GL_Material_Color = int32_field(line, 1, 10, plain_format);
+        net.GL_Back_Color = int32_field(line, 11, end_column(line, 11), plain_format);
         break;
     }
   });
@@ -286,10 +304,10 @@ bool Write_V6_Data_Option(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   std::string ranges;
-  for (Index i = 0; i <= 3; ++i) ranges += fixed_field(net.Res_Range(i), "######0", 10);
+  for (Index i = 0; i <= 3; ++i) ranges += fixed_field(net.Res_Range(i), range_format);
   write_data_line(w, ranges);
   copy_block(w);
-  write_data_line(w, fixed_field(net.Opt_Move_Sel, "", 10));
+  write_data_line(w, fixed_field(net.Opt_Move_Sel, plain_format));
   write_closing_line(w);
   return true;
 }
@@ -305,12 +323,12 @@ bool Read_V6_Data_Option(V6Reading& r) {
   r.comments.start_block();
   DataLine line = next_line();
   if (is_closing_line(line.text)) return true;
-  for (int i = 0; i <= 3; ++i) net.Res_Range(i) = float_field(line, 10 * i + 1, 10 * i + 10);
+  for (int i = 0; i <= 3; ++i) net.Res_Range(i) = float_field(line, 10 * i + 1, 10 * i + 10, range_format);
 
   r.comments.start_block();
   line = next_line();
   if (is_closing_line(line.text)) return true;
-  net.Opt_Move_Sel = whole_line_int16(line);
+  net.Opt_Move_Sel = whole_line_int16(line, plain_format);
 
   read_closing_line(r, 17);
   return true;

@@ -11,6 +11,12 @@ namespace {
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
 constexpr std::int16_t is_true = -1;
 
+// How the results are written (the layouts below).
+constexpr FieldFormat press_format{"####0.0000000000", 17};
+constexpr FieldFormat node_value_format{"##0.00000", 10};  // temperature, humidity
+constexpr FieldFormat tleng_format{"######0.0", 10};
+constexpr FieldFormat airway_value_format{"####0.00000", 12};  // flow, temperature, humidity
+
 }  // namespace
 
 // ---- Section 18: nodal results ---------------------------------------------------------
@@ -32,11 +38,10 @@ bool Write_V6_Node_Results(V6Writing& w) {
   copy_block(w);
   if (net.Result_Exist != 0) {
     for (Index n = 1; n <= net.NNode; ++n)
-      write_data_line(w, fixed_field(static_cast<std::int16_t>(n), "##0", 6) +
-                             fixed_field(net.Node_Press(n), "####0.0000000000", 17) +
-                             fixed_field(net.Node_Temp(n), "##0.00000", 10) +
-                             fixed_field(net.Node_Hum(n), "##0.00000", 10) +
-                             fixed_field(net.Node_TLeng(n), "######0.0", 10));
+      write_data_line(
+          w, fixed_field(static_cast<std::int16_t>(n), "##0", 6) + fixed_field(net.Node_Press(n), press_format) +
+                 fixed_field(net.Node_Temp(n), node_value_format) + fixed_field(net.Node_Hum(n), node_value_format) +
+                 fixed_field(net.Node_TLeng(n), tleng_format));
   }
   write_closing_line(w);
   return true;
@@ -49,10 +54,10 @@ bool Read_V6_Node_Results(V6Reading& r) {
   bool any = false;
   read_section_lines(r, SectionComments::BeforeData, [&](const DataLine& line) {
     const std::int16_t n = ranged_field(line, 1, 6, 0, nodes);
-    net.Node_Press(n) = double_field(line, 7, 23);
-    net.Node_Temp(n) = float_field(line, 24, 33);
-    net.Node_Hum(n) = float_field(line, 34, 43);
-    net.Node_TLeng(n) = float_field(line, 44, end_column(line, 44));
+    net.Node_Press(n) = double_field(line, 7, 23, press_format);
+    net.Node_Temp(n) = float_field(line, 24, 33, node_value_format);
+    net.Node_Hum(n) = float_field(line, 34, 43, node_value_format);
+    net.Node_TLeng(n) = float_field(line, 44, end_column(line, 44), tleng_format);
     has_line(n) = true;
     any = true;
   });
@@ -95,9 +100,9 @@ bool Write_V6_Airway_Results(V6Writing& w) {
       for (Index k = 1; k <= net.Node_NJunc(n); ++k)
         write_data_line(w, fixed_field(static_cast<std::int16_t>(n), "##0", 3) +
                                fixed_field(net.Junc_Node(n, k), "##0", 5) +
-                               fixed_field(net.Airway_Flow(n, k), "####0.00000", 12) +
-                               fixed_field(net.Airway_Temp(n, k), "####0.00000", 12) +
-                               fixed_field(net.Airway_Hum(n, k), "####0.00000", 12));
+                               fixed_field(net.Airway_Flow(n, k), airway_value_format) +
+                               fixed_field(net.Airway_Temp(n, k), airway_value_format) +
+                               fixed_field(net.Airway_Hum(n, k), airway_value_format));
   }
   write_closing_line(w);
   return true;
@@ -119,9 +124,9 @@ bool Read_V6_Airway_Results(V6Reading& r) {
     const std::int16_t m = int16_field(line, 4, 8);
     const Index k = unfilled_slot_towards(net, n, m, filled);
     if (k == 0) return;
-    net.Airway_Flow(n, k) = float_field(line, 9, 20);
-    net.Airway_Temp(n, k) = float_field(line, 21, 32);
-    net.Airway_Hum(n, k) = float_field(line, 33, 44);
+    net.Airway_Flow(n, k) = float_field(line, 9, 20, airway_value_format);
+    net.Airway_Temp(n, k) = float_field(line, 21, 32, airway_value_format);
+    net.Airway_Hum(n, k) = float_field(line, 33, 44, airway_value_format);
     filled(n, k) = true;
   });
   if (any) net.Result_Exist = is_true;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::int16_t max_row = static_cast<std::int16_t>(capacity::thermal_rows);
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
+constexpr FieldFormat conduct_format{"###0.0", 8};
+constexpr FieldFormat rock_value_format{"###0.0", 10};  // density, specific heat, rock temperature
 
 }  // namespace
 
@@ -29,11 +31,12 @@ bool Write_V6_Thermal(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   for (Index t = 1; t <= net.NThermal; ++t)
-    write_data_line(
-        w, fixed_field(static_cast<std::int16_t>(t), "####0", 5) + fixed_field(net.Thermal_Node1(t), "##0", 4) +
-               fixed_field(net.Thermal_Node2(t), "##0", 5) + fixed_field(net.Thermal_Conduct(t), "###0.0", 8) +
-               fixed_field(net.Thermal_Density(t), "###0.0", 10) + fixed_field(net.Thermal_Spec_Heat(t), "###0.0", 10) +
-               fixed_field(net.Thermal_Rock_Temp(t), "###0.0", 10) + " " + net.Thermal_Comm(t));
+    write_data_line(w, fixed_field(static_cast<std::int16_t>(t), "####0", 5) +
+                           fixed_field(net.Thermal_Node1(t), "##0", 4) + fixed_field(net.Thermal_Node2(t), "##0", 5) +
+                           fixed_field(net.Thermal_Conduct(t), conduct_format) +
+                           fixed_field(net.Thermal_Density(t), rock_value_format) +
+                           fixed_field(net.Thermal_Spec_Heat(t), rock_value_format) +
+                           fixed_field(net.Thermal_Rock_Temp(t), rock_value_format) + " " + net.Thermal_Comm(t));
   write_closing_line(w);
   return true;
 }
@@ -45,10 +48,10 @@ bool Read_V6_Thermal(V6Reading& r) {
     const std::int16_t t = ranged_field(line, 1, 5, 0, max_row);
     net.Thermal_Node1(t) = ranged_field(line, 6, 9, 0, max_node);
     net.Thermal_Node2(t) = ranged_field(line, 10, 14, 0, max_node);
-    net.Thermal_Conduct(t) = float_field(line, 15, 22);
-    net.Thermal_Density(t) = float_field(line, 23, 32);
-    net.Thermal_Spec_Heat(t) = float_field(line, 33, 42);
-    net.Thermal_Rock_Temp(t) = float_field(line, 43, 52);
+    net.Thermal_Conduct(t) = float_field(line, 15, 22, conduct_format);
+    net.Thermal_Density(t) = float_field(line, 23, 32, rock_value_format);
+    net.Thermal_Spec_Heat(t) = float_field(line, 33, 42, rock_value_format);
+    net.Thermal_Rock_Temp(t) = float_field(line, 43, 52, rock_value_format);
     net.Thermal_Comm(t) = text_field(line, 54);
     if (t > highest) highest = t;
   });

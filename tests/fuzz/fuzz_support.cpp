@@ -1,15 +1,18 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "model/clear_data.h"
 #include "model/init_data.h"
 #include "platform/core/services.h"
+#include "tests/support/accepted_network.h"
 
 namespace zorvak::fuzz {
 namespace {
@@ -110,6 +113,15 @@ FuzzGround::~FuzzGround() {
 Network& FuzzGround::cleared_network() {
   *net_ = *cleared_;
   return *net_;
+}
+
+void FuzzGround::check_accepted(const Network& net) {
+  const std::vector<std::string> faults = testing::accepted_network_faults(net, *cleared_, folder_);
+  if (faults.empty()) return;
+  std::fprintf(stderr, "==FINDING== a network a reader accepted is not sound\n");
+  for (const std::string& line : faults) std::fprintf(stderr, "  %s\n", line.c_str());
+  std::fflush(stderr);
+  std::abort();
 }
 
 }  // namespace zorvak::fuzz

@@ -34,6 +34,12 @@ class FuzzGround {
   // File > Import read into: the start-up defaults, then cleared.
   Network& cleared_network();
 
+  // Aborts the run, a finding, with what is wrong with a network a reader
+  // accepted (tests/support/accepted_network.h): it breaks the invariants,
+  // holds a value that is not finite, does not save, or does not read back
+  // to the same network.
+  void check_accepted(const Network& net);
+
  private:
   struct Services;
   std::string folder_;

@@ -4,8 +4,10 @@
 // The first line of an input names a file of a set by its extension (".zvk"
 // for the index, ".ntw", ".nod" ...); the rest of the input becomes that file
 // of the rich fixture set, which is then imported into a network in the state
-// File > Import reads into, and exported again when the import succeeded, so
-// the writers meet whatever values the readers let through. Every line of the
+// File > Import reads into. An import that succeeds must give a sound network
+// that saves as a version 6 file and reads back to the same network
+// (FuzzGround::check_accepted), and is exported again, so the writers of the
+// set meet whatever values the readers let through. Every line of the
 // input is also read field by field (FreeFormLine) in an order its first byte
 // chooses.
 //
@@ -23,6 +25,7 @@
 
 #include "model/ver5/export.h"
 #include "model/ver5/import.h"
+#include "model/ver6/ver6_file.h"
 #include "platform/core/error.h"
 #include "platform/core/text_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -36,6 +39,7 @@ namespace fs = std::filesystem;
 // exports, set up once for the run.
 struct Ground {
   Ground() {
+    fs::copy_file(ZORVAK_DEFAULT_TEMPLATE, fs::path(fuzz.folder()) / default_comment_template);
     fs::create_directory(fs::path(fuzz.folder()) / "saved");
     for (const auto& entry : fs::directory_iterator(ZORVAK_VER5_SET)) {
       const std::string name = entry.path().filename().string();
@@ -110,7 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = folder + "rich" + extension;
   fuzz::write_file(file, content);
   Network& net = ground.fuzz.cleared_network();
-  if (Read_Data_Files(net, folder + "rich.zvk", folder)) Save_Data_Files(net, folder + "saved/", "saved");
+  if (Read_Data_Files(net, folder + "rich.zvk", folder)) {
+    ground.fuzz.check_accepted(net);
+    Save_Data_Files(net, folder + "saved/", "saved");
+  }
   fuzz::write_file(file, original->second);
   return 0;
 }

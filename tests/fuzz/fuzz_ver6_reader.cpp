@@ -2,11 +2,12 @@
 //
 // Each input becomes a data file in a temporary program folder that holds the
 // shipped comment template, and is read into a network in the state File >
-// Open reads into. A read that succeeds is saved again, so the writers meet
-// whatever values a reader lets through. Every failure must end as the
-// reader's or writer's own failure (a message box, which the answering box of
-// fuzz_support.h answers); a crash, an uncaught exception, a hang or anything
-// the address and undefined-behaviour sanitizers see is a finding.
+// Open reads into. A read that succeeds must give a sound network that saves
+// and reads back to the same network (FuzzGround::check_accepted). Every
+// failure must end as the reader's own failure (a message box, which the
+// answering box of fuzz_support.h answers); a crash, an uncaught exception, a
+// hang, a breach that check_accepted finds or anything the address and
+// undefined-behaviour sanitizers see is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input = ground.fuzz.folder() + "input.azv";
   fuzz::write_file(input, std::string(reinterpret_cast<const char*>(data), size));
   Network& net = ground.fuzz.cleared_network();
-  if (Read_Ver6_Data_File(net, input)) Save_Ver6_Data_File(net, ground.fuzz.folder() + "saved.azv");
+  if (Read_Ver6_Data_File(net, input)) ground.fuzz.check_accepted(net);
   return 0;
 }

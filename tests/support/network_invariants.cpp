@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include "model/network/lookup_tables.h"
@@ -81,46 +82,80 @@ class Checker {
     }
   }
 
-  // Invariant 2 for slot (n, k).
+  // Invariant 2 for the airways between n and its neighbour through slot k,
+  // checked once for each pair, at its lower end and its first slot there.
   void check_twin(Index n, Index k) {
     Index m = net_.Junc_Node(n, k);
     if (!is_node(m) || m == n || !slots_ok(m)) return;  // reported by check_slots
-    Index j = 0;
-    for (Index s = 1; s <= net_.Node_NJunc(m) && j == 0; ++s)
-      if (net_.Junc_Node(m, s) == n) j = s;
-    if (j == 0) {
+    std::vector<Index> here = slots_towards(n, m);
+    std::vector<Index> there = slots_towards(m, n);
+    if (there.empty()) {
       report() << "airway " << n << "-" << m << " is not held under node " << m;
       return;
     }
-    if (n > m) return;  // each pair compared once, from its lower end
-    auto differs = [&](const char* name, const auto& table) {
-      if (!(table(n, k) == table(m, j)))
-        report() << "airway " << n << "-" << m << ": " << name << " differs between slots (" << n << ", " << k
-                 << ") and (" << m << ", " << j << ")";
-    };
-    differs("Airway_Resist", net_.Airway_Resist);
-    differs("Airway_Length", net_.Airway_Length);
-    differs("Airway_Area", net_.Airway_Area);
-    differs("Airway_Peri", net_.Airway_Peri);
-    differs("Airway_Time", net_.Airway_Time);
-    differs("Airway_Heat", net_.Airway_Heat);
-    differs("Airway_Wet", net_.Airway_Wet);
-    differs("Airway_Kind", net_.Airway_Kind);
-    differs("Airway_Wind", net_.Airway_Wind);
-    differs("Airway_Fric", net_.Airway_Fric);
-    differs("Airway_Shape", net_.Airway_Shape);
-    differs("Airway_Height", net_.Airway_Height);
-    differs("Airway_Stop", net_.Airway_Stop);
-    differs("Airway_Comm", net_.Airway_Comm);
-    for (Index p = 1; p <= capacity::pictures; ++p) {
-      if (net_.Airway_Picture(n, k, p) != net_.Airway_Picture(m, j, p))
-        report() << "airway " << n << "-" << m << ": Airway_Picture " << p << " differs";
+    if (n > m || here.front() != k) return;
+    if (here.size() != there.size()) {
+      report() << "airway " << n << "-" << m << " is held " << here.size() << " times under node " << n << " but "
+               << there.size() << " times under node " << m;
+      return;
     }
-    std::int16_t t = net_.Airway_Type(n, k);
-    std::int16_t twin = net_.Airway_Type(m, j);
-    bool assist = t == element_kind::AssistFan || t == -element_kind::AssistFan;
-    if (assist ? twin != -t : twin != t)
-      report() << "airway " << n << "-" << m << ": Airway_Type " << t << " and " << twin << " at its ends";
+    // Airways side by side may stand in another order at their two ends:
+    // each slot at n is paired with a slot at m of the same data, each taken
+    // once.
+    std::vector<bool> taken(there.size(), false);
+    for (Index sn : here) {
+      std::string first_difference;
+      bool found = false;
+      for (std::size_t i = 0; i < there.size() && !found; ++i) {
+        if (taken[i]) continue;
+        std::string d = difference(n, sn, m, there[i]);
+        if (d.empty())
+          taken[i] = found = true;
+        else if (first_difference.empty())
+          first_difference = d;
+      }
+      if (!found)
+        report() << "airway " << n << "-" << m << ": " << first_difference << " (slot " << sn << " of node " << n
+                 << ")";
+    }
+  }
+
+  std::vector<Index> slots_towards(Index n, Index m) const {
+    std::vector<Index> slots;
+    for (Index s = 1; s <= net_.Node_NJunc(n); ++s)
+      if (net_.Junc_Node(n, s) == m) slots.push_back(s);
+    return slots;
+  }
+
+  // How slot (n, k) and slot (m, j) differ, by the first datum that does
+  // ("Airway_Resist differs"); empty when they hold the same airway.
+  std::string difference(Index n, Index k, Index m, Index j) const {
+    std::string what;
+    auto same = [&](const char* name, const auto& table) {
+      if (what.empty() && !(table(n, k) == table(m, j))) what = std::string(name) + " differs";
+    };
+    same("Airway_Resist", net_.Airway_Resist);
+    same("Airway_Length", net_.Airway_Length);
+    same("Airway_Area", net_.Airway_Area);
+    same("Airway_Peri", net_.Airway_Peri);
+    same("Airway_Time", net_.Airway_Time);
+    same("Airway_Heat", net_.Airway_Heat);
+    same("Airway_Wet", net_.Airway_Wet);
+    same("Airway_Kind", net_.Airway_Kind);
+    same("Airway_Wind", net_.Airway_Wind);
+    same("Airway_Fric", net_.Airway_Fric);
+    same("Airway_Shape", net_.Airway_Shape);
+    same("Airway_Height", net_.Airway_Height);
+    same("Airway_Stop", net_.Airway_Stop);
+    same("Airway_Comm", net_.Airway_Comm);
+    if (what.empty()) {
+      std::int16_t t = net_.Airway_Type(n, k);
+      std::int16_t twin = net_.Airway_Type(m, j);
+      bool assist = t == element_kind::AssistFan || t == -element_kind::AssistFan;
+      if (assist ? twin != -t : twin != t)
+        what = "Airway_Type " + std::to_string(t) + " and " + std::to_string(twin) + " at its ends";
+    }
+    return what;
   }
 
   // Invariant 3.
@@ -152,27 +187,41 @@ class Checker {
         if (!is_node(m) || m < n) continue;
         auto it = listed.find({n, m});
         int times = it == listed.end() ? 0 : it->second;
-        if (times != 1) report() << "airway " << n << "-" << m << " is listed " << times << " times";
+        int airways = static_cast<int>(slots_towards(n, m).size());
+        if (times != airways && k == slots_towards(n, m).front())
+          report() << "airway " << n << "-" << m << " is listed " << times << " times, not " << airways;
       }
     }
     if (rows > capacity::airway_rows) report() << rows << " airway rows, more than " << capacity::airway_rows;
   }
 
   // Invariant 4.
+  // The main fan that sucks at `node` last in fan order, 0 for none: the
+  // node has its kind.
+  Index last_fan_at(Index node) const {
+    Index last = 0;
+    for (Index f = 1; f <= net_.NMain_Fan; ++f)
+      if (net_.MFan_Suction(f) == node) last = f;
+    return last;
+  }
+
   void check_node_kinds() {
     for (Index i = 1; i <= net_.NIntake; ++i) {
       Index node = net_.Intake_Node(i);
+      if (node == 0) continue;  // an intake not placed yet
       if (!is_node(node))
         report() << "intake " << i << " at node " << node;
-      else if (net_.Node_Kind(node) != node_kind::Intake)
+      else if (last_fan_at(node) == 0 && net_.Node_Kind(node) != node_kind::Intake)
         report() << "intake node " << node << " has Node_Kind " << net_.Node_Kind(node);
     }
     for (Index f = 1; f <= net_.NMain_Fan; ++f) {
       Index suction = net_.MFan_Suction(f);
+      if (suction == 0) continue;  // a fan not placed yet, as the clearing and the file defaults leave it
       if (!is_node(suction)) {
         report() << "main fan " << f << " sucks at node " << suction;
         continue;
       }
+      if (last_fan_at(suction) != f) continue;
       std::int16_t expected = suction == net_.MFan_Discharge(f) ? node_kind::SurfaceFan : node_kind::FanSuction;
       if (net_.Node_Kind(suction) != expected)
         report() << "main fan " << f << ": node " << suction << " has Node_Kind " << net_.Node_Kind(suction) << ", not "

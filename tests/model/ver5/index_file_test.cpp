@@ -180,23 +180,21 @@ TEST_F(IndexFile, ExportToANameWithSeveralDotsWritesTheSetUnderItsFirstPart) {
 
 // ---- Finding the component files ------------------------------------------------------
 
-TEST_F(IndexFile, AnIndexWithOnlyItsNameAndVersionReadsNothing) {
+// Such an index once imported as a success: the old mine's name stood over
+// emptied tables.
+TEST_F(IndexFile, AnIndexWithOnlyItsNameAndVersionFailsAndReadsNothing) {
   put("mine.zvk", "mine\r\nVer5\r\n");
   put("mine", "    9     9     9     9\r\n");  // a file of the bare project name is no component
   auto net = cleared_network();
-  auto cleared = net->clone();
+  services.boxes.expect_text_containing("Sorry, failed Import Ver.4 and 5 Data command.");
   std::vector<std::string> failures;
-  EXPECT_TRUE(Read_Data_Files(*net, dir.file("mine.zvk"), dir.folder(), &failures));
-  EXPECT_EQ(net->Data_Version, 5);
-  EXPECT_EQ(net->NNode, cleared->NNode);
-  EXPECT_TRUE(net->Node_Elev == cleared->Node_Elev && net->Junc_Node == cleared->Junc_Node);
-  EXPECT_TRUE(net->Res_Range == cleared->Res_Range && net->Intake_Node == cleared->Intake_Node);
-  // The main-fan readers run on the count the clearing left (1) and set the
-  // defaults of that fan before they find no file to read.
-  EXPECT_EQ(net->MFan_Std_Rev(1), 500.0f);
-  EXPECT_EQ(net->MFan_Limit_Flow(1), 9000.0f);
-  EXPECT_EQ(net->MFan_Coef(1, 0), 100.0f);
-  EXPECT_EQ(net->MFan_NPoint(1), 5);
+  EXPECT_FALSE(Read_Data_Files(*net, dir.file("mine.zvk"), dir.folder(), &failures));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("the index names no component file of the set that can be read"), std::string::npos)
+      << failures[0];
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  // The node file "mine" was not taken for a component.
+  EXPECT_EQ(net->Node_Elev(9), 0);
 }
 
 TEST_F(IndexFile, ARenamedIndexStillFindsItsComponents) {

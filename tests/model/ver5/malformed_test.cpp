@@ -280,14 +280,15 @@ TEST_F(FailedExport, AValueTheFormatCannotCarryFailsItsStepInsteadOfCorruptingTh
 
 TEST_F(FailedExport, AValueFillingItsWholeColumnStaysApartFromTheOneBeforeIt) {
   // Once run into the field before it: a heat of a million read back as part
-  // of the time before it.
+  // of the time before it. (A heat that fills its 9 columns no longer imports:
+  // a version 6 file gives it 8; a length fills 8 columns in both.)
   auto net = testing::holdable_rich_network();
-  net->Airway_Heat(3, 2) = net->Airway_Heat(4, 1) = 1234567.0f;
+  net->Airway_Length(3, 2) = net->Airway_Length(4, 1) = 123456.0f;
   net->Airway_Resist(3, 3) = net->Airway_Resist(4, 2) = 10000000.0f;
   export_ok(*net, "wide");
   auto read = import_ok("wide.zvk");
-  EXPECT_EQ(read->Airway_Heat(3, 2), 1234567.0f);
-  EXPECT_EQ(read->Airway_Time(3, 2), 1.0f);
+  EXPECT_EQ(read->Airway_Length(3, 2), 123456.0f);
+  EXPECT_EQ(read->Airway_Peri(3, 2), net->Airway_Peri(3, 2));
   EXPECT_EQ(read->Airway_Resist(3, 3), 10000000.0f);
   EXPECT_EQ(read->Junc_Node(3, 3), 4);
 }
