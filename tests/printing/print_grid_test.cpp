@@ -123,25 +123,22 @@ TEST_F(GridPrint, FontSizeTwentyDoublesTheColumnsAndRows) {
   EXPECT_NEAR(pdf.word("r1c1").y_min, pdf.y_points(800 + 2 * 300), 3.0);
 }
 
+// A heading of two lines: both start at the x of the whole heading, which a
+// right-aligned heading takes from its widest line.
 TEST_F(GridPrint, AHeadingOfTwoLinesStartsBothAtTheSameX) {
-  shape(2, 2);
+  shape(2, 3);
   grid.Set_FixedAlignment(1, 0);
   grid.Set_TextMatrix(0, 1, "Upper\rLower");
+  grid.Set_FixedAlignment(2, 1);
+  grid.Set_TextMatrix(0, 2, "Resistance\r(murgue)");
   Print_Grid(pdf.pages(), grid, "Lines", kHeader);
   const WordBox upper = pdf.word("Upper"), lower = pdf.word("Lower");
   EXPECT_NEAR(upper.x_min, pdf.x_points(550 + 1500 + 30), 0.5);
   EXPECT_NEAR(lower.x_min, upper.x_min, 0.5);
   EXPECT_GT(lower.y_min, upper.y_max - 1.0);
-}
-
-TEST_F(GridPrint, AHeadingOfTwoLinesIsAlignedByItsWidestLine) {
-  shape(2, 2);
-  grid.Set_FixedAlignment(1, 1);
-  grid.Set_TextMatrix(0, 1, "Resistance\r(murgue)");
-  Print_Grid(pdf.pages(), grid, "Lines", kHeader);
   const WordBox wide = pdf.word("Resistance"), narrow = pdf.word("(murgue)");
-  EXPECT_NEAR(wide.x_max, pdf.x_points(550 + 2 * 1500 - 30), 0.5);
-  EXPECT_NEAR(narrow.x_min, wide.x_min, 0.5) << "both lines start at the same x";
+  EXPECT_NEAR(wide.x_max, pdf.x_points(550 + 3 * 1500 - 30), 0.5);
+  EXPECT_NEAR(narrow.x_min, wide.x_min, 0.5);
 }
 
 TEST_F(GridPrint, TwentyOneColumnsFailNamingTheTitle) {
