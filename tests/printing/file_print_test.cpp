@@ -58,6 +58,7 @@ struct PageCase {
   const char* printed;  // a text on the first page
   const char* name;
 };
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class FilePrintPages : public FilePrint, public ::testing::WithParamInterface<PageCase> {};
 

@@ -47,6 +47,7 @@ struct SetUpCase {
   const char* name;
   SetUp set_up;
 };
+void PrintTo(const SetUpCase& c, std::ostream* os) { *os << c.name; }
 
 class EitherSetUp : public PrinterSetup, public ::testing::WithParamInterface<SetUpCase> {};
 
@@ -113,6 +114,16 @@ TEST_F(PrinterSetup, SetPrinterA4LeavesA4InPortraitWhateverPaperWasChosen) {
   EXPECT_TRUE(Set_Printer_A4(dialog, dialog.pages()));
   EXPECT_EQ(proposed, QPageLayout::Portrait) << "the box proposes portrait";
   EXPECT_EQ(dialog.pages().PaperSize(), 9);
+}
+
+TEST_F(PrinterSetup, FinishPicturePrintEndsTheDocumentInTheUnitScaleUnderTheHourglass) {
+  auto& printer = static_cast<PagePrinter&>(dialog.pages());
+  printer.Print("plan");
+  Finish_Picture_Print(printer);
+  EXPECT_FALSE(printer.printing());
+  EXPECT_EQ(printer.ScaleWidth(), 1.0f);
+  EXPECT_EQ(printer.ScaleHeight(), 1.0f);
+  EXPECT_EQ(services.pointer.history(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
 }
 
 // ---- Print factors ------------------------------------------------------------------
