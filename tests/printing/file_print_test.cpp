@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "database/mdi_data.h"
@@ -88,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "airway_results"},
                       PageCase{ChildKind::Analysis, "analysis", "tabAna", 1, "Nodal Flow Properties", "nodal_results"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilePrint, TheSheetsAndGridsShowTheMineNameAndDateAsTyped) {
+  MDIData& data = MDIData::loaded();
+  data.txtMine->setText("Kestrel Colliery");
+  data.txtTime->setText("2026/12/01");
+  print_page(ChildKind::Database, "database", "tabData", 0);
+  EXPECT_NE(words().find("Kestrel Colliery"), std::string::npos) << words();
+  EXPECT_NE(words().find("2026/12/01"), std::string::npos);
+  print_page(ChildKind::Database, "database", "tabData", 2);
+  EXPECT_NE(words().find("Mine Name:Kestrel Colliery Date:2026/12/01 Node"), std::string::npos) << words();
+  EXPECT_EQ(boxes_shown, 2);
+}
 
 }  // namespace
 }  // namespace zorvak
