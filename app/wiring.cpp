@@ -4,6 +4,7 @@
 #include "cad/wiring.h"
 #include "database/wiring.h"
 #include "graphic/wiring.h"
+#include "printing/wiring.h"
 #include "shell/shell_registry.h"
 #include "shell/shell_wiring.h"
 
@@ -16,6 +17,7 @@ void wire_application() {
   register_database(registry);
   register_cad(registry);
   register_graphic(registry);
+  register_printing(registry);
 }
 
 }  // namespace zorvak

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "platform/core/error.h"
+#include "platform/qt/page_printer.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -100,6 +101,11 @@ void CommonDialog::set_runner(Runner runner) { runner_ = std::move(runner); }
 QPrinter& CommonDialog::printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>();
   return *printer_;
+}
+
+PrinterObject& CommonDialog::pages() {
+  if (!pages_) pages_ = std::make_unique<PagePrinter>(printer());
+  return *pages_;
 }
 
 std::string CommonDialog::qt_name_filters(const std::string& filter) {

@@ -17,6 +17,9 @@ class QPrinter;
 
 namespace zorvak {
 
+class PagePrinter;
+class PrinterObject;
+
 class CommonDialog {
  public:
   enum class Box { Open, Save, Font, Printer };
@@ -64,6 +67,10 @@ class CommonDialog {
 
   // The printer that the printer box sets up.
   QPrinter& printer();
+  // The pages of that printer, which every print draws on; they keep their
+  // font, scale and open document from one print to the next, and end that
+  // document before the printer goes.
+  PrinterObject& pages();
 
   // Qt's filter list for Filter: one "description (patterns)" per entry.
   static std::string qt_name_filters(const std::string& filter);
@@ -73,6 +80,7 @@ class CommonDialog {
 
   Runner runner_;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PagePrinter> pages_;  // after printer_, so destroyed before it
 };
 
 }  // namespace zorvak

@@ -1,0 +1,11 @@
+// What the printing folder registers with the shell: the data printing of
+// File > Print.
+#pragma once
+
+namespace zorvak {
+
+class ShellRegistry;
+
+void register_printing(ShellRegistry& registry);
+
+}  // namespace zorvak

@@ -1,0 +1,106 @@
+// File > Print in the program's main window, with the program's wiring: the
+// print box is answered by a script that sends the printer's pages to a PDF
+// file, and the pages of the database and analysis windows print.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "database/mdi_data.h"
+#include "model/network/network.h"
+#include "platform/qt/common_dialog.h"
+#include "shell/app_state.h"
+#include "shell/zorvak60.h"
+#include "tests/printing/pdf_printer.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace zorvak {
+namespace {
+
+class FilePrint : public testing::ShellTest {
+ protected:
+  FilePrint() {
+    ZORVAK60& w = shown_main_window();
+    w.cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box box) {
+      if (box != CommonDialog::Box::Printer) return false;
+      testing::print_to_pdf(d.printer(), pdf_path);
+      ++boxes_shown;
+      return true;
+    });
+  }
+
+  // Shows the window's page or tab `page` and prints with File > Print.
+  void print_page(ChildKind kind, const char* tag, const char* tabs, int page) {
+    ZORVAK60& w = zorvak60();
+    MdiChildWindow* window = w.show_child_window(kind);
+    ASSERT_NE(window, nullptr);
+    auto* control = qobject_cast<QTabWidget*>(shell_registry().control(kind, tabs));
+    ASSERT_NE(control, nullptr) << tabs;
+    control->setCurrentIndex(page);
+    w.Set_Tag("mnuWindowCom", tag);
+    w.mnuFileComPrint_Click();
+  }
+
+  std::string words(int page = 1) const {
+    const QString n = QString::number(page);
+    return testing::run_tool("pdftotext", {"-f", n, "-l", n, QString::fromStdString(pdf_path), "-"});
+  }
+
+  std::string pdf_path = folder.file("file-print.pdf");
+  int boxes_shown = 0;
+};
+
+struct PageCase {
+  ChildKind kind;
+  const char* tag;
+  const char* tabs;
+  int page;
+  const char* printed;  // a text on the first page
+  const char* name;
+};
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class FilePrintPages : public FilePrint, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(FilePrintPages, PrintsThePageShown) {
+  Network& net = the_network();
+  net.NMain_Fan = 1;
+  net.MFan_Suction(1) = 4;
+  net.MFan_Discharge(1) = 4;
+  const PageCase& c = GetParam();
+  print_page(c.kind, c.tag, c.tabs, c.page);
+  EXPECT_EQ(boxes_shown, 1);
+  EXPECT_NE(words().find(c.printed), std::string::npos) << words();
+  EXPECT_TRUE(unhandled().empty()) << unhandled().front();
+  EXPECT_TRUE(services.boxes.shown().empty());
+  const QImage page =
+      testing::render_page(QString::fromStdString(pdf_path), 72, QString::fromStdString(folder.file("page")));
+  ASSERT_FALSE(page.isNull());
+  page.save(QString("/work/shots/dataprint-file-print-%1.png").arg(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, FilePrintPages,
+    ::testing::Values(PageCase{ChildKind::Database, "database", "tabData", 0, "Allow Flow Tolerance", "network"},
+                      PageCase{ChildKind::Database, "database", "tabData", 1, "Airway", "airways"},
+                      PageCase{ChildKind::Database, "database", "tabData", 4, "(Surface Fan)", "main_fans"},
+                      PageCase{ChildKind::Analysis, "analysis", "tabAna", 0, "Airway Flow Properties",
+                               "airway_results"},
+                      PageCase{ChildKind::Analysis, "analysis", "tabAna", 1, "Nodal Flow Properties", "nodal_results"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilePrint, TheSheetsAndGridsShowTheMineNameAndDateAsTyped) {
+  MDIData& data = MDIData::loaded();
+  data.txtMine->setText("Kestrel Colliery");
+  data.txtTime->setText("2026/12/01");
+  print_page(ChildKind::Database, "database", "tabData", 0);
+  EXPECT_NE(words().find("Kestrel Colliery"), std::string::npos) << words();
+  EXPECT_NE(words().find("2026/12/01"), std::string::npos);
+  print_page(ChildKind::Database, "database", "tabData", 2);
+  EXPECT_NE(words().find("Mine Name:Kestrel Colliery Date:2026/12/01 Node"), std::string::npos) << words();
+  EXPECT_EQ(boxes_shown, 2);
+}
+
+}  // namespace
+}  // namespace zorvak
