@@ -90,21 +90,15 @@ bool node_row_passes(const FlexGrid& grid, std::int32_t row, Network& net) {
     Msg_Input_Node_Number();
     return false;
   }
-  const std::optional<double> elevation = numeric_cell(grid, row, 1);
+  const std::optional<double> elevation = whole_number_cell(grid, row, 1, kElevation);
   if (!elevation) return false;
-  const std::int16_t elev = round_to_int16(*elevation);
-  if (!kElevation.check(elev)) return false;
-  net.Node_Elev(n) = elev;
-  const std::optional<double> east = numeric_cell(grid, row, 2);
+  net.Node_Elev(n) = round_to_int16(*elevation);
+  const std::optional<double> east = whole_number_cell(grid, row, 2, kEastWest);
   if (!east) return false;
-  const std::int32_t ew = round_to_int32(*east);
-  if (!kEastWest.check(ew)) return false;
-  net.Node_EW(n) = ew;
-  const std::optional<double> north = numeric_cell(grid, row, 3);
+  net.Node_EW(n) = round_to_int32(*east);
+  const std::optional<double> north = whole_number_cell(grid, row, 3, kSouthNorth);
   if (!north) return false;
-  const std::int32_t sn = round_to_int32(*north);
-  if (!kSouthNorth.check(sn)) return false;
-  net.Node_SN(n) = sn;
+  net.Node_SN(n) = round_to_int32(*north);
   for (Index i = 1; i <= capacity::pictures; ++i) net.Node_Picture(n, i) = net.Node_Row_Picture(row, i);
   // The comment as typed, of any length: the data file keeps it whole.
   net.Node_Comm(n) = data_cell(grid, row, 11);

@@ -1,5 +1,7 @@
 #include "database/check_conventions.h"
 
+#include <cmath>
+
 #include "database/data_pages.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
@@ -19,6 +21,15 @@ std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::
     return std::nullopt;
   }
   return text_value(text);
+}
+
+std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
+                                        const ValueLimit& limit) {
+  const std::optional<double> value = numeric_cell(grid, row, col);
+  if (!value) return std::nullopt;
+  const double whole = std::nearbyint(*value);
+  if (!limit.check(whole)) return std::nullopt;
+  return whole;
 }
 
 std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col,

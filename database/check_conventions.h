@@ -29,6 +29,14 @@ double text_value(const std::string& text);
 // text, the empty one included.
 std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
 
+// A whole-number column: the cell's number rounded to the nearest whole
+// number (an exact half to the even one) and then tested against `limit`, so
+// that a number too large for its field is refused by its range. Nothing
+// after the message of the number or of the limit.
+struct ValueLimit;
+std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
+                                        const ValueLimit& limit);
+
 // As numeric_cell, after `default_text` was written into a blank cell.
 std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col,
                                               const std::string& default_text);

@@ -1,6 +1,7 @@
 #include "database/intake_check.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool read_entries(const FlexGrid& grid, const Network& net, std::vector<IntakeEn
         Msg_Numeric_Data();
         return false;
       }
-      entry.node = round_to_int16(text_value(node));
+      entry.node = std::nearbyint(text_value(node));
     }
     entry.comment = data_cell(grid, r, 3);
     bool picture = false;
@@ -85,15 +86,16 @@ void Check_Intake(std::int16_t& flag) {
     if (last_row > count) rewrite_table(grid, net, entries);
 
     for (std::int16_t k = 1; k <= count; ++k) {
-      const std::int16_t n = entries[k - 1].node;
+      const double node = entries[k - 1].node;
       bool wrong = false;
-      if (n < 1 || n > net.NNode) {
+      if (node < 1 || node > net.NNode) {
         const std::int16_t lowest = 1;
         Msg_Value_Range_Int(lowest, net.NNode, "Intake Set Node", "Intakes Folder");
         wrong = true;
       }
       // A node beyond the node numbers has no data to compare with.
-      if (n >= 0 && n <= capacity::nodes) {
+      if (node >= 0 && node <= capacity::nodes) {
+        const std::int16_t n = round_to_int16(node);
         // The panel's suction nodes: a fan moved in the same edit has given
         // up its old node.
         for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {

@@ -92,10 +92,7 @@ TEST_F(AirwayRows, EveryWrongRowGivesItsPairOfMessagesAndOneFlag) {
   grid->Set_TextMatrix(3, 2, "0.0005");
   expect_messages({"Please input numeric data.", "Please input airway   1 ->   2 data on row No. 1", kAreaRange,
                    "Please input airway   3 ->   4 data on row No. 3"});
-  std::int16_t flag = 0;
-  Check_Airway_Rows(flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(run_check(Check_Airway_Rows), 1);
   EXPECT_EQ(grid->TextMatrix(4, 1), "1.43");  // the good row after them checked too
 }
 
@@ -104,19 +101,14 @@ TEST_F(AirwayRows, ARowWhoseLabelHoldsNoDigitIsPassedOver) {
   grid->Set_TextMatrix(2, 2, "0.0005");
   Reset_Row_Flags();
   EXPECT_EQ(the_network().Airway_Row_Flag(2), 0);
-  std::int16_t flag = 0;
-  Check_Airway_Rows(flag);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(run_check(Check_Airway_Rows), 0);
   EXPECT_EQ(grid->TextMatrix(2, 1), "");
 }
 
 TEST_F(AirwayRows, AValueBeyondASinglesRangeIsAnOverflowOfTheCheck) {
   grid->Set_TextMatrix(1, 1, "1e39");
   expect_messages({"Overflow occured in Airway Data Check!", "data on row No. 1"});
-  std::int16_t flag = 0;
-  Check_Airway_Rows(flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(run_check(Check_Airway_Rows), 1);
 }
 
 class NodeRows : public DatabaseTest {
@@ -138,6 +130,9 @@ TEST_F(NodeRows, ElevationAndCoordinatesKeepTheirRanges) {
       {1, "-2000", ""},
       {1, "2000", ""},
       {1, "2001", " The value should be from -2000  to   2000 ."},
+      {1, "2000.4", ""},
+      {1, "40000", " The value should be from -2000  to   2000 ."},  // beyond a 16-bit field
+      {2, "1e12", "'E-W' Column in Node Folder"},
       {2, "100000", ""},
       {2, "100001", "'E-W' Column in Node Folder"},
       {3, "-100001", "'S-N' Column in Node Folder"},
@@ -149,10 +144,7 @@ TEST_F(NodeRows, ElevationAndCoordinatesKeepTheirRanges) {
     grid->Set_TextMatrix(3, c.col, c.text);
     const bool fails = *c.message != '\0';
     if (fails) expect_messages({c.message, "Please input nodal data on row No. 3"});
-    std::int16_t flag = 0;
-    Check_Node_Position(flag);
-    EXPECT_EQ(flag, fails ? 1 : 0);
-    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_EQ(run_check(Check_Node_Position), fails ? 1 : 0);
     grid->Set_TextMatrix(3, c.col, kept);
   }
 }
@@ -165,13 +157,17 @@ TEST_F(NodeRows, StoresEachRowUnderItsNodeWithTheCommentWhole) {
   grid->Set_TextMatrix(3, 11, "");
   grid->Set_TextMatrix(4, 3, "999999");  // fails: rows before it stay stored
   expect_messages({"'S-N' Column", "row No. 4"});
-  std::int16_t flag = 0;
-  Check_Node_Position(flag);
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(run_check(Check_Node_Position), 1);
   EXPECT_EQ(net.Node_Elev(2), -120);
   EXPECT_EQ(net.Node_EW(2), 1500);
   EXPECT_EQ(net.Node_Comm(2), "a comment of thirty characters");
   EXPECT_EQ(net.Node_Comm(3), "");
+}
+
+TEST_F(NodeRows, ARowWithoutANodeNumberIsRefused) {
+  grid->Set_TextMatrix(2, 0, "");
+  expect_messages({"Input Node Number.", "Please input nodal data on row No. 2"});
+  EXPECT_EQ(run_check(Check_Node_Position), 1);
 }
 
 TEST_F(NodeRows, OnlyTheFirstSingleAirwayNodeNoIntakeOrFanServesIsReported) {
@@ -180,23 +176,16 @@ TEST_F(NodeRows, OnlyTheFirstSingleAirwayNodeNoIntakeOrFanServesIsReported) {
   // suction moved in the panel from node 5 to node 3.
   net.Edit_MFan_Suction(1) = 3;
   expect_messages({"at Node No. 5 is only one."});
-  std::int16_t flag = 0;
-  Check_Single_Airway_Nodes(flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 1);
 
   net.Edit_MFan_Suction(1) = 5;
-  flag = 0;
-  Check_Single_Airway_Nodes(flag);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 0);
 
   // Two such nodes: the first only.
   net.NIntake = 0;
   net.Edit_MFan_Suction(1) = 3;
   expect_messages({"at Node No. 1 is only one."});
-  Check_Single_Airway_Nodes(flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 1);
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ void DatabaseTest::seven_node_chain(Network& net) {
   net.NNode = 7;
 }
 
+std::int16_t DatabaseTest::run_check(void (*check)(std::int16_t& flag)) {
+  std::int16_t flag = 0;
+  check(flag);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  return flag;
+}
+
 void DatabaseTest::expect_messages(const std::vector<std::string>& parts) {
   for (const std::string& part : parts) services.boxes.expect_text_containing(part);
 }

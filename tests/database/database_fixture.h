@@ -19,6 +19,9 @@ class DatabaseTest : public ShellTest {
   // The sample network (nodes 1 - 2 - 3 - 4 - 5, intake node 1, the main
   // fan's suction node 5) with its chain of airways carried on to node 7.
   static void seven_node_chain(Network& net);
+  // Runs `check` with its flag at 0 and hands the flag back; every message
+  // expected must have been shown.
+  std::int16_t run_check(void (*check)(std::int16_t& flag));
   // Expects a message box for each text part, in order, answered with OK.
   void expect_messages(const std::vector<std::string>& parts);
 };

@@ -32,12 +32,7 @@ class IntakeCheck : public DatabaseTest {
     for (std::int32_t r = 1; r <= last; ++r) texts.push_back(grid->TextMatrix(r, col));
     return texts;
   }
-  std::int16_t check() {
-    std::int16_t flag = 0;
-    Check_Intake(flag);
-    EXPECT_TRUE(services.boxes.all_expected_shown());
-    return flag;
-  }
+  std::int16_t check() { return run_check(Check_Intake); }
   FlexGrid* grid = nullptr;
 };
 
@@ -101,9 +96,11 @@ TEST_F(IntakeCheck, AFanMovedInThePanelGivesUpItsOldNode) {
 TEST_F(IntakeCheck, ANodeBeyondTheNodeNumbersIsReportedByItsRangeOnly) {
   grid->Set_TextMatrix(1, 1, "600");
   grid->Set_TextMatrix(2, 1, "-3");
-  grid->Set_TextMatrix(3, 1, "2");
+  grid->Set_TextMatrix(3, 1, "40000");  // beyond a 16-bit field
+  grid->Set_TextMatrix(4, 1, "2");
   expect_messages({"The value should be from  1  to   7 .", "Input data on 1 in Intake Data",
-                   "The value should be from  1  to   7 .", "Input data on 2 in Intake Data"});
+                   "The value should be from  1  to   7 .", "Input data on 2 in Intake Data",
+                   "The value should be from  1  to   7 .", "Input data on 3 in Intake Data"});
   EXPECT_EQ(check(), 1);
 }
 

@@ -36,12 +36,7 @@ class ThermalCheck : public DatabaseTest {
     for (std::int32_t c = 1; c <= 7; ++c) texts.push_back(grid->TextMatrix(row, c));
     return texts;
   }
-  std::int16_t check() {
-    std::int16_t flag = 0;
-    Check_Thermal(flag);
-    EXPECT_TRUE(services.boxes.all_expected_shown());
-    return flag;
-  }
+  std::int16_t check() { return run_check(Check_Thermal); }
   const std::vector<std::string> empty_row = std::vector<std::string>(7, "");
   FlexGrid* grid = nullptr;
 };
