@@ -111,6 +111,13 @@ TEST_F(AirwayRows, AValueBeyondASinglesRangeIsAnOverflowOfTheCheck) {
   EXPECT_EQ(run_check(Check_Airway_Rows), 1);
 }
 
+TEST_F(AirwayRows, ARowBeyondTheTableIsAFailureOfTheCheckNotACrash) {
+  expect_messages({"Sorry !\rError occured on Airway Data Check."});
+  std::int16_t row = 2751;
+  EXPECT_EQ(Check_Airway_Row(row), 1);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+}
+
 class NodeRows : public DatabaseTest {
  protected:
   NodeRows() {
