@@ -9,8 +9,9 @@
 // message for its first failing cell, hands back the flag 1 (1 = error) and
 // never moves the focus or the current cell.
 //
-// Callers: the airway, node, intake and thermal checks of the database window
-// and the parameter dialog's check.
+// Callers: the airway, node, intake and thermal checks of the database
+// window. The calculation-parameter dialog's check keeps the same rules; it
+// reads a grid of its own through data_cell and these helpers.
 #pragma once
 
 #include <cstdint>
@@ -28,14 +29,6 @@ double text_value(const std::string& text);
 // The value of a numeric cell; Msg_Numeric_Data and nothing for any other
 // text, the empty one included.
 std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
-
-// A whole-number column: the cell's number rounded to the nearest whole
-// number (an exact half to the even one) and then tested against `limit`, so
-// that a number too large for its field is refused by its range. Nothing
-// after the message of the number or of the limit.
-struct ValueLimit;
-std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
-                                        const ValueLimit& limit);
 
 // As numeric_cell, after `default_text` was written into a blank cell.
 std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col,
@@ -68,6 +61,13 @@ struct ValueLimit {
   // accepts, else report and false.
   bool check(double value) const;
 };
+
+// A whole-number column: the cell's number rounded to the nearest whole
+// number (an exact half to the even one) and then tested against `limit`, so
+// that a number too large for its field is refused by its range. Nothing
+// after the message of the number or of the limit.
+std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
+                                        const ValueLimit& limit);
 
 // For the handler of a check: shows Msg_Overflow(context) for an overflow and
 // Msg_Error_On(context) for any other failure `failure` and sets the flag.
