@@ -40,11 +40,6 @@ std::string exact_text(float value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-// A number shown through its column's pattern, its exact value kept.
-void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value, const char* pattern) {
-  grid.Set_CellValue(row, col, format_number(value, pattern), exact_text(value));
-}
-
 template <class Integer>
 void put_whole(FlexGrid& grid, std::int32_t row, std::int32_t col, Integer value, const char* pattern) {
   grid.Set_TextMatrix(row, col, format_number(value, pattern));
@@ -103,6 +98,10 @@ void set_text(QLineEdit& box, const std::string& text) {
 }  // namespace
 
 std::string data_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) { return grid.CellValue(row, col); }
+
+void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value, const char* pattern) {
+  grid.Set_CellValue(row, col, format_number(value, pattern), exact_text(value));
+}
 
 // ---- Counts ----------------------------------------------------------------------
 

@@ -24,6 +24,9 @@ class FlexGrid;
 // The value a cell hands to the stores, the checks and the network builder:
 // the exact value the fill kept while the cell still shows it, else the text.
 std::string data_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
+// Writes a number through its column's pattern and keeps its exact value
+// with the cell.
+void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value, const char* pattern);
 
 void Show_All_Data();
 void Show_Mine_Data();
