@@ -169,12 +169,15 @@ void Solve_Envelope(const EnvelopeProfile& profile, EnvelopeStore& store) {
     const float* m_row = matrix + (start[i] - fi);  // m_row[j] = M(i, j)
     float* l_row = factor + (start[i] - fi);        // l_row[j] = L(i, j)
     double* ld_row = factor_d + (start[i] - fi);
-    // Work_Row(j) and L(i, j) from the sum s of Work_Row(k) L(j, k).
+    // Work_Row(j) and L(i, j) from the sum s of Work_Row(k) L(j, k); the
+    // pivot's sum of Work_Row(j) L(i, j) takes its terms as the columns are
+    // finished, in increasing j.
+    double pivot_sum = 0.0;
     auto finish = [&](Index j, double s) {
       work[j] = static_cast<float>(m_row[j] - s);
       work_d[j] = work[j];
-      l_row[j] = static_cast<float>(work_d[j] * diag_inv_d[j]);
-      ld_row[j] = l_row[j];
+      ld_row[j] = static_cast<float>(work_d[j] * diag_inv_d[j]);
+      pivot_sum += work_d[j] * ld_row[j];
     };
     // Work_Row(j) needs the sum over k from max(Env_First(j), fi) to j - 1
     // of Work_Row(k) L(j, k). The sums of two neighbouring columns share
@@ -207,9 +210,8 @@ void Solve_Envelope(const EnvelopeProfile& profile, EnvelopeStore& store) {
       for (Index k = std::max<Index>(first[j], fi); k < j; ++k) u += work_d[k] * l0[k];
       finish(j, u);
     }
-    double s = 0.0;
-    for (Index c = fi; c < i; ++c) s += work_d[c] * ld_row[c];
-    set_inverse(i, diag[i] - s);
+    for (Index c = fi; c < i; ++c) l_row[c] = static_cast<float>(ld_row[c]);
+    set_inverse(i, diag[i] - pivot_sum);
   }
 
   // Forward substitution L y = b.
