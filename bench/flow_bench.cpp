@@ -1,6 +1,7 @@
 // The flow solver's cost: the envelope factor-and-solve alone, at the
 // network's capacity and far beyond it (the routines themselves set no size
-// limit), whole flow runs on a mine of 550 nodes under three numberings, and
+// limit), whole flow runs on mines of 364 and 550 nodes under three numberings
+// (each factored in the order of the smaller envelope), and
 // whole runs on mines of 550 nodes that the nodal-pressure iteration alone
 // does not solve, finished by Newton's method.
 // Counters: rows, positions of the envelope store, iterations of a run (the
@@ -14,6 +15,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/envelope_matrix.h"
+#include "engine/envelope_order.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
 #include "tests/support/network_generator.h"
@@ -114,14 +116,23 @@ std::unique_ptr<Network> solve_flow_runs(benchmark::State& state, const MineLayo
   return prepared;
 }
 
+// Whole flow runs on a mine; counters as solve_flow_runs, and the envelope
+// positions of the user's numbering and of the order factored.
+void solve_flow_benchmark(benchmark::State& state, const MineLayout& layout) {
+  const auto prepared = solve_flow_runs(state, layout);
+  EnvelopeProfile users, factored;
+  std::vector<std::int32_t> row_of;
+  choose_envelope_order(*prepared, EnvelopeOrder::Users, users, row_of);
+  choose_envelope_order(*prepared, EnvelopeOrder::Smaller, factored, row_of);
+  state.counters["positions"] = static_cast<double>(users.total());
+  state.counters["factored"] = static_cast<double>(factored.total());
+  if (factored.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
+}
+
 // A whole flow run on the capacity mine from the starting values. Numbered
-// at random its envelope outgrows the store, and the run is refused at once.
+// at random it is factored in its reverse Cuthill-McKee order.
 void BM_SolveFlowCapacityMine(benchmark::State& state) {
-  const auto prepared = solve_flow_runs(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
-  EnvelopeProfile profile;
-  Make_Band_Profile(*prepared, profile);
-  state.counters["positions"] = static_cast<double>(profile.total());
-  if (profile.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
+  solve_flow_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
 }
 BENCHMARK(BM_SolveFlowCapacityMine)
     ->ArgName("numbering")
@@ -129,6 +140,21 @@ BENCHMARK(BM_SolveFlowCapacityMine)
     ->Arg(static_cast<int>(Numbering::Random))
     ->Arg(static_cast<int>(Numbering::Given))
     ->Unit(benchmark::kMillisecond);
+
+// A whole flow run on a mine of 364 nodes: row by row, at random (a wide
+// envelope in the user's numbering) and column by column.
+void BM_SolveFlowMine364(benchmark::State& state) {
+  solve_flow_benchmark(state, bench::mine_364(static_cast<Numbering>(state.range(0))));
+}
+BENCHMARK(BM_SolveFlowMine364)
+    ->ArgName("numbering")
+    ->Arg(static_cast<int>(Numbering::RowByRow))
+    ->Arg(static_cast<int>(Numbering::Random))
+    ->Arg(static_cast<int>(Numbering::Given))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SolveFlowBadlyNumbered(benchmark::State& state) { solve_flow_benchmark(state, bench::badly_numbered_mine()); }
+BENCHMARK(BM_SolveFlowBadlyNumbered)->Unit(benchmark::kMillisecond);
 
 // Whole runs at capacity that need Newton's method after the iteration: the
 // capacity mine on shafts of 0.65 murgue (the iteration reaches its limit),
