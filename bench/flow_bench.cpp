@@ -27,6 +27,12 @@ namespace {
 using testing::MineLayout;
 using testing::Numbering;
 
+// The argument "numbering": 0 row by row, 1 at random, 2 column by column.
+void three_numberings(benchmark::internal::Benchmark* b) {
+  b->ArgName("numbering");
+  for (Numbering n : {Numbering::RowByRow, Numbering::Random, Numbering::Given}) b->Arg(static_cast<int>(n));
+}
+
 // A symmetric, diagonally dominant system on the nodal pattern of a mine.
 struct EnvelopeCase {
   EnvelopeProfile profile;
@@ -87,12 +93,7 @@ BENCHMARK(BM_EnvelopeSolveRowByRow)
 void BM_EnvelopeSolveCapacityMine(benchmark::State& state) {
   envelope_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
 }
-BENCHMARK(BM_EnvelopeSolveCapacityMine)
-    ->ArgName("numbering")  // 0 row by row, 1 at random, 2 column by column
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Random))
-    ->Arg(static_cast<int>(Numbering::Given))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnvelopeSolveCapacityMine)->Apply(three_numberings)->Unit(benchmark::kMicrosecond);
 
 // Whole flow runs on the mine of `layout` from the starting values, each on a
 // fresh copy; counters: iterations of the last run, whether it converged, the
@@ -134,24 +135,14 @@ void solve_flow_benchmark(benchmark::State& state, const MineLayout& layout) {
 void BM_SolveFlowCapacityMine(benchmark::State& state) {
   solve_flow_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
 }
-BENCHMARK(BM_SolveFlowCapacityMine)
-    ->ArgName("numbering")
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Random))
-    ->Arg(static_cast<int>(Numbering::Given))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveFlowCapacityMine)->Apply(three_numberings)->Unit(benchmark::kMillisecond);
 
 // A whole flow run on a mine of 364 nodes: row by row, at random (a wide
 // envelope in the user's numbering) and column by column.
 void BM_SolveFlowMine364(benchmark::State& state) {
   solve_flow_benchmark(state, bench::mine_364(static_cast<Numbering>(state.range(0))));
 }
-BENCHMARK(BM_SolveFlowMine364)
-    ->ArgName("numbering")
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Random))
-    ->Arg(static_cast<int>(Numbering::Given))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveFlowMine364)->Apply(three_numberings)->Unit(benchmark::kMillisecond);
 
 void BM_SolveFlowBadlyNumbered(benchmark::State& state) { solve_flow_benchmark(state, bench::badly_numbered_mine()); }
 BENCHMARK(BM_SolveFlowBadlyNumbered)->Unit(benchmark::kMillisecond);
