@@ -210,5 +210,34 @@ TEST_F(FlowOrderOfGeneratedMines, MinesNumberedAtRandomGiveTheFlowsOfTheirRevers
   EXPECT_GE(compared, 30);
 }
 
+// Two fan shafts of about 0.65 murgue: the iteration reaches its limit and
+// Newton's method, assembling in the same store, finishes the run.
+TEST_F(FlowOrderOfGeneratedMines, ARunFinishedByNewtonsMethodGivesTheSameFlowsInEitherOrder) {
+  MineLayout m;
+  m.seed = 25;
+  m.levels = 2;
+  m.rows = 3;
+  m.columns = 5;
+  m.fan_shafts = 2;
+  m.doors = 1;
+  m.regulators = 2;
+  m.elevation_jitter = 25;
+  m.temp_gradient = 0.03f;
+  m.shaft_resistance = 0.65f;
+  m.numbering = Numbering::Random;
+  const testing::MineGraph graph = testing::generate_mine_graph(m);
+  auto smaller = testing::generate_network(m);
+  auto users = testing::generate_network(m);
+  EnvelopeProfile profile;
+  std::vector<std::int32_t> row_of;
+  choose_envelope_order(*smaller, EnvelopeOrder::Smaller, profile, row_of);
+  ASSERT_NE(row_of[1], 1);  // factored in the reverse Cuthill-McKee order
+  ASSERT_EQ(solve(*smaller, EnvelopeOrder::Smaller), 1);
+  ASSERT_EQ(solve(*users, EnvelopeOrder::Users), 1);
+  EXPECT_GT(smaller->Iter_No, 101);
+  EXPECT_GT(users->Iter_No, 101);
+  expect_close(airway_flows(graph, graph.number, *smaller), airway_flows(graph, graph.number, *users));
+}
+
 }  // namespace
 }  // namespace zorvak
