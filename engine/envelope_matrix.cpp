@@ -70,13 +70,17 @@ void list_rows_by_column(EnvelopeProfile& profile, const std::vector<bool>& has_
   }
 }
 
+[[noreturn, gnu::noinline, gnu::cold]] void refuse_pivot(double pivot, Index row) {
+  raise(ErrorCode::CalculationError, "pivot " + std::to_string(pivot) + " in row " + std::to_string(row));
+}
+
 // 1 / D(row), refusing a zero or non-finite pivot (and a reciprocal beyond the
-// float range) instead of letting an infinity into the factor.
-float inverse_pivot(double pivot, Index row) {
-  float inverse = 0.0f;
-  if (pivot != 0.0 && std::isfinite(pivot)) inverse = static_cast<float>(1.0 / pivot);
-  if (inverse == 0.0f || !std::isfinite(inverse))
-    raise(ErrorCode::CalculationError, "pivot " + std::to_string(pivot) + " in row " + std::to_string(row));
+// float range) instead of letting an infinity into the factor: 1 / pivot is
+// infinite for a zero pivot, 0 for an infinite one and not a number for one
+// that is not a number.
+inline float inverse_pivot(double pivot, Index row) {
+  const auto inverse = static_cast<float>(1.0 / pivot);
+  if (inverse == 0.0f || !std::isfinite(inverse)) refuse_pivot(pivot, row);
   return inverse;
 }
 

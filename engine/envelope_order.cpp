@@ -124,24 +124,38 @@ Neighbours node_neighbours(const Network& net) {
 
 void choose_envelope_order(const Network& net, EnvelopeOrder order, EnvelopeProfile& profile,
                            std::vector<std::int32_t>& row_of) {
-  Make_Band_Profile(net, profile);
   const auto size = static_cast<std::size_t>(net.NNode + 1);
   row_of.resize(size);
   for (std::size_t n = 0; n < size; ++n) row_of[n] = static_cast<std::int32_t>(n);
-  if (order == EnvelopeOrder::Users || net.NNode < 2) return;
-
-  const Neighbours neighbours = node_neighbours(net);
-  std::vector<std::int32_t> rcm = reverse_cuthill_mckee(net.NNode, neighbours);
-  Neighbours by_row(size);
-  for (std::size_t n = 1; n < size; ++n)
-    for (std::int32_t m : neighbours[n])
-      by_row[static_cast<std::size_t>(rcm[n])].push_back(rcm[static_cast<std::size_t>(m)]);
-  EnvelopeProfile reordered;
-  make_band_profile(net.NNode, by_row, reordered);
-  if (reordered.total() < profile.total()) {
-    profile = std::move(reordered);
-    row_of = std::move(rcm);
+  if (order == EnvelopeOrder::Smaller && net.NNode >= 2) {
+    // The two envelopes compared by their sizes alone: the sum over the rows
+    // of the stretch from the first column to the diagonal.
+    const Neighbours neighbours = node_neighbours(net);
+    std::vector<std::int32_t> rcm = reverse_cuthill_mckee(net.NNode, neighbours);
+    Index users = 0, reordered = 0;
+    std::vector<std::int32_t> first(size);
+    for (std::size_t n = 1; n < size; ++n) {
+      std::int32_t low = static_cast<std::int32_t>(n);
+      first[static_cast<std::size_t>(rcm[n])] = rcm[n];
+      for (std::int32_t m : neighbours[n]) {
+        low = std::min(low, m);
+        std::int32_t& f = first[static_cast<std::size_t>(rcm[n])];
+        f = std::min(f, rcm[static_cast<std::size_t>(m)]);
+      }
+      users += static_cast<Index>(n) - low + 1;
+    }
+    for (std::size_t r = 1; r < size; ++r) reordered += static_cast<Index>(r) - first[r] + 1;
+    if (reordered < users) {
+      Neighbours by_row(size);
+      for (std::size_t n = 1; n < size; ++n)
+        for (std::int32_t m : neighbours[n])
+          by_row[static_cast<std::size_t>(rcm[n])].push_back(rcm[static_cast<std::size_t>(m)]);
+      make_band_profile(net.NNode, by_row, profile);
+      row_of = std::move(rcm);
+      return;
+    }
   }
+  Make_Band_Profile(net, profile);
 }
 
 }  // namespace zorvak
