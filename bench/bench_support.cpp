@@ -15,6 +15,22 @@ std::int16_t QuietServices::show(const MessageBoxRequest&) {
   return answer_;
 }
 
+namespace {
+
+// Numbering::Given: column by column inside each level, the surface nodes
+// last.
+void number_by_columns(testing::MineLayout& m) {
+  const int per_level = m.rows * m.columns;
+  m.order.resize(static_cast<std::size_t>(testing::node_count(m)));
+  std::iota(m.order.begin(), m.order.end(), 1);
+  for (int l = 0; l < m.levels; ++l)
+    for (int r = 0; r < m.rows; ++r)
+      for (int c = 0; c < m.columns; ++c)
+        m.order[static_cast<std::size_t>(l * per_level + r * m.columns + c)] = l * per_level + c * m.rows + r + 1;
+}
+
+}  // namespace
+
 testing::MineLayout capacity_mine(testing::Numbering numbering) {
   testing::MineLayout m;
   m.levels = 4;
@@ -31,15 +47,34 @@ testing::MineLayout capacity_mine(testing::Numbering numbering) {
   m.shaft_resistance = 4.0f;
   m.numbering = numbering;
   m.seed = 3;
-  if (numbering == testing::Numbering::Given) {
-    const int per_level = m.rows * m.columns;
-    m.order.resize(static_cast<std::size_t>(testing::node_count(m)));
-    std::iota(m.order.begin(), m.order.end(), 1);
-    for (int l = 0; l < m.levels; ++l)
-      for (int r = 0; r < m.rows; ++r)
-        for (int c = 0; c < m.columns; ++c)
-          m.order[static_cast<std::size_t>(l * per_level + r * m.columns + c)] = l * per_level + c * m.rows + r + 1;
-  }
+  if (numbering == testing::Numbering::Given) number_by_columns(m);
+  return m;
+}
+
+testing::MineLayout mine_364(testing::Numbering numbering) {
+  testing::MineLayout m;
+  m.levels = 4;
+  m.rows = 6;
+  m.columns = 15;
+  m.intake_shafts = 2;
+  m.fan_shafts = 2;
+  m.doors = 3;
+  m.regulators = 4;
+  m.closed_airways = 2;
+  m.assist_fans = 1;
+  m.elevation_jitter = 20;
+  m.temp_gradient = 0.03f;
+  m.shaft_resistance = 4.0f;
+  m.numbering = numbering;
+  m.seed = 5;
+  if (numbering == testing::Numbering::Given) number_by_columns(m);
+  return m;
+}
+
+testing::MineLayout badly_numbered_mine() {
+  testing::MineLayout m = mine_364(testing::Numbering::Random);
+  m.levels = 3;
+  m.columns = 16;
   return m;
 }
 

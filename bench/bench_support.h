@@ -58,6 +58,14 @@ class QuietDisplay : public AnalysisDisplay {
 // by column inside each level (a wider band).
 testing::MineLayout capacity_mine(testing::Numbering numbering = testing::Numbering::RowByRow);
 
+// A mine of 364 nodes, four levels of 6 x 15 nodes, two intake and two fan
+// shafts, numbered as the capacity mine.
+testing::MineLayout mine_364(testing::Numbering numbering);
+
+// A mine of 292 nodes numbered at random: the widest envelope that still fits
+// the store in the user's numbering (about 27000 positions).
+testing::MineLayout badly_numbered_mine();
+
 // The capacity mine with the flows of a converged flow run at its starting
 // temperatures and the results marked valid, as the climate commands find it.
 std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, AnalysisDisplay& display);

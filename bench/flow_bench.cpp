@@ -1,6 +1,7 @@
 // The flow solver's cost: the envelope factor-and-solve alone, at the
 // network's capacity and far beyond it (the routines themselves set no size
-// limit), whole flow runs on a mine of 550 nodes under three numberings, and
+// limit), whole flow runs on mines of 364 and 550 nodes under three numberings
+// (each factored in the order of the smaller envelope), and
 // whole runs on mines of 550 nodes that the nodal-pressure iteration alone
 // does not solve, finished by Newton's method.
 // Counters: rows, positions of the envelope store, iterations of a run (the
@@ -14,6 +15,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/envelope_matrix.h"
+#include "engine/envelope_order.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
 #include "tests/support/network_generator.h"
@@ -24,6 +26,12 @@ namespace {
 
 using testing::MineLayout;
 using testing::Numbering;
+
+// The argument "numbering": 0 row by row, 1 at random, 2 column by column.
+void three_numberings(benchmark::internal::Benchmark* b) {
+  b->ArgName("numbering");
+  for (Numbering n : {Numbering::RowByRow, Numbering::Random, Numbering::Given}) b->Arg(static_cast<int>(n));
+}
 
 // A symmetric, diagonally dominant system on the nodal pattern of a mine.
 struct EnvelopeCase {
@@ -85,12 +93,7 @@ BENCHMARK(BM_EnvelopeSolveRowByRow)
 void BM_EnvelopeSolveCapacityMine(benchmark::State& state) {
   envelope_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
 }
-BENCHMARK(BM_EnvelopeSolveCapacityMine)
-    ->ArgName("numbering")  // 0 row by row, 1 at random, 2 column by column
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Random))
-    ->Arg(static_cast<int>(Numbering::Given))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnvelopeSolveCapacityMine)->Apply(three_numberings)->Unit(benchmark::kMicrosecond);
 
 // Whole flow runs on the mine of `layout` from the starting values, each on a
 // fresh copy; counters: iterations of the last run, whether it converged, the
@@ -114,21 +117,35 @@ std::unique_ptr<Network> solve_flow_runs(benchmark::State& state, const MineLayo
   return prepared;
 }
 
-// A whole flow run on the capacity mine from the starting values. Numbered
-// at random its envelope outgrows the store, and the run is refused at once.
-void BM_SolveFlowCapacityMine(benchmark::State& state) {
-  const auto prepared = solve_flow_runs(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
-  EnvelopeProfile profile;
-  Make_Band_Profile(*prepared, profile);
-  state.counters["positions"] = static_cast<double>(profile.total());
-  if (profile.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
+// Whole flow runs on a mine; counters as solve_flow_runs, and the envelope
+// positions of the user's numbering and of the order factored.
+void solve_flow_benchmark(benchmark::State& state, const MineLayout& layout) {
+  const auto prepared = solve_flow_runs(state, layout);
+  EnvelopeProfile users, factored;
+  std::vector<std::int32_t> row_of;
+  choose_envelope_order(*prepared, EnvelopeOrder::Users, users, row_of);
+  choose_envelope_order(*prepared, EnvelopeOrder::Smaller, factored, row_of);
+  state.counters["positions"] = static_cast<double>(users.total());
+  state.counters["factored"] = static_cast<double>(factored.total());
+  if (factored.total() > max_envelope_positions) state.SetLabel("refused: more than 32700 envelope positions");
 }
-BENCHMARK(BM_SolveFlowCapacityMine)
-    ->ArgName("numbering")
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Random))
-    ->Arg(static_cast<int>(Numbering::Given))
-    ->Unit(benchmark::kMillisecond);
+
+// A whole flow run on the capacity mine from the starting values. Numbered
+// at random it is factored in its reverse Cuthill-McKee order.
+void BM_SolveFlowCapacityMine(benchmark::State& state) {
+  solve_flow_benchmark(state, bench::capacity_mine(static_cast<Numbering>(state.range(0))));
+}
+BENCHMARK(BM_SolveFlowCapacityMine)->Apply(three_numberings)->Unit(benchmark::kMillisecond);
+
+// A whole flow run on a mine of 364 nodes: row by row, at random (a wide
+// envelope in the user's numbering) and column by column.
+void BM_SolveFlowMine364(benchmark::State& state) {
+  solve_flow_benchmark(state, bench::mine_364(static_cast<Numbering>(state.range(0))));
+}
+BENCHMARK(BM_SolveFlowMine364)->Apply(three_numberings)->Unit(benchmark::kMillisecond);
+
+void BM_SolveFlowBadlyNumbered(benchmark::State& state) { solve_flow_benchmark(state, bench::badly_numbered_mine()); }
+BENCHMARK(BM_SolveFlowBadlyNumbered)->Unit(benchmark::kMillisecond);
 
 // Whole runs at capacity that need Newton's method after the iteration: the
 // capacity mine on shafts of 0.65 murgue (the iteration reaches its limit),

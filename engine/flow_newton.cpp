@@ -250,28 +250,30 @@ bool GradientNewton::step_along(Slopes slopes) {
       matrix[b.position] = both_free ? static_cast<float>(-y_[i]) : 0.0f;
     }
   }
+  const std::int32_t* row_of = work_.row_of.data();
   for (Index n = 1; n <= net_.NNode; ++n) {
     const auto u = static_cast<std::size_t>(n);
-    diag[n] = free_[u] ? static_cast<float>(row_sum_[u]) : 1.0f;
-    rhs[n] = free_[u] ? static_cast<float>(row_rhs_[u]) : 0.0f;
+    diag[row_of[n]] = free_[u] ? static_cast<float>(row_sum_[u]) : 1.0f;
+    rhs[row_of[n]] = free_[u] ? static_cast<float>(row_rhs_[u]) : 0.0f;
   }
   try {
     Solve_Envelope(work_.profile, store);
   } catch (const RuntimeError&) {
     return false;
   }
-  const float* x = store.Press_Correction.data();
+  const float* by_row = store.Press_Correction.data();
+  auto x = [&](Index n) { return by_row[row_of[n]]; };
 
   // The line search along (dp, dQ), dQ = y (e + dp_from - dp_to).
   for (double t = 1.0; t >= least_step; t *= 0.5) {
     for (Index n = 1; n <= net_.NNode; ++n) {
       const auto u = static_cast<std::size_t>(n);
-      p_trial_[u] = free_[u] ? p_[u] + t * x[n] : p_[u];
+      p_trial_[u] = free_[u] ? p_[u] + t * x(n) : p_[u];
     }
     for (std::size_t i = 0; i < branches_.size(); ++i) {
       const Branch& b = branches_[i];
-      const double dp_from = free_[static_cast<std::size_t>(b.from)] ? x[b.from] : 0.0;
-      const double dp_to = b.to != 0 && free_[static_cast<std::size_t>(b.to)] ? x[b.to] : 0.0;
+      const double dp_from = free_[static_cast<std::size_t>(b.from)] ? x(b.from) : 0.0;
+      const double dp_to = b.to != 0 && free_[static_cast<std::size_t>(b.to)] ? x(b.to) : 0.0;
       Q_trial_[i] = Q_[i] + t * y_[i] * (e_[i] + dp_from - dp_to);
     }
     const double trial = merit(p_trial_, Q_trial_);

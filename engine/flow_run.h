@@ -10,9 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/analysis_display.h"
 #include "engine/envelope_matrix.h"
+#include "engine/envelope_order.h"
 #include "model/network/network.h"
 
 namespace zorvak::flow {
@@ -22,15 +24,24 @@ inline constexpr Index slot_stride = capacity::junction_slots + 1;
 inline Index slot_index(Index n, Index k) { return n * slot_stride + k; }
 
 struct FlowWork {
+  // The envelope is factored in the order of engine/envelope_order.h: node n
+  // is row row_of[n] of the profile and the store (Diag_Copy, Node_Rhs,
+  // Press_Correction by row); positions are those of the rows.
+  EnvelopeOrder order = EnvelopeOrder::Smaller;
   EnvelopeProfile profile;
   EnvelopeStore store;
+  std::vector<std::int32_t> row_of;
 
-  JunctionTable<float> Junc_NV;          // natural ventilation of the slot, plus an assist fan's head
-  JunctionTable<float> Junc_Source;      // pressure source of the flow law: Junc_NV, plus a main fan's pressure
-  JunctionTable<float> Junc_Resist;      // working resistance
-  JunctionTable<float> Junc_Conduct;     // flow / |pressure difference|: the slot's matrix coefficient
-  JunctionTable<float> density;          // slot densities, written to Airway_Density once the data passed
-  JunctionTable<Index> matrix_position;  // position of entry (n, m) for a slot toward m < n, else -1
+  JunctionTable<float> Junc_NV;        // natural ventilation of the slot, plus an assist fan's head
+  JunctionTable<float> Junc_Source;    // pressure source of the flow law: Junc_NV, plus a main fan's pressure
+  JunctionTable<float> Junc_Resist;    // working resistance
+  JunctionTable<float> Junc_Conduct;   // flow / |pressure difference|: the slot's matrix coefficient
+  JunctionTable<float> density;        // slot densities, written to Airway_Density once the data passed
+  JunctionTable<Index> pair_position;  // position of the entry of the slot's pair of nodes
+  // pair_position for a slot toward m < n, else -1: the one slot of each
+  // airway that writes its entry, the slot at the node numbered higher by the
+  // user, whatever the order of the rows
+  JunctionTable<Index> matrix_position;
 
   NodeTable<float> Node_Imbalance;                // flows leaving the node (m3/s), 0 where excluded
   MainFanTable<float> Fan_Flow_Now;               // operating flow of each main fan (m3/s)

@@ -286,20 +286,23 @@ class FlowRun {
     return e_max;
   }
 
-  // The node balances' matrix: a node with fewer than two airways gets the
-  // row of the identity; the entries (n, m) with m > n are written by row m.
+  // The node balances' matrix, node n in row row_of[n]: a node with fewer
+  // than two airways gets the row of the identity; the entry of the pair
+  // (n, m) with m < n is written by node n's slot.
   void assemble() {
     const std::int16_t* njunc = net_.Node_NJunc.data();
     const float* conduct = work_.Junc_Conduct.data();
     const Index* position = work_.matrix_position.data();
     const float* imbalance = work_.Node_Imbalance.data();
+    const std::int32_t* row_of = work_.row_of.data();
     float* matrix = work_.store.Env_Matrix.data();
     float* diag = work_.store.Diag_Copy.data();
     float* rhs = work_.store.Node_Rhs.data();
     for (Index n = 1; n <= net_.NNode; ++n) {
+      const std::int32_t row = row_of[n];
       if (njunc[n] < 2) {
-        diag[n] = 1.0f;
-        rhs[n] = 0.0f;
+        diag[row] = 1.0f;
+        rhs[row] = 0.0f;
         continue;
       }
       double sum = 0.0;
@@ -308,27 +311,23 @@ class FlowRun {
         sum += conduct[nk];
         if (position[nk] >= 0) matrix[position[nk]] = -conduct[nk];
       }
-      diag[n] = static_cast<float>(sum);
-      rhs[n] = -imbalance[n];
+      diag[row] = static_cast<float>(sum);
+      rhs[row] = -imbalance[n];
     }
   }
 
-  // Pins node v's correction to 0: the identity row, and column v cleared in
-  // the rows below it (only the rows up to Env_Last(v) can reach it).
+  // Pins node v's correction to 0: the identity row, and every entry of its
+  // airways cleared (the only entries of its row and column the assembly
+  // writes).
   void fix_node_row(std::int16_t v) {
     EnvelopeStore& store = work_.store;
-    const EnvelopeProfile& profile = work_.profile;
+    const auto row = static_cast<std::size_t>(work_.row_of[static_cast<std::size_t>(v)]);
     if (net_.Node_NJunc(v) > 1) {
-      store.Diag_Copy[static_cast<std::size_t>(v)] = 1.0f;
-      store.Node_Rhs[static_cast<std::size_t>(v)] = 0.0f;
-      for (Index k = 1; k <= net_.Node_NJunc(v); ++k) {
-        const Index position = work_.matrix_position(v, k);
-        if (position >= 0) store.Env_Matrix[static_cast<std::size_t>(position)] = 0.0f;
-      }
+      store.Diag_Copy[row] = 1.0f;
+      store.Node_Rhs[row] = 0.0f;
     }
-    const Index last = profile.Env_Last[static_cast<std::size_t>(v)];
-    for (Index i = v + 1; i <= last; ++i)
-      if (profile.reaches(i, v)) store.matrix(profile, i, v) = 0.0f;
+    for (Index k = 1; k <= net_.Node_NJunc(v); ++k)
+      store.Env_Matrix[static_cast<std::size_t>(work_.pair_position(v, k))] = 0.0f;
   }
 
   // What a state within the tolerance must also be to be a solution: every
@@ -356,10 +355,11 @@ class FlowRun {
 
   void relax() {
     const float* x = work_.store.Press_Correction.data();
+    const std::int32_t* row_of = work_.row_of.data();
     double* press = net_.Node_Press.data();
     double* old = net_.Node_Press_Old.data();
     for (Index n = 1; n <= net_.NNode; ++n) {
-      press[n] = static_cast<double>(acc_) * x[n] + old[n];
+      press[n] = static_cast<double>(acc_) * x[row_of[n]] + old[n];
       old[n] = press[n];
     }
   }
@@ -380,10 +380,11 @@ class FlowRun {
 }  // namespace
 
 FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status,
-                   IterationLimitBox limit_box) {
+                   IterationLimitBox limit_box, EnvelopeOrder order) {
   status = 0;
   try {
     auto work = std::make_unique<FlowWork>();
+    work->order = order;
     return FlowRun(net, display, *work, tolerance, limit_box).run(status);
   } catch (const RuntimeError&) {
     status = 0;

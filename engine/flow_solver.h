@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "engine/analysis_display.h"
+#include "engine/envelope_order.h"
 #include "model/network/network.h"
 
 namespace zorvak {
@@ -56,8 +57,8 @@ enum class FlowEnd {
 // - Msg_Iteration_Limit(100) after the 100th correction (the 101st
 //   iteration's flows and progress are the last);
 // - Msg_Divergence when the largest error exceeds 10^7 m3/min;
-// - Msg_Memory_Over and then the failure when the envelope store would exceed
-//   32700 positions;
+// - Msg_Memory_Over and then the failure when the envelope store of the
+//   order factored would exceed 32700 positions;
 // - Msg_Calc_Error("Nodal Pressure") for a failure: data the solver cannot run
 //   (no intake, an intake that is a main fan's suction node, a fan or assist
 //   fan whose nodes are not joined, an assist fan with flow 0, an airway of
@@ -74,10 +75,13 @@ enum class FlowEnd {
 // disabled: there is no history to draw. Returns how the run ended.
 // `limit_box` Silent leaves out the iteration-limit box: the annual
 // calculation, which runs the solver once a turn, shows it for its first turn
-// only.
+// only. The envelope is factored in the order with the smaller store
+// (engine/envelope_order.h); `order` Users keeps the user's numbering, for
+// comparing the two orders. The 32700-position limit applies to the store of
+// the order factored.
 enum class IterationLimitBox { Show, Silent };
 FlowEnd Solve_Flow(Network& net, AnalysisDisplay& display, float tolerance, std::int16_t& status,
-                   IterationLimitBox limit_box = IterationLimitBox::Show);
+                   IterationLimitBox limit_box = IterationLimitBox::Show, EnvelopeOrder order = EnvelopeOrder::Smaller);
 
 // The most positions the envelope store of a run may have.
 inline constexpr std::int32_t max_envelope_positions = 32700;

@@ -138,9 +138,12 @@ void check_resistances(const Network& net, const FlowWork& work) {
 
 void matrix_positions(const Network& net, FlowWork& work) {
   for (Index n = 1; n <= net.NNode; ++n) {
+    const Index row = work.row_of[static_cast<std::size_t>(n)];
     for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
       const Index m = net.Junc_Node(n, k);
-      work.matrix_position(n, k) = m < n ? work.profile.position(n, m) : -1;
+      const Index column = work.row_of[static_cast<std::size_t>(m)];
+      work.pair_position(n, k) = row > column ? work.profile.position(row, column) : work.profile.position(column, row);
+      work.matrix_position(n, k) = m < n ? work.pair_position(n, k) : -1;
     }
   }
 }
@@ -161,7 +164,7 @@ void check_and_prepare(const Network& net, FlowWork& work) {
   slot_constants(net, work);
   assist_fan_terms(net, work);
   check_resistances(net, work);
-  Make_Band_Profile(net, work.profile);
+  choose_envelope_order(net, work.order, work.profile, work.row_of);
   matrix_positions(net, work);
 }
 

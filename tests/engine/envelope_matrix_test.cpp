@@ -87,20 +87,21 @@ TEST(Envelope, OneRowIsADivision) {
   EXPECT_FLOAT_EQ(store.Press_Correction[1], 0.75f);
 }
 
-// A random symmetric positive definite system on a random sparse pattern.
+// A random symmetric positive definite system on a random sparse pattern,
+// each row linked only to the `reach` rows before it (all of them by default).
 struct RandomSystem {
   EnvelopeProfile profile;
   EnvelopeStore store;
   std::vector<std::vector<double>> dense;  // the same matrix, rows and columns 1..n
 };
 
-RandomSystem random_system(std::mt19937& gen, Index n, double link_chance) {
+RandomSystem random_system(std::mt19937& gen, Index n, double link_chance, Index reach = 0) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::vector<std::vector<std::int32_t>> neighbours(static_cast<std::size_t>(n + 1));
   std::vector<std::vector<double>> dense(static_cast<std::size_t>(n + 1),
                                          std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
   for (Index i = 2; i <= n; ++i) {
-    for (Index j = 1; j < i; ++j) {
+    for (Index j = reach > 0 ? std::max<Index>(1, i - reach) : 1; j < i; ++j) {
       if (unit(gen) >= link_chance) continue;
       neighbours[static_cast<std::size_t>(i)].push_back(static_cast<std::int32_t>(j));
       neighbours[static_cast<std::size_t>(j)].push_back(static_cast<std::int32_t>(i));
@@ -232,6 +233,42 @@ TEST(Envelope, RandomPositiveDefiniteSystemsAgreeWithADenseSolveAndThePlainFacto
     EXPECT_EQ(bits(sys.store.Diag_Inv), bits(plain.Diag_Inv));
   }
 }
+
+// Profiles of every shape the factorization's side-by-side sums meet: sums
+// that start together, one after another, rows that reach back to row 1 and
+// rows with nothing left of the diagonal. Every stored value keeps the plain
+// factorization's bits.
+struct ProfileShape {
+  const char* name;
+  Index rows;
+  double link_chance;
+  Index reach;  // 0: any earlier row
+};
+
+class EnvelopeShapes : public ::testing::TestWithParam<ProfileShape> {};
+
+TEST_P(EnvelopeShapes, KeepThePlainFactorizationsBits) {
+  const ProfileShape& c = GetParam();
+  std::mt19937 gen(static_cast<std::uint32_t>(c.rows * 31 + c.reach));
+  for (int trial = 0; trial < 8; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    RandomSystem sys = random_system(gen, c.rows, c.link_chance, c.reach);
+    EnvelopeStore plain = sys.store;
+    Solve_Envelope(sys.profile, sys.store);
+    plain_solve(sys.profile, plain);
+    EXPECT_EQ(bits(sys.store.Env_Factor), bits(plain.Env_Factor));
+    EXPECT_EQ(bits(sys.store.Diag_Inv), bits(plain.Diag_Inv));
+    EXPECT_EQ(bits(sys.store.Node_Forward), bits(plain.Node_Forward));
+    EXPECT_EQ(bits(sys.store.Press_Correction), bits(plain.Press_Correction));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Envelope, EnvelopeShapes,
+    ::testing::Values(ProfileShape{"NarrowBandSparse", 200, 0.3, 3}, ProfileShape{"BandWithGaps", 200, 0.2, 12},
+                      ProfileShape{"FullBand", 150, 1.0, 9}, ProfileShape{"WideBand", 250, 0.05, 60},
+                      ProfileShape{"AnyRowSparse", 120, 0.02, 0}, ProfileShape{"AnyRowDense", 80, 0.4, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Envelope, StoresBeyondSixteenBitPositionsSolve) {
   // A full lower triangle of 300 rows: 45150 positions.

@@ -3,7 +3,10 @@
 // iteration count it writes, its convergence history, every call it makes to
 // the analysis window's display and every box it shows. The fingerprints in
 // the table were taken from the iteration as it stood before anything was
-// added after it; the table holds the mines of seeds 1 to 60 it solved.
+// added after it; the table holds the mines of seeds 1 to 60 it solved. The
+// runs factor in the user's numbering, as they did then (the generated mines,
+// their surface nodes numbered last, have smaller envelopes in the reverse
+// Cuthill-McKee order: flow_order_test.cpp compares the two orders).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -108,7 +111,7 @@ TEST_P(ConvergedRuns, KeepTheirBits) {
   Init_Fan_Point(*net, display, 1);
   display.clear_log();
   std::int16_t status = 0;
-  Solve_Flow(*net, display, net->Flow_Tolerance, status);
+  Solve_Flow(*net, display, net->Flow_Tolerance, status, IterationLimitBox::Show, EnvelopeOrder::Users);
   ASSERT_EQ(status, 1);
   EXPECT_EQ(fingerprint(*net, display, boxes.texts(), status), GetParam().expected);
 }

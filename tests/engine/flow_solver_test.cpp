@@ -29,14 +29,14 @@ const std::string nodal_pressure_failure = "Calculation Error about Nodal Pressu
 class FlowSolver : public ::testing::Test {
  protected:
   // Runs the solver to the network's Flow_Tolerance; the end is kept in `end`.
-  std::int16_t solve(Network& net) {
+  std::int16_t solve(Network& net, EnvelopeOrder order = EnvelopeOrder::Smaller) {
     std::int16_t status = 7;
-    end = Solve_Flow(net, display, net.Flow_Tolerance, status);
+    end = Solve_Flow(net, display, net.Flow_Tolerance, status, IterationLimitBox::Show, order);
     return status;
   }
-  std::int16_t start_and_solve(Network& net) {
+  std::int16_t start_and_solve(Network& net, EnvelopeOrder order = EnvelopeOrder::Smaller) {
     Init_Fan_Point(net, display, 1);
-    return solve(net);
+    return solve(net, order);
   }
 
   TestServices services;
@@ -488,7 +488,7 @@ TEST_F(FlowSolver, AnEnvelopeOf32700PositionsRuns) {
   EnvelopeProfile profile;
   Make_Band_Profile(*net, profile);
   ASSERT_EQ(profile.total(), 32700);
-  EXPECT_EQ(start_and_solve(*net), 1);
+  EXPECT_EQ(start_and_solve(*net, EnvelopeOrder::Users), 1);
 }
 
 TEST_F(FlowSolver, ALargerEnvelopeIsRefusedBeforeAnythingIsWritten) {
@@ -500,8 +500,16 @@ TEST_F(FlowSolver, ALargerEnvelopeIsRefusedBeforeAnythingIsWritten) {
   auto before = net->clone();
   services.boxes.expect_text_containing("Memory will be over ");
   services.boxes.expect_text_containing(nodal_pressure_failure);
-  EXPECT_EQ(solve(*net), 0);
+  EXPECT_EQ(solve(*net, EnvelopeOrder::Users), 0);
   EXPECT_TRUE(*net == *before);
+}
+
+// The limit is on the store factored: the same network in its reverse
+// Cuthill-McKee order needs far fewer positions and solves without a box.
+TEST_F(FlowSolver, ALargerEnvelopeOfTheUsersNumberingSolvesInTheSmallerOrder) {
+  auto net = network_with_envelope(32701);
+  EXPECT_EQ(start_and_solve(*net), 1);
+  EXPECT_EQ(end, FlowEnd::Converged);
 }
 
 }  // namespace
