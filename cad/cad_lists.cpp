@@ -33,22 +33,22 @@ std::int32_t label_colour(const std::string& mode) { return the_network().CAD_Co
 // ---- Appending -----------------------------------------------------------------------
 
 void Add_CAD_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width) {
-  CAD_Line_List.append({fixed_text(Cmd, kCmdLength), X, Y, Color, Width});
+  CAD_Line_List.append(line_record(Cmd, X, Y, Color, Width));
 }
 
 void Add_CAD_Circle(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
                     float Start, float End) {
-  CAD_Circle_List.append({fixed_text(Cmd, kCmdLength), X, Y, Color, Width, Radius, Start, End});
+  CAD_Circle_List.append(circle_record(Cmd, X, Y, Color, Width, Radius, Start, End));
 }
 
 void Add_CAD_Text(float X, float Y, std::int32_t Color, std::int16_t Length, float Angle, float CharWidth,
                   float CharHeight, const std::string& Text) {
-  CAD_Text_List.append({X, Y, Color, Length, Angle, CharWidth, CharHeight, fixed_text(Text, kTextLength)});
+  CAD_Text_List.append(text_record(X, Y, Color, Length, Angle, CharWidth, CharHeight, Text));
 }
 
 void Add_CAD_Label(float X, float Y, std::int16_t Length, float Angle, float CharWidth, float CharHeight,
                    const std::string& Text) {
-  CAD_Label_List.append({X, Y, Length, Angle, CharWidth, CharHeight, fixed_text(Text, kLabelLength)});
+  CAD_Label_List.append(label_record(X, Y, Length, Angle, CharWidth, CharHeight, Text));
 }
 
 void Empty_CAD_Lists() {
