@@ -275,7 +275,7 @@ void Draw_CAD_Door(std::int16_t node, std::int16_t to, std::int16_t w, std::int3
   const float s = CAD_Mark_Size;
   const CadView& view = the_cad_view();
   const double p = static_cast<double>(view.picDraw.width);
-  const double bar_twips = 0.4 * s / (view.CAD_View_X1 - view.CAD_View_X0) * p;
+  const double bar_twips = 0.4 * s / (view.View_X1 - view.View_X0) * p;
   if (!(std::floor(bar_twips) >= 6.0)) return;
   float dx = 0.0f, dy = 0.0f, L = 0.0f;
   Get_CAD_Vector(node, to, dx, dy, L);
