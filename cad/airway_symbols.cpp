@@ -55,10 +55,7 @@ bool cross_box(std::int16_t node, std::int16_t to, float back, float half_spread
 
 void Get_CAD_Vector(std::int16_t a, std::int16_t b, float& dx, float& dy, float& L) {
   const Network& net = the_network();
-  dx = net.CAD_X(b) - net.CAD_X(a);
-  dy = net.CAD_Y(b) - net.CAD_Y(a);
-  L = std::sqrt(dx * dx + dy * dy);
-  if (L < 0.001f) L = 0.001f;
+  airway_vector(net.CAD_X, net.CAD_Y, a, b, dx, dy, L);
 }
 
 std::int16_t CAD_Line_Width(double term) {
