@@ -89,11 +89,7 @@ TEST(GraphGrid, DegenerateAndSteepNetworksDrawEveryGridLine) {
   for (const auto& places : networks) {
     for (std::int16_t dim = 2; dim <= 4; ++dim) {
       testing::set_up_ring_mine(places);
-      Set_Graphic_Frame();
-      if (dim == 2) Set_Graphic_2DH();
-      if (dim == 3) Set_Graphic_2DEW();
-      if (dim == 4) Set_Graphic_2DNS();
-      Graph_Dim = dim;
+      testing::project_view(dim);
       Draw_Graphic_Grid();
       const int horizontal = dim == 4 ? Tick_NS_Hi : Tick_EW_Hi;
       const int expected = dim == 2 ? Tick_EW_Hi + Tick_NS_Hi + 2 : Tick_Elev_Hi + 1 + horizontal + 1;

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphic/graph_frame.h"
 #include "graphic/graph_lists.h"
+#include "graphic/graph_projections.h"
 #include "graphic/graph_symbol_size.h"
 #include "shell/app_state.h"
 
@@ -69,5 +71,15 @@ inline void set_up_ring_mine(const std::vector<NodePlace>& places) {
 }
 
 inline void set_up_ring_mine() { set_up_ring_mine({{0, 0, 0}, {1000, 0, -100}, {1000, 500, -200}, {0, 500, -300}}); }
+
+// The frame of the present network and its view `dim` (2 plan, 3 east-west,
+// 4 north-south section), named in Graph_Dim.
+inline void project_view(std::int16_t dim) {
+  Set_Graphic_Frame();
+  if (dim == 2) Set_Graphic_2DH();
+  if (dim == 3) Set_Graphic_2DEW();
+  if (dim == 4) Set_Graphic_2DNS();
+  Graph_Dim = dim;
+}
 
 }  // namespace zorvak::testing
