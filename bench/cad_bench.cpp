@@ -1,6 +1,7 @@
-// The CAD plan's cost: the rebuild of the display lists and their replay on
-// a picture of 600 x 600 pixels, for the capacity mine of 550 nodes, with
-// its flows (chevrons on every open airway), without and with flow labels.
+// The cost of the plans: the rebuild of the display lists and their replay
+// on a picture of 600 x 600 pixels, for the capacity mine of 550 nodes, with
+// its flows (chevrons on every open airway): the CAD plan without and with
+// flow labels, and the graphic window's plan in true coordinates.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,11 @@
 #include "cad/cad_view.h"
 #include "cad/make_cad_lists.h"
 #include "cad/symbol_size.h"
+#include "graphic/draw_graphic.h"
+#include "graphic/graph_frame.h"
+#include "graphic/graph_lists.h"
+#include "graphic/graph_projections.h"
+#include "graphic/graph_symbol_size.h"
 #include "model/network/lookup_tables.h"
 #include "platform/qt/image_canvas.h"
 #include "shell/app_state.h"
@@ -72,8 +78,41 @@ void rebuild_and_replay(benchmark::State& state, std::int16_t label_kind) {
 void BM_CadPlanRebuildAndReplay(benchmark::State& state) { rebuild_and_replay(state, 0); }
 void BM_CadPlanWithFlowLabels(benchmark::State& state) { rebuild_and_replay(state, 2); }
 
+// The graphic plan of the capacity mine with its grid, marks and elevation
+// labels.
+void BM_GraphicPlanRebuildAndReplay(benchmark::State& state) {
+  ensure_gui_application();
+  bench::QuietServices services;
+  load_capacity_plan();
+  Network& net = the_network();
+  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k)
+    net.Graph_Color(static_cast<Index>(k)) = lookup::default_colours[k];
+  net.Times_EW = net.Times_NS = 1.0f;
+  net.Graph_Node_Info = 1;
+  Set_Graphic_Frame();
+  Set_Graphic_2DH();
+  Graph_Dim = 2;
+  Graph_Mark_On = 1;
+  Graphic_Mark_Base(Graph_Mark_Base);
+  QImage picture(600, 600, QImage::Format_RGB32);
+  ImageCanvas canvas(picture);
+  canvas.Scale(0.0f, 0.0f, 1.0f, 1.0f);
+  Graph_Pic_Width = Graph_Ref_Width = 600;
+  Graph_Pic_Height = Graph_Ref_Height = 600;
+  for (auto _ : state) {
+    Draw_Graphic();
+    Show_Graphic(canvas);
+  }
+  state.counters["lines"] = Graph_Line_List.UBound();
+  state.counters["texts"] = Graph_Text_List.UBound();
+  state.counters["labels"] = Graph_Label_List.UBound();
+  state.counters["boxes"] = services.boxes_shown;
+  Empty_Graph_Lists();
+}
+
 BENCHMARK(BM_CadPlanRebuildAndReplay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadPlanWithFlowLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphicPlanRebuildAndReplay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvak

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/painting.h"
 #include "model/network/network.h"
 
 namespace zorvak {
@@ -26,13 +27,15 @@ extern JunctionTable<float> CAD_Airway_Mark1;
 extern JunctionTable<float> CAD_Airway_Mark2;
 extern JunctionTable<float> CAD_Airway_Mark3;
 
+// The CAD plan's positions, symbol size, lists and pick data, and its rules
+// for the shared painters.
+Painting cad_painting();
+
 // dx, dy and L from node a to node b in CAD positions; L at least 0.001.
 void Get_CAD_Vector(std::int16_t a, std::int16_t b, float& dx, float& dy, float& L);
 
-// The pen width of an airway line from Airway_Area x 10 / (NNode + 40):
-// rounded half to even, then kept within 1 to 100 pixels (a broad airway of
-// a small network stays drawn at the widest pen).
-std::int16_t CAD_Line_Width(double term);
+// The pen width of an airway line is CAD_Line_Width (cad/painting.h) of
+// Airway_Area x 10 / (NNode + 40).
 
 // Line and symbol of one junction; nothing when the node is not in use.
 void Draw_CAD_Airway(std::int16_t node, std::int16_t to, std::int16_t slot, const std::string& mode);

@@ -20,6 +20,16 @@ struct CadPoint {
 // The CAD position of node n.
 inline CadPoint cad_position(const Network& net, std::int16_t n) { return {net.CAD_X(n), net.CAD_Y(n)}; }
 
+// dx, dy and L from node a to node b at the positions (X, Y) of a picture;
+// L at least 0.001, so a direction can always be taken.
+inline void airway_vector(const NodeTable<float>& X, const NodeTable<float>& Y, std::int16_t a, std::int16_t b,
+                          float& dx, float& dy, float& L) {
+  dx = X(b) - X(a);
+  dy = Y(b) - Y(a);
+  L = std::sqrt(dx * dx + dy * dy);
+  if (L < 0.001f) L = 0.001f;
+}
+
 // The direction of (dx, dy) with the y axis pointing up: +-pi/2 by the sign
 // of -dy when dx is 0, otherwise Atn(-dy/dx), plus pi when dx < 0.
 inline float cad_direction(float dx, float dy) {

@@ -54,9 +54,7 @@ void Empty_CAD_Lists();
 // hourglass. A failure ends the replay with the message "Error occured on
 // CAD drawing ."; what was drawn stays.
 void Show_CAD(PictureCanvas& picDraw);
-// One record; errors reach the caller.
-void Show_CAD_Line(PictureCanvas& picDraw, std::int16_t i);
-void Show_CAD_Circle(PictureCanvas& picDraw, std::int16_t i);
+// One text record, at its angle; errors reach the caller.
 void Show_CAD_Text(PictureCanvas& picDraw, std::int16_t i);
 // Every label, in CAD_Color(8) for the mode "draw" and in the background
 // colour CAD_Color(10), erasing them, for any other mode.
@@ -66,9 +64,6 @@ void Show_CAD_Label(PictureCanvas& picDraw, const std::string& mode);
 // Nothing is cleared and the page is not ended. A failure ends the replay
 // with the message "Error occured on CAD printing .".
 void Print_CAD_Lists(PrinterObject& printer);
-void Print_CAD_Line(PrinterObject& printer, std::int16_t i);
-void Print_CAD_Circle(PrinterObject& printer, std::int16_t i);
-void Print_CAD_Text(PrinterObject& printer, std::int16_t i);
 void Print_CAD_Label(PrinterObject& printer, const std::string& mode);
 
 }  // namespace zorvak

@@ -1,100 +1,29 @@
-// The view of the CAD plan: which part of the unit square the CAD window
-// shows, and the sizes and places of its frame, its drawing picture and its
-// scroll bars that follow from it. Plain arithmetic in twips (15 a pixel)
-// that a test runs without a widget; the CAD window moves its controls by
-// the results and replays the lists.
-//
-// The drawing picture picDraw always carries the scale (0, 0)-(1, 1): it is
-// as large as the whole square at the present zoom, and moved to negative
-// offsets inside the square frame picShade to show the view window.
+// The view of the CAD plan: the view arithmetic of a unit-square picture
+// (cad/picture_view.h) over the CAD symbol sizes, with the CAD window's
+// names for its operations.
 #pragma once
 
 #include <cstdint>
 
+#include "cad/picture_view.h"
 #include "model/network/network.h"
 
 namespace zorvak {
 
-class PrinterObject;
-
-// A control's place and size in twips.
-struct TwipRect {
-  std::int32_t left = 0, top = 0, width = 0, height = 0;
-};
-
-// A scroll bar: its place, whether it shows, and its range in pixels.
-struct CadScrollBar {
-  TwipRect rect;
-  bool visible = false;
-  std::int32_t max = 0;
-  std::int32_t step = 0;  // a twentieth of the picture, the step of a click in the trough
-  std::int32_t value = 0;
-};
-
-// The thickness of the scroll bars in twips (17 pixels).
-inline constexpr std::int32_t kCadScrollBarTwips = 255;
-// The largest side of the drawing picture in twips.
-inline constexpr std::int32_t kCadPictureLimit = 32700;
-
-class CadView {
+class CadView : public PictureView {
  public:
   CadView();
 
-  // The shown part of the square (left, top, right, bottom); (0, 0, 1, 1)
-  // shows it whole. It may reach outside the square.
-  float CAD_View_X0 = 0.0f, CAD_View_Y0 = 0.0f, CAD_View_X1 = 1.0f, CAD_View_Y1 = 1.0f;
-  // The area selected with the mouse, X0 <= X1 and Y0 <= Y1; the whole square
-  // when nothing is selected.
-  float CAD_Area_X0 = 0.0f, CAD_Area_Y0 = 0.0f, CAD_Area_X1 = 1.0f, CAD_Area_Y1 = 1.0f;
-  // 1 / the view's width once it is square.
-  float CAD_Zoom = 1.0f;
-  // The side of the square frame: the smaller of the window's inner width
-  // and height (set by Zoom Out and by the window's resize).
-  std::int32_t Shade_Width = 0, Shade_Height = 0;
-
-  TwipRect picShade;
-  TwipRect picDraw;
-  CadScrollBar hsbControl;
-  CadScrollBar vsbControl;
-
-  // The screen scaling: the view window made at least 0.01 high and square
-  // about its centre, CAD_Zoom = 1/width, picDraw sized CAD_Zoom x (PW, PH)
-  // and moved by the view's left and top; a picture that would pass 32700
-  // twips is held at 32700 and the view re-centred. Refreshes the symbol
-  // sizes.
-  void Set_CAD_Scale(std::int32_t PW, std::int32_t PH);
-
-  // Back to the whole square in a square frame of the smaller side of the
-  // window (SW x SH twips); the scroll bars hide. The caller then rebuilds
-  // and replays the lists.
-  void Zoom_Out_CAD(std::int32_t SW, std::int32_t SH);
-
-  // Zoom in to the rectangle dragged from (x0, y0) to (x1, y1): ordered, at
-  // least 0.02 in each direction (pulled back inside the square when
-  // narrower), scaled from the frame's side, and the scroll bars shown and
-  // set so that the view's corner lies at the frame's corner. FormW and FormH
-  // (the window's inner size) place the scroll bars when they first show.
-  // The caller draws the rubber band before and replays the lists after.
-  void CAD_Mouse_Up(float x0, float y0, float x1, float y1, std::int32_t FormW, std::int32_t FormH);
-
-  // Places picDraw from the scroll bars' values.
-  void Scroll_CAD_Picture();
-
-  // Prints the lists with the view set to the rectangle, then gives the
-  // screen its view, zoom and symbol sizes back, so the next scroll or resize
-  // does not jump.
+  void Set_CAD_Scale(std::int32_t PW, std::int32_t PH) { Set_Scale(PW, PH); }
+  void Zoom_Out_CAD(std::int32_t SW, std::int32_t SH) { Zoom_Out(SW, SH); }
+  void CAD_Mouse_Up(float x0, float y0, float x1, float y1, std::int32_t FormW, std::int32_t FormH) {
+    Mouse_Up(x0, y0, x1, y1, FormW, FormH);
+  }
+  void Scroll_CAD_Picture() { Scroll_Picture(); }
+  // Prints the CAD lists with the view set to the rectangle; the screen's
+  // view, zoom and symbol sizes come back afterwards.
   void Print_CAD(PrinterObject& printer, float x0, float y0, float x1, float y1);
-
-  // The scaling for a page of PW x PH twips: the view squared, CAD_Zoom and
-  // the symbol sizes, as on the screen; the page is not moved.
-  void Set_CAD_Print_Scale(PrinterObject& printer, std::int32_t PW, std::int32_t PH);
-
- private:
-  // Steps shared by the screen and the page: squares the view, sets the
-  // zoom and gives the picture's new place and size (left and top from L and
-  // T), held within the size limit.
-  TwipRect scaled(std::int32_t L, std::int32_t T, std::int32_t PW, std::int32_t PH);
-  void set_ordered_view(float x0, float y0, float x1, float y1);
+  void Set_CAD_Print_Scale(PrinterObject&, std::int32_t PW, std::int32_t PH) { Set_Print_Scale(PW, PH); }
 };
 
 // The view of the CAD window, for the painters that depend on it.

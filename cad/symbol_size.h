@@ -15,6 +15,10 @@ extern std::int16_t CAD_Mark_On;
 // The symbol size the painters use: CAD_Mark_On x CAD_Mark_Base.
 extern float CAD_Mark_Size;
 
+// 1/(nodes + 16) + 0.0033: the base size of the CAD and graphic symbols
+// before each picture's own factor and cap.
+float mark_base_term(std::int16_t nodes);
+
 // base = 1/(NNode + 16) + 0.0033, at most 0.025, from the application's
 // network.
 void Get_CAD_Mark_Base(float& base);

@@ -17,10 +17,10 @@ struct Window {
 };
 
 void expect_view(const CadView& view, Window w) {
-  EXPECT_NEAR(view.CAD_View_X0, w.x0, 1e-6);
-  EXPECT_NEAR(view.CAD_View_Y0, w.y0, 1e-6);
-  EXPECT_NEAR(view.CAD_View_X1, w.x1, 1e-6);
-  EXPECT_NEAR(view.CAD_View_Y1, w.y1, 1e-6);
+  EXPECT_NEAR(view.View_X0, w.x0, 1e-6);
+  EXPECT_NEAR(view.View_Y0, w.y0, 1e-6);
+  EXPECT_NEAR(view.View_X1, w.x1, 1e-6);
+  EXPECT_NEAR(view.View_Y1, w.y1, 1e-6);
 }
 
 class CadViewTest : public ::testing::Test {
@@ -57,17 +57,17 @@ TEST_F(CadViewTest, ADraggedRectangleIsOrderedWidenedAndMadeSquare) {
     view.Zoom_Out_CAD(600, 600);
     view.CAD_Mouse_Up(c.drag.x0, c.drag.y0, c.drag.x1, c.drag.y1, 600, 600);
     expect_view(view, c.view);
-    EXPECT_NEAR(view.CAD_Zoom, 1.0f / (c.view.x1 - c.view.x0), 1e-3);
+    EXPECT_NEAR(view.Zoom, 1.0f / (c.view.x1 - c.view.x0), 1e-3);
   }
 }
 
 TEST_F(CadViewTest, AThinWindowIsAtLeastAHundredthHighBeforeItIsSquared) {
-  view.CAD_View_X0 = 0.2f;
-  view.CAD_View_X1 = 0.205f;
-  view.CAD_View_Y0 = view.CAD_View_Y1 = 0.5f;
+  view.View_X0 = 0.2f;
+  view.View_X1 = 0.205f;
+  view.View_Y0 = view.View_Y1 = 0.5f;
   view.Set_CAD_Scale(300, 300);  // 100 x 300 twips stays below the size limit
   expect_view(view, {0.1975f, 0.495f, 0.2075f, 0.505f});
-  EXPECT_NEAR(view.CAD_Zoom, 100.0f, 1e-3);
+  EXPECT_NEAR(view.Zoom, 100.0f, 1e-3);
 }
 
 TEST_F(CadViewTest, ASecondZoomScalesFromTheFrameNotFromTheZoomedPicture) {
@@ -76,7 +76,7 @@ TEST_F(CadViewTest, ASecondZoomScalesFromTheFrameNotFromTheZoomedPicture) {
   EXPECT_EQ(view.picDraw.height, 7500);
   view.CAD_Mouse_Up(0.1f, 0.1f, 0.5f, 0.5f, 6000, 6000);
   EXPECT_EQ(view.picDraw.width, 15000);  // 2.5 x the 6000 frame, not 2.5 x 7500
-  EXPECT_FLOAT_EQ(view.CAD_Zoom, 2.5f);
+  EXPECT_FLOAT_EQ(view.Zoom, 2.5f);
 }
 
 TEST_F(CadViewTest, APrintBetweenZoomsLeavesTheScreensViewAlone) {
@@ -87,8 +87,8 @@ TEST_F(CadViewTest, APrintBetweenZoomsLeavesTheScreensViewAlone) {
   testing::RecordingPrinter printer;
   view.Print_CAD(printer, 0.0f, 0.0f, 1.0f, 1.0f);
   EXPECT_FALSE(printer.log().empty());  // the lists went to the page
-  expect_view(view, {before.CAD_View_X0, before.CAD_View_Y0, before.CAD_View_X1, before.CAD_View_Y1});
-  EXPECT_FLOAT_EQ(view.CAD_Zoom, before.CAD_Zoom);
+  expect_view(view, {before.View_X0, before.View_Y0, before.View_X1, before.View_Y1});
+  EXPECT_FLOAT_EQ(view.Zoom, before.Zoom);
   EXPECT_FLOAT_EQ(CAD_Mark_Base, base);
   EXPECT_FLOAT_EQ(CAD_Mark_Size, size);
   EXPECT_EQ(view.picDraw.width, 7500);
@@ -100,7 +100,7 @@ TEST_F(CadViewTest, ThePictureStopsAt32700TwipsAndTheViewIsRecentred) {
   view.CAD_Mouse_Up(0.4f, 0.4f, 0.5f, 0.5f, 6000, 6000);  // zoom 10: 60000 twips
   EXPECT_EQ(view.picDraw.width, kCadPictureLimit);
   EXPECT_EQ(view.picDraw.height, kCadPictureLimit);
-  EXPECT_NEAR(view.CAD_Zoom, 32700.0f / 6000.0f, 1e-4);
+  EXPECT_NEAR(view.Zoom, 32700.0f / 6000.0f, 1e-4);
   // The centre (0.45, 0.45) keeps its relative place in a view 1/zoom wide.
   const float s = 6000.0f / 32700.0f;
   expect_view(view, {0.45f - s * 0.45f, 0.45f - s * 0.45f, 0.45f + s * 0.55f, 0.45f + s * 0.55f});
@@ -133,7 +133,7 @@ TEST_F(CadViewTest, ZoomOutShowsTheWholeSquareInTheSmallerSide) {
   EXPECT_EQ(view.picShade.width, 6000);
   EXPECT_EQ(view.picDraw.left, 0);
   EXPECT_EQ(view.picDraw.width, 6000);
-  EXPECT_FLOAT_EQ(view.CAD_Zoom, 1.0f);
+  EXPECT_FLOAT_EQ(view.Zoom, 1.0f);
   expect_view(view, {0.0f, 0.0f, 1.0f, 1.0f});
 }
 
