@@ -15,7 +15,6 @@ DisplayList<DrawLine> Graph_Line_List;
 DisplayList<DrawCircle> Graph_Circle_List;
 DisplayList<DrawText> Graph_Text_List;
 DisplayList<DrawLabel> Graph_Label_List;
-std::int16_t Graph_Print_Factor = 1;
 
 std::int32_t Graph_Pic_Width = 0;
 std::int32_t Graph_Pic_Height = 0;

@@ -22,10 +22,6 @@ extern DisplayList<DrawCircle> Graph_Circle_List;
 extern DisplayList<DrawText> Graph_Text_List;
 extern DisplayList<DrawLabel> Graph_Label_List;
 
-// The print factor of the graphic picture: the unit square prints as a
-// square of this many inches. Set by the printer set-up before a vector print.
-extern std::int16_t Graph_Print_Factor;
-
 // Appending, as on the CAD picture: each raises Overflow on the 32768th
 // record of its list.
 void Add_Graphic_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width);
@@ -46,7 +42,7 @@ extern std::int32_t Graph_Pic_Height;
 extern std::int32_t Graph_Ref_Width;
 extern std::int32_t Graph_Ref_Height;
 // The graphic picture's print factor: the unit square prints as a square of
-// this many inches.
+// this many inches. Set by the printer set-up before a vector print.
 extern std::int16_t Graph_Print_Factor;
 
 // ---- Replay on the picture (picDraw of the graphic window, in the unit square) -----
