@@ -275,6 +275,21 @@ TEST_F(NetworkBuilder, ADeletedRowIsAskedAbout) {
   }
 }
 
+TEST_F(NetworkBuilder, ANodeThatLosesAllItsAirwaysKeepsItsRecordAndHoldsNoJunction) {
+  Network& net = the_network();
+  net.Node_Comm(5) = "end of the chain";
+  Show_All_Data();
+  grid->RemoveItem(4);  // 4 -> 5
+  services.boxes.expect_text_containing("Deleted airway is 4 ->  5", answer::Ok);
+  check_and_build();
+  EXPECT_EQ(net.NNode, 4);
+  EXPECT_EQ(net.Max_Node_No, 5);
+  EXPECT_EQ(net.Node_NJunc(5), 0);
+  EXPECT_EQ(net.Junc_Node(5, 1), 0);
+  EXPECT_EQ(net.Node_Used(5), 1);
+  EXPECT_EQ(net.Node_Comm(5), "end of the chain");
+}
+
 TEST_F(NetworkBuilder, ANewRowIsAskedAbout) {
   for (const std::int16_t answer : {answer::Cancel, answer::Ok}) {
     SCOPED_TRACE(answer);
