@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "graphic/gl_scene_sink.h"
 #include "shell/app_state.h"
@@ -87,6 +88,9 @@ void COpenGL::Compile_List(std::function<void()> compile) {
 void COpenGL::initializeGL() {
   ready_ = has_fixed_function(context());
   if (!ready_) return;
+  // Until a new context is made in its place (a re-parented widget), there is
+  // nothing to draw with.
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ready_ = false; });
   SetupLighting();
   // A new context holds no list: compile the scene into it again.
   if (compile_) compile_();
