@@ -1,0 +1,164 @@
+#include "graphic/c_opengl.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "graphic/gl_scene_sink.h"
+#include "shell/app_state.h"
+
+namespace zorvak {
+namespace {
+
+GlViewProperties& stored() { return the_network().GL_View; }
+
+QSurfaceFormat view_format() {
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setVersion(2, 1);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setDepthBufferSize(24);
+  return format;
+}
+
+// Whether the context offers lights, materials and display lists: desktop
+// OpenGL that is either older than profiles or of the compatibility profile.
+bool has_fixed_function(const QOpenGLContext* context) {
+  if (context == nullptr || !context->isValid() || context->isOpenGLES()) return false;
+  const QSurfaceFormat f = context->format();
+  const bool before_profiles = f.majorVersion() < 3 || (f.majorVersion() == 3 && f.minorVersion() < 2);
+  return before_profiles || f.profile() == QSurfaceFormat::CompatibilityProfile;
+}
+
+}  // namespace
+
+COpenGL::COpenGL(QWidget* parent) : QOpenGLWidget(parent) { setFormat(view_format()); }
+
+COpenGL::~COpenGL() {
+  if (ready_ && context() != nullptr) {
+    makeCurrent();
+    glDeleteLists(static_cast<GLuint>(ListNo_), 1);
+    doneCurrent();
+  }
+}
+
+float COpenGL::Zoom() const { return stored().Zoom; }
+void COpenGL::Zoom(float value) { stored().Zoom = value; }
+float COpenGL::TranslateX() const { return stored().TranslateX; }
+void COpenGL::TranslateX(float value) { stored().TranslateX = value; }
+float COpenGL::TranslateY() const { return stored().TranslateY; }
+void COpenGL::TranslateY(float value) { stored().TranslateY = value; }
+float COpenGL::TranslateZ() const { return stored().TranslateZ; }
+void COpenGL::TranslateZ(float value) { stored().TranslateZ = value; }
+float COpenGL::RotateX() const { return stored().RotateX; }
+void COpenGL::RotateX(float value) { stored().RotateX = value; }
+float COpenGL::RotateY() const { return stored().RotateY; }
+void COpenGL::RotateY(float value) { stored().RotateY = value; }
+float COpenGL::RotateZ() const { return stored().RotateZ; }
+void COpenGL::RotateZ(float value) { stored().RotateZ = value; }
+std::int32_t COpenGL::MaterialColor() const { return stored().MaterialColor; }
+void COpenGL::MaterialColor(std::int32_t value) { stored().MaterialColor = value; }
+std::int32_t COpenGL::BackColor() const { return stored().BackColor; }
+void COpenGL::BackColor(std::int32_t value) { stored().BackColor = value; }
+
+void COpenGL::Translatef(float x, float y, float z) { glTranslatef(x, y, z); }
+
+void COpenGL::Rotatef(float x, float y, float z) {
+  glRotatef(x, 1.0f, 0.0f, 0.0f);
+  glRotatef(y, 0.0f, 1.0f, 0.0f);
+  glRotatef(z, 0.0f, 0.0f, 1.0f);
+}
+
+void COpenGL::Zoomf(float s) { glScalef(s, s, s); }
+
+void COpenGL::Compile_List(std::function<void()> compile) {
+  compile_ = std::move(compile);
+  if (!ready_ || !compile_) return;
+  makeCurrent();
+  compile_();
+  doneCurrent();
+}
+
+void COpenGL::initializeGL() {
+  ready_ = has_fixed_function(context());
+  if (!ready_) return;
+  // Until a new context is made in its place (a re-parented widget), there is
+  // nothing to draw with.
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ready_ = false; });
+  SetupLighting();
+  // A new context holds no list: compile the scene into it again.
+  if (compile_) compile_();
+}
+
+// A directional light from above and slightly south, fixed in eye space: it
+// is set while the model-view matrix is the identity and never again, so it
+// keeps its direction to the viewer as the camera moves. The zoom scales the
+// normals with the scene; GL_NORMALIZE keeps the lit colours independent of
+// it.
+void COpenGL::SetupLighting() {
+  const std::array<GLfloat, 4> position{0.0f, -600.0f, 4000.0f, 0.0f};
+  const std::array<GLfloat, 4> diffuse{0.5f, 0.5f, 0.5f, 1.0f};
+  const std::array<GLfloat, 4> specular{0.0f, 0.0f, 0.0f, 1.0f};
+  const std::array<GLfloat, 4> ambient{0.1f, 0.1f, 0.1f, 1.0f};
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glLightfv(GL_LIGHT0, GL_POSITION, position.data());
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse.data());
+  glLightfv(GL_LIGHT0, GL_SPECULAR, specular.data());
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient.data());
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_AUTO_NORMAL);
+  glEnable(GL_NORMALIZE);
+}
+
+void COpenGL::resizeGL(int width, int height) { Resize(width, height); }
+
+void COpenGL::Resize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+void COpenGL::paintGL() {
+  if (ready_) Paint();
+}
+
+void COpenGL::Paint() {
+  Network& net = the_network();
+  net.GL_Material_Color = MaterialColor();
+  net.GL_Back_Color = BackColor();
+
+  // The perspective at every paint, so a new far length shows at once.
+  const qreal ratio = devicePixelRatioF();
+  glViewport(0, 0, static_cast<GLsizei>(std::lround(width_ * ratio)),
+             static_cast<GLsizei>(std::lround(height_ * ratio)));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, static_cast<double>(width_) / height_, 1.0, net.Far_Length);
+
+  if (GType_ == "none") {
+    const std::array<GLfloat, 4> specular{0.8f, 0.8f, 0.8f, 1.0f};
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100.0f);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, Colour_Components(MaterialColor()).data());
+  }
+  const std::array<float, 4> back = Colour_Components(BackColor());
+  glClearColor(back[0], back[1], back[2], back[3]);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  Translatef(TranslateX(), TranslateY(), TranslateZ());
+  Rotatef(RotateX(), RotateY(), RotateZ());
+  Zoomf(Zoom());
+  glCallList(static_cast<GLuint>(ListNo_));
+}
+
+}  // namespace zorvak
