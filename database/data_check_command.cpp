@@ -109,7 +109,11 @@ bool check_tables(MDIData& window, Network& net) {
 
 void mnuDataComCheck_Click() {
   if (!Commit_Edit_Box()) return;
+  // A window loaded here shows empty tables: they are filled from the network
+  // first, or a table flagged edited would be read as emptied.
+  const bool was_open = MDIData::instance() != nullptr;
   MDIData& window = MDIData::loaded();
+  if (!was_open) Show_All_Data();
   Network& net = the_network();
   {
     HourglassPointer hourglass;

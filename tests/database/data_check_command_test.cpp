@@ -110,5 +110,23 @@ TEST_F(DataCheckCommand, TheMineNameIsCutOrPaddedToTwelveCharacters) {
   }
 }
 
+using DataCheckWithoutTheWindow = DatabaseTest;
+
+// The toolbar runs the command while the database window is closed: the
+// window it loads shows the network's tables before any is read, so an
+// airway table flagged edited keeps its airways.
+TEST_F(DataCheckWithoutTheWindow, FillsTheTablesBeforeReadingThem) {
+  Network& net = the_network();
+  Init_Data(net);
+  shown_main_window();
+  ASSERT_EQ(MDIData::instance(), nullptr);
+  net.Edit_Flag_Airway = 1;
+  expect_messages({kAllRight});
+  shell_registry().run("mnuDataComCheck_Click");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.Node_NJunc(3), 2);
+  EXPECT_EQ(net.Check_Count, 1);
+}
+
 }  // namespace
 }  // namespace zorvak::testing
