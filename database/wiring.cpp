@@ -1,6 +1,7 @@
 #include "database/wiring.h"
 
 #include "database/cell_editing.h"
+#include "database/data_check_command.h"
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 
@@ -16,6 +17,9 @@ void register_database(ShellRegistry& registry) {
   // File > New, Open, Import, a recent file and Window > Database show the
   // network on the window's pages.
   registry.set_command("Show_All_Data", [] { Show_All_Data(); });
+  // Database > Check and Fix Data, also run by the toolbar and the File
+  // commands that recommend a check.
+  registry.set_command("mnuDataComCheck_Click", [] { mnuDataComCheck_Click(); });
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });

@@ -1,0 +1,134 @@
+#include "database/data_check_command.h"
+
+#include <QTabBar>
+#include <cstdint>
+
+#include "database/airway_node_checks.h"
+#include "database/assist_fan_check.h"
+#include "database/cell_editing.h"
+#include "database/data_pages.h"
+#include "database/intake_check.h"
+#include "database/main_fan_checks.h"
+#include "database/mdi_data.h"
+#include "database/network_builder.h"
+#include "database/thermal_check.h"
+#include "engine/fan_curve.h"
+#include "messages/data_messages.h"
+#include "model/derived_data.h"
+#include "model/network/network.h"
+#include "platform/core/services.h"
+#include "shell/app_state.h"
+
+namespace zorvak {
+
+namespace {
+
+// Every main fan's panel checks in turn; false at the first failure.
+bool main_fans_accepted(const Network& net, std::int16_t& flag) {
+  using FanCheck = void (*)(std::int16_t, std::int16_t&);
+  constexpr FanCheck kChecks[] = {Check_Main_Fan_Suction, Check_Main_Fan_Discharge, Check_Standard_Rev,
+                                  Check_Driving_Rev,      Check_Fan_Limit,          Check_Fan_HQ};
+  for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
+    for (FanCheck check : kChecks) {
+      check(k, flag);
+      if (flag != 0) return false;
+    }
+  }
+  return true;
+}
+
+// A rebuild leaves every node of kind 0 and the stores mark only the tables
+// they store: the kinds are set afresh from all intakes and main fans, so an
+// untouched fan keeps its kind and a removed intake or fan leaves none.
+void mark_node_kinds(Network& net) {
+  for (std::int16_t n = 1; n <= net.NNode; ++n) net.Node_Kind(n) = 0;
+  mark_intake_nodes(net);
+  for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
+    const std::int16_t s = net.MFan_Suction(k);
+    if (s >= 1 && s <= net.NNode) net.Node_Kind(s) = main_fan_node_kind(net, k);
+  }
+}
+
+// The steps of the command after the mine name; false when a table failed.
+bool check_tables(MDIData& window, Network& net) {
+  // Taken before any step runs: a step may set the flags of others.
+  const std::int16_t airway_edited = net.Edit_Flag_Airway;
+  const std::int16_t stored_nodes_edited = net.Edit_Flag_Airway + net.Edit_Flag_Inlet + net.Edit_Flag_MainFan;
+  std::int16_t flag = 0;
+
+  if (net.Edit_Flag_Node == 1) {
+    Check_Node_Position(flag);
+    if (flag != 0) return false;
+    Show_Node_Grid();
+  }
+  if (net.Edit_Flag_Airway == 1) {
+    Reset_Row_Flags();
+    Check_Airway_Rows(flag);
+    if (flag != 0) return false;
+    Make_Network();
+    Show_Airway_Grid();
+    Show_Node_Grid();
+  }
+  if (net.Edit_Flag_Inlet == 1) {
+    Check_Intake(flag);
+    if (flag != 0) return false;
+    Store_Inlets();
+  }
+  if (net.Edit_Flag_MainFan == 1) {
+    const int tab = window.tabFan->currentIndex();
+    if (tab >= 0) Store_Fan_HQ(static_cast<std::int16_t>(tab + 1));
+    if (!main_fans_accepted(net, flag)) return false;
+    for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
+      Set_Main_Fan_Nodes(k);
+      Calc_Rev_Ratio(net, k);
+    }
+  }
+  if (net.Edit_Flag_AssistFan + airway_edited > 0) {
+    Check_Assist_Fan(flag);
+    if (flag != 0) return false;
+    Store_Assist_Fans();
+    Show_Assist_Fan_Grid();
+  }
+  if (net.Edit_Flag_Thermal + airway_edited > 0) {
+    Check_Thermal(flag);
+    if (flag != 0) return false;
+    Store_Thermal();
+    Show_Thermal_Grid();
+  }
+  if (stored_nodes_edited > 0) {
+    Check_Single_Airway_Nodes(flag);
+    if (flag != 0) {
+      net.Edit_Flag_Airway = 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void mnuDataComCheck_Click() {
+  if (!Commit_Edit_Box()) return;
+  // A window loaded here shows empty tables: they are filled from the network
+  // first, or a table flagged edited would be read as emptied.
+  const bool was_open = MDIData::instance() != nullptr;
+  MDIData& window = MDIData::loaded();
+  if (!was_open) Show_All_Data();
+  Network& net = the_network();
+  {
+    HourglassPointer hourglass;
+    // The field's change handling cuts or pads the name to its 12 characters.
+    window.txtMine_Change();
+    if (!check_tables(window, net)) return;
+    mark_node_kinds(net);
+  }
+  Msg_Data_OK();
+  net.Edit_Flag_Node = 0;
+  net.Edit_Flag_Airway = 0;
+  net.Edit_Flag_MainFan = 0;
+  net.Edit_Flag_AssistFan = 0;
+  net.Edit_Flag_Thermal = 0;
+  ++net.Check_Count;
+}
+
+}  // namespace zorvak

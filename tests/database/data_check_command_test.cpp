@@ -1,0 +1,132 @@
+// Database > Check and Fix Data on the sample network, run by its registered
+// name as the menu, the toolbar and the File commands run it: the tables
+// edited are checked in order, a failure stops the run and keeps the edit
+// flags, a success counts the check and sets every node kind afresh.
+#include "database/data_check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <string>
+
+#include "model/init_data.h"
+#include "platform/core/services.h"
+#include "platform/qt/flex_grid.h"
+#include "shell/app_state.h"
+#include "shell/shell_registry.h"
+#include "tests/database/database_fixture.h"
+
+namespace zorvak::testing {
+namespace {
+
+const std::string kAllRight = "The data are all right !";
+
+class DataCheckCommand : public DatabaseTest {
+ protected:
+  DataCheckCommand() {
+    Init_Data(the_network());  // the chain 1 - 2 - 3 - 4 - 5, intake node 1, a surface fan at 5
+    window = &open_window();
+  }
+  void run() {
+    shell_registry().run("mnuDataComCheck_Click");
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+  }
+  MDIData* window = nullptr;
+};
+
+TEST_F(DataCheckCommand, NothingEditedIsAllRightAndCounted) {
+  Network& net = the_network();
+  net.Check_Count = 2;
+  expect_messages({kAllRight});
+  run();
+  EXPECT_EQ(net.Check_Count, 3);
+}
+
+TEST_F(DataCheckCommand, AnAirwayEditGivesTheIntakeAndFanNodesTheirKindsAgain) {
+  Network& net = the_network();
+  window->grdRoot->Set_TextMatrix(1, 14, "retyped");
+  net.Edit_Flag_Airway = 1;
+  expect_messages({kAllRight});
+  run();
+  EXPECT_EQ(net.Node_Kind(1), 1);
+  EXPECT_EQ(net.Node_Kind(5), 2);
+  for (std::int16_t n = 2; n <= 4; ++n) EXPECT_EQ(net.Node_Kind(n), 0) << "node " << n;
+  EXPECT_EQ(net.Edit_Flag_Airway, 0);
+  EXPECT_EQ(net.Check_Count, 1);
+}
+
+TEST_F(DataCheckCommand, AnIntakeRemovedLeavesNoStaleKind) {
+  Network& net = the_network();
+  net.Edit_Flag_Inlet = 1;
+  window->grdInlet->Set_TextMatrix(2, 1, "2");
+  expect_messages({kAllRight});
+  run();
+  ASSERT_EQ(net.Node_Kind(2), 1);
+  window->grdInlet->Set_TextMatrix(2, 1, "");
+  expect_messages({kAllRight});
+  run();
+  EXPECT_EQ(net.NIntake, 1);
+  EXPECT_EQ(net.Node_Kind(1), 1);
+  EXPECT_EQ(net.Node_Kind(2), 0);
+  EXPECT_EQ(net.Edit_Flag_Inlet, 1);
+}
+
+TEST_F(DataCheckCommand, ANodeLeftWithOneAirwayStopsTheRunAndKeepsTheAirwayTableEdited) {
+  Network& net = the_network();
+  ASSERT_EQ(window->grdRoot->TextMatrix(3, 0), "  3 ->   4");
+  window->grdRoot->RemoveItem(3);
+  net.Edit_Flag_Airway = 1;
+  services.boxes.expect_text_containing("Deleted airway is 3 ->  4", answer::Ok);
+  expect_messages({"The number of connected airways at Node No. 3 is only one."});
+  run();
+  EXPECT_EQ(net.Edit_Flag_Airway, 1);
+  EXPECT_EQ(net.Check_Count, 0);
+}
+
+TEST_F(DataCheckCommand, AWrongMainFanStopsTheRunBeforeAnyFanNodeIsMarked) {
+  Network& net = the_network();
+  net.Edit_Flag_MainFan = 1;
+  net.Edit_MFan_Suction(1) = 0;
+  net.Node_Kind(5) = 0;
+  expect_messages({"Enter the Suction Node !"});
+  run();
+  EXPECT_EQ(net.Node_Kind(5), 0);
+  EXPECT_EQ(net.Edit_Flag_MainFan, 1);
+  EXPECT_EQ(net.Check_Count, 0);
+}
+
+TEST_F(DataCheckCommand, TheMineNameIsCutOrPaddedToTwelveCharacters) {
+  Network& net = the_network();
+  for (const auto& [typed, stored] :
+       {std::pair<std::string, std::string>{"Twenty chars of name", "Twenty chars"}, {"North", "North       "}}) {
+    {
+      const QSignalBlocker quiet(window->txtMine);
+      window->txtMine->setText(QString::fromStdString(typed));
+    }
+    expect_messages({kAllRight});
+    run();
+    EXPECT_EQ(net.Mine_Name, stored);
+  }
+}
+
+using DataCheckWithoutTheWindow = DatabaseTest;
+
+// The toolbar runs the command while the database window is closed: the
+// window it loads shows the network's tables before any is read, so an
+// airway table flagged edited keeps its airways.
+TEST_F(DataCheckWithoutTheWindow, FillsTheTablesBeforeReadingThem) {
+  Network& net = the_network();
+  Init_Data(net);
+  shown_main_window();
+  ASSERT_EQ(MDIData::instance(), nullptr);
+  net.Edit_Flag_Airway = 1;
+  expect_messages({kAllRight});
+  shell_registry().run("mnuDataComCheck_Click");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.Node_NJunc(3), 2);
+  EXPECT_EQ(net.Check_Count, 1);
+}
+
+}  // namespace
+}  // namespace zorvak::testing
