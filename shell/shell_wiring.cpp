@@ -1,11 +1,9 @@
 #include "shell/shell_wiring.h"
 
-#include <QAction>
 #include <exception>
 #include <string>
 
 #include "messages/calc_file_messages.h"
-#include "platform/qt/text.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -58,9 +56,7 @@ std::string menu_caption(const std::string& command) {
   ZORVAK60* window = zorvak60_if_loaded();
   if (window == nullptr) return {};
   try {
-    std::string caption = from_qstring(window->item(name, index)->text().remove('&'));
-    while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
-    return caption;
+    return window->item_caption(name, index);
   } catch (const std::exception&) {
     return {};
   }

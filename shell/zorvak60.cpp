@@ -197,6 +197,12 @@ QAction* ZORVAK60::item(const std::string& name, std::int16_t index) const {
   return it->second;
 }
 
+std::string ZORVAK60::item_caption(const std::string& name, std::int16_t index) const {
+  std::string caption = from_qstring(item(name, index)->text().remove('&'));
+  while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
+  return caption;
+}
+
 QMenu* ZORVAK60::menu(const std::string& name) const {
   auto it = menus_.find(name);
   if (it == menus_.end()) zorvak::raise(ErrorCode::InvalidCall, "No menu " + name);
@@ -357,9 +363,7 @@ void ZORVAK60::run_menu_command(const std::string& name, std::int16_t index) {
   } catch (const std::exception&) {
     // Each command reports its own failures; this catches one that escaped,
     // so that it never reaches the event loop, and names the menu item.
-    std::string caption = from_qstring(item(name, index)->text().remove('&'));
-    while (!caption.empty() && (caption.back() == '.' || caption.back() == ' ')) caption.pop_back();
-    Msg_Error_On(caption + " menu");
+    Msg_Error_On(item_caption(name, index) + " menu");
   }
 }
 

@@ -59,6 +59,9 @@ class ZORVAK60 : public QMainWindow {
   // A top menu or sub-menu is reached through its menu action. Raises
   // InvalidCall for a name (or index) the menu tree does not have.
   QAction* item(const std::string& name, std::int16_t index = kNoIndex) const;
+  // The caption of that item as a message names it: without its access key
+  // and without trailing dots and blanks ("Save As..." -> "Save As").
+  std::string item_caption(const std::string& name, std::int16_t index = kNoIndex) const;
   // The menu of a top menu or sub-menu (to pop it up as a context menu).
   QMenu* menu(const std::string& name) const;
   // A toolbar button by its key ("zoomin"); InvalidCall for an unknown key.
