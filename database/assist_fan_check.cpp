@@ -134,12 +134,14 @@ bool read_table(const FlexGrid& grid, const Network& net, std::vector<AssistFanE
   return true;
 }
 
-// Row r of the table and its pictures from `fan`.
+// Row r of the table and its pictures from `fan`. The head and flow are
+// shown rounded and kept exactly with their cells, so the store reads the
+// values checked (a packed head 20.25 is shown "20.3" and stored 20.25).
 void write_row(FlexGrid& grid, Network& net, std::int16_t r, const AssistFanEntry& fan) {
   grid.Set_TextMatrix(r, 1, format_number(fan.suction, "###"));
   grid.Set_TextMatrix(r, 2, format_number(fan.discharge, "###"));
-  grid.Set_TextMatrix(r, 3, format_number(fan.head, "##0.0"));
-  grid.Set_TextMatrix(r, 4, format_number(fan.flow, "###0.0"));
+  put_number(grid, r, 3, fan.head, "##0.0");
+  put_number(grid, r, 4, fan.flow, "###0.0");
   grid.Set_TextMatrix(r, 5, fan.pictures[1]);
   grid.Set_TextMatrix(r, 6, fan.comment);
   for (Index i = 1; i <= capacity::pictures; ++i) net.AFan_Row_Picture(r, i) = fan.pictures[i];

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/data_pages.h"
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -123,6 +124,23 @@ TEST_F(AssistFanCheck, ANegativeHeadOrFlowIsTakenAsPositiveInTheTable) {
   EXPECT_EQ(check(), 0);
   EXPECT_EQ(row(1), (Row{"2", "3", "50.0", "100.0"}));
   EXPECT_EQ(row(2), (Row{"4", "5", "20.0", "300.0"}));
+}
+
+// The store reads what the check accepted: a node typed "3.6", checked as
+// node 4, is stored as 4; a head or flow rewritten by the packing or with its
+// minus dropped keeps its exact value behind the rounded text.
+TEST_F(AssistFanCheck, TheStoreReadsTheValuesChecked) {
+  Network& net = the_network();
+  set_row(1, {"3.6", "5", "-12.25", "100"});
+  set_row(3, {"5", "6", "20.25", "300.125"});
+  EXPECT_EQ(check(), 0);
+  EXPECT_EQ(row(1), (Row{"4", "5", "12.3", "100.0"}));
+  EXPECT_EQ(row(2), (Row{"5", "6", "20.3", "300.1"}));
+  Store_Assist_Fans();
+  EXPECT_EQ(net.AFan_Suction(1), 4);
+  EXPECT_EQ(net.AFan_Head(1), 12.25f);
+  EXPECT_EQ(net.AFan_Head(2), 20.25f);
+  EXPECT_EQ(net.AFan_Flow(2), 300.125f);
 }
 
 TEST_F(AssistFanCheck, ARowHoldingTooLittleIsDroppedOnOkAndStopsTheCheckOnCancel) {
