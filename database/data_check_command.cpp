@@ -7,6 +7,7 @@
 #include "database/assist_fan_check.h"
 #include "database/cell_editing.h"
 #include "database/data_pages.h"
+#include "database/edited_since_check.h"
 #include "database/intake_check.h"
 #include "database/main_fan_checks.h"
 #include "database/mdi_data.h"
@@ -129,6 +130,7 @@ void mnuDataComCheck_Click() {
   net.Edit_Flag_AssistFan = 0;
   net.Edit_Flag_Thermal = 0;
   ++net.Check_Count;
+  remember_stored_tables();
 }
 
 }  // namespace zorvak

@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 
+#include "database/edited_since_check.h"
 #include "database/mdi_data.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
@@ -309,6 +310,8 @@ void Show_All_Data() {
                                        w.txtData[6], w.cboView[1], w.grdMFan})
     control->setEnabled(fans);
   if (fans) Show_Main_Fan(1);
+  // The tables now show the network: nothing in them waits for a check.
+  remember_stored_tables();
 }
 
 void Set_Menu_State(bool flag) {

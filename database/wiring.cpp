@@ -3,6 +3,7 @@
 #include "database/cell_editing.h"
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
+#include "database/edited_since_check.h"
 #include "database/mdi_data.h"
 
 namespace zorvak {
@@ -23,6 +24,9 @@ void register_database(ShellRegistry& registry) {
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });
+  // File > Save, Save As and Export recommend the check also after one,
+  // when a table was edited since it passed.
+  registry.set_unchecked_edits([] { return tables_edited_since_check(); });
 }
 
 }  // namespace zorvak

@@ -114,7 +114,7 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
 
 bool recommend_data_check(Network& net) {
   if (!shell_registry().commit_open_edit()) return false;
-  if (net.Check_Count != 0) return true;
+  if (net.Check_Count != 0 && !shell_registry().has_unchecked_edits()) return true;
   std::int16_t answer = 0;
   Msg_Check_Recommended(answer);
   if (answer == 1) shell_registry().run("mnuDataComCheck_Click");

@@ -71,9 +71,10 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
 
 // Save, Save As and Export run this first. It writes a value left open in a
 // grid's cell editor into its cell, then, when no data check was run since
-// the data were last read or stored (Check_Count 0), recommends one and, when
-// the user agrees, runs Database > Check and Fix Data to its end. False when
-// the open edit was refused: the command stops, the editor stays open.
+// the data were last read or stored (Check_Count 0), or a table was edited
+// since the last check that passed, recommends one and, when the user agrees,
+// runs Database > Check and Fix Data to its end. False when the open edit was
+// refused: the command stops, the editor stays open.
 bool recommend_data_check(Network& net);
 
 // Reads a file into a cleared copy of the application's network with `read`;

@@ -61,6 +61,10 @@ void ShellRegistry::set_edit_commit(EditCommit commit) { edit_commit_ = std::mov
 
 bool ShellRegistry::commit_open_edit() const { return !edit_commit_ || edit_commit_(); }
 
+void ShellRegistry::set_unchecked_edits(UncheckedEdits query) { unchecked_edits_ = std::move(query); }
+
+bool ShellRegistry::has_unchecked_edits() const { return unchecked_edits_ && unchecked_edits_(); }
+
 void ShellRegistry::report(const std::string& what) {
   if (hook_) {
     hook_(what);

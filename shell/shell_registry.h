@@ -79,6 +79,14 @@ class ShellRegistry {
   // True when nothing is installed, nothing is open, or the edit was written.
   bool commit_open_edit() const;
 
+  // Whether a window's tables hold an edit that no data check has stored
+  // since one last passed: File > Save, Save As and Export then recommend the
+  // check even when one was run since the data were read or saved.
+  using UncheckedEdits = std::function<bool()>;
+  void set_unchecked_edits(UncheckedEdits query);
+  // False when nothing is installed.
+  bool has_unchecked_edits() const;
+
   // ---- What the shell's commands reach of the window folders -----------------
   // The controls of a child window that the Edit commands work on, by name
   // and, for an element of a control array, index ("grdRoot", "txtData" 1;
@@ -119,6 +127,7 @@ class ShellRegistry {
   std::map<std::string, KeyCommand> keyed_;
   UnhandledHook hook_;
   EditCommit edit_commit_;
+  UncheckedEdits unchecked_edits_;
   std::vector<std::string> unhandled_;
 };
 
