@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -103,11 +104,6 @@ TEST_P(AnEditAfterTheCheck, IsTold) {
   EXPECT_EQ(tables_edited_since_check(), GetParam().edited);
 }
 
-void insert_a_row(EditedSinceCheck& t, MDIData&) {
-  t.focus_cell(0, 2, 0);
-  zorvak60().item("mnuEditComInsert1")->trigger();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnEditAfterTheCheck,
     ::testing::Values(EditCase{"TheFocusOfTheAirwayGrid",
@@ -128,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.type_into(1, "12");
                                },
                                true},
-                      EditCase{"ARowInserted", insert_a_row, true},
+                      EditCase{"ARowInserted",
+                               [](EditedSinceCheck& t, MDIData&) {
+                                 t.focus_cell(0, 2, 0);
+                                 zorvak60().item("mnuEditComInsert1")->trigger();
+                               },
+                               true},
                       EditCase{"ARowDeleted",
                                [](EditedSinceCheck& t, MDIData&) {
                                  t.focus_cell(0, 4, 1);
@@ -186,6 +187,29 @@ TEST_F(EditedSinceCheck, NoTableIsEditedWhileTheWindowIsClosed) {
   // Opened again, the window shows the network: nothing waits for a check.
   w = &open_window();
   EXPECT_FALSE(tables_edited_since_check());
+}
+
+// The head-flow grid shows one fan at a time: turning to another fan is no
+// edit, a point changed in the grid of the fan shown is one.
+TEST_F(EditedSinceCheck, TurningToAnotherFanIsNoEdit) {
+  Network& net = the_network();
+  net.NMain_Fan = 2;
+  net.Edit_MFan_Std_Rev(2) = 980.0f;
+  for (std::int16_t i = 1; i <= 4; ++i) {
+    net.Edit_MFan_Q_Text(2, i) = std::to_string(i * 1000);
+    net.Edit_MFan_H_Text(2, i) = std::to_string(200 - i * 20);
+  }
+  Show_All_Data();
+  ASSERT_EQ(w->tabFan->count(), 2);
+  {
+    const QSignalBlocker quiet(w->tabFan);
+    w->tabFan->setCurrentIndex(1);
+  }
+  Show_Main_Fan(2);
+  ASSERT_EQ(w->grdMFan->TextMatrix(1, 1), "1000.0");
+  EXPECT_FALSE(tables_edited_since_check());
+  w->grdMFan->Set_TextMatrix(1, 1, "1500");
+  EXPECT_TRUE(tables_edited_since_check());
 }
 
 // ---- The File commands ------------------------------------------------------------------
