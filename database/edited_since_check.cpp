@@ -44,8 +44,8 @@ void add_grid(TableContents& out, const FlexGrid& grid) {
 // The grid's working copies of its rows' pictures, which only the picture
 // column's first name shows.
 template <class PictureRows>
-void add_row_pictures(TableContents& out, const FlexGrid& grid, const PictureRows& pictures, Index capacity) {
-  const Index last = std::min<Index>(grid.Rows() - 1, capacity);
+void add_row_pictures(TableContents& out, const FlexGrid& grid, const PictureRows& pictures, Index rows_held) {
+  const Index last = std::min<Index>(grid.Rows() - 1, rows_held);
   for (Index r = 1; r <= last; ++r)
     for (Index i = 1; i <= capacity::pictures; ++i) out.push_back(pictures(r, i));
 }
