@@ -4,6 +4,7 @@
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
+#include "database/picture_commands.h"
 
 namespace zorvak {
 
@@ -23,6 +24,9 @@ void register_database(ShellRegistry& registry) {
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });
+  // Database > Import Picture File... attaches a picture file to the item
+  // the window shows.
+  registry.set_command("mnuDataComAssc_Click", [] { mnuDataComAssc_Click(); });
 }
 
 }  // namespace zorvak

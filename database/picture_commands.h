@@ -1,0 +1,17 @@
+// The Database menu's two commands on the picture files attached to the item
+// the database window shows (the network, the main fan of the selected tab,
+// or the node, airway, intake or assist fan of the row last clicked):
+// Import Picture File attaches a file chosen in DlgCmmn to the selected slot
+// of the page's picture list.
+#pragma once
+
+namespace zorvak {
+
+// Database > Import Picture File...: the chosen path replaces the selected
+// entry of the page's picture list and is written into the matching picture
+// array at that slot. The target is checked before anything changes: a
+// command without a selected entry, a clicked row or a fan in range reports
+// "Associate menu" and changes neither the list nor the array.
+void mnuDataComAssc_Click();
+
+}  // namespace zorvak
