@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/dlg_cmmn.h"
+#include "database/dlg_show.h"
 #include "database/mdi_data.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_parse.h"
@@ -66,6 +67,21 @@ PictureSlot picture_slot(MDIData& w, Network& net, const std::string& key) {
   return slot;
 }
 
+// The row of a table grid the View command shows: the row last clicked, or
+// the current row when none has been clicked yet.
+Index viewed_row(const FlexGrid& grid) {
+  if (grid.Tag.empty()) return static_cast<Index>(grid.Row());
+  return clicked_row(grid);
+}
+
+// The three names of a picture list, as names 1 to 3.
+ViewFileNames list_names(const QComboBox& list) {
+  ViewFileNames names;
+  for (int i = 0; i < capacity::pictures && i < list.count(); ++i)
+    names(static_cast<Index>(i + 1)) = from_qstring(list.itemText(i));
+  return names;
+}
+
 }  // namespace
 
 void mnuDataComAssc_Click() {
@@ -89,6 +105,33 @@ void mnuDataComAssc_Click() {
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Associate menu");
+  }
+}
+
+void mnuDataComView_Click() {
+  try {
+    ViewFileNames names;
+    if (MDIData* w = MDIData::instance()) {
+      const Network& net = the_network();
+      const std::string key = w->tabData_Tag();
+      if (key == "network") {
+        names = list_names(*w->cboView[2]);
+      } else if (key == "mainfan") {
+        names = list_names(*w->cboView[1]);
+      } else if (key == "node") {
+        names = view_file_names(net.Node_Row_Picture, viewed_row(*w->grdNode));
+      } else if (key == "airway") {
+        names = view_file_names(net.Airway_Row_Picture, viewed_row(*w->grdRoot));
+      } else if (key == "Inlet") {
+        names = view_file_names(net.Intake_Row_Picture, viewed_row(*w->grdInlet));
+      } else if (key == "assistfan") {
+        names = view_file_names(net.AFan_Row_Picture, viewed_row(*w->grdAFan));
+      }
+    }
+    Show_View_File(names);
+  } catch (const std::exception&) {
+    Msg_Error_On("Show View menu");
+    mouse_pointer().set(pointer::Default);
   }
 }
 

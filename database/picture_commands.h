@@ -2,7 +2,8 @@
 // the database window shows (the network, the main fan of the selected tab,
 // or the node, airway, intake or assist fan of the row last clicked):
 // Import Picture File attaches a file chosen in DlgCmmn to the selected slot
-// of the page's picture list.
+// of the page's picture list; View Attached Picture File shows the item's
+// three pictures in the picture viewer.
 #pragma once
 
 namespace zorvak {
@@ -13,5 +14,12 @@ namespace zorvak {
 // command without a selected entry, a clicked row or a fan in range reports
 // "Associate menu" and changes neither the list nor the array.
 void mnuDataComAssc_Click();
+
+// Database > View Attached Picture File: the picture viewer with the three
+// names of the item shown, for airways too; three empty names on a page
+// without pictures. A table page reads the row last clicked, else the grid's
+// current row; a row outside the row copies reports "Show View menu" and
+// opens no viewer.
+void mnuDataComView_Click();
 
 }  // namespace zorvak

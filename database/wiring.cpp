@@ -3,6 +3,7 @@
 #include "database/cell_editing.h"
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
+#include "database/dlg_slct.h"
 #include "database/mdi_data.h"
 #include "database/picture_commands.h"
 
@@ -27,6 +28,11 @@ void register_database(ShellRegistry& registry) {
   // Database > Import Picture File... attaches a picture file to the item
   // the window shows.
   registry.set_command("mnuDataComAssc_Click", [] { mnuDataComAssc_Click(); });
+  // Database > View Attached Picture File shows the item's pictures.
+  registry.set_command("mnuDataComView_Click", [] { mnuDataComView_Click(); });
+  // The view-selection dialog, which the CAD and graphic windows open with
+  // its three Tags set.
+  registry.set_dialog("DlgSlct", [] { return static_cast<QWidget*>(&DlgSlct::instance()); });
 }
 
 }  // namespace zorvak

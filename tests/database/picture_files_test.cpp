@@ -164,6 +164,18 @@ TEST_F(PictureFiles, AFileForSlotTwoOfNodeRowFiveReachesTheListAndTheRowCopy) {
   w->grdNode->Set_Col(1);
   w->grdNode_LeaveCell();
   EXPECT_EQ(w->grdNode->TextMatrix(5, 10), file("north.bmp"));
+  // View with row 5 clicked lists it second.
+  QStringList viewed;
+  when_modal_shown([&viewed](QWidget* modal) {
+    EXPECT_EQ(modal->objectName(), "DlgShow");
+    const auto* names = modal->findChild<QComboBox*>("cboView");
+    for (int i = 0; names != nullptr && i < names->count(); ++i) viewed << names->itemText(i);
+    modal->close();
+  });
+  zorvak60().run_menu_command("mnuDataComView", kNoIndex);
+  process_events();
+  ASSERT_EQ(viewed.size(), 3);
+  EXPECT_EQ(viewed[1].toStdString(), file("north.bmp"));
 }
 
 TEST_F(PictureFiles, TheNetworkAndTheMainFanPagesWriteTheModelArrays) {
