@@ -168,10 +168,14 @@ void Show_Node_Grid() {
   to_first_cell(grid, 1);
 }
 
+std::string Airway_Label(const std::int16_t& n, const std::int16_t& k) {
+  return node_label(n) + " -> " + node_label(the_network().Junc_Node(n, k));
+}
+
 void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::int16_t& r) {
   FlexGrid& grid = *MDIData::loaded().grdRoot;
   Network& net = the_network();
-  grid.Set_TextMatrix(r, 0, node_label(n) + " -> " + node_label(net.Junc_Node(n, k)));
+  grid.Set_TextMatrix(r, 0, Airway_Label(n, k));
   put_number(grid, r, 1, net.Airway_Resist(n, k), "0.00E+00");
   put_number(grid, r, 2, net.Airway_Area(n, k), "##0.0");
   put_number(grid, r, 3, net.Airway_Peri(n, k), "##0.0");

@@ -33,6 +33,8 @@ void Show_Mine_Data();
 void Show_Node_Grid();
 void Show_Node_Row(const std::int16_t& n, const std::int16_t& r);
 void Show_Airway_Grid();
+// The label of airway (n, k) in column 0 of the airway table: "  n ->   m".
+std::string Airway_Label(const std::int16_t& n, const std::int16_t& k);
 void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::int16_t& r);
 void Show_Inlet_Grid();
 void Show_Assist_Fan_Grid();

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "database/control_layout.h"
 #include "database/data_pages.h"
 #include "platform/core/error.h"
 #include "platform/qt/flex_grid.h"
@@ -31,17 +32,6 @@
 namespace zorvak {
 
 namespace {
-
-int px(int twips) { return twips / kTwipsPerPixel; }
-
-QRect twips_rect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
-
-template <class W>
-W* named(W* widget, const char* name, int index = -1) {
-  widget->setObjectName(name);
-  if (index >= 0) widget->setProperty("Index", index);
-  return widget;
-}
 
 // The page keys of the seven pages, by page.
 const char* const kPageKeys[] = {"network", "airway", "node", "Inlet", "mainfan", "assistfan", "thermal"};

@@ -4,7 +4,9 @@
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
 #include "database/edited_since_check.h"
+#include "database/dlg_slct.h"
 #include "database/mdi_data.h"
+#include "database/picture_commands.h"
 
 namespace zorvak {
 
@@ -27,6 +29,14 @@ void register_database(ShellRegistry& registry) {
   // File > Save, Save As and Export recommend the check also after one,
   // when a table was edited since it passed.
   registry.set_unchecked_edits([] { return tables_edited_since_check(); });
+  // Database > Import Picture File... attaches a picture file to the item
+  // the window shows.
+  registry.set_command("mnuDataComAssc_Click", [] { mnuDataComAssc_Click(); });
+  // Database > View Attached Picture File shows the item's pictures.
+  registry.set_command("mnuDataComView_Click", [] { mnuDataComView_Click(); });
+  // The view-selection dialog, which the CAD and graphic windows open with
+  // its three Tags set.
+  registry.set_dialog("DlgSlct", [] { return static_cast<QWidget*>(&DlgSlct::instance()); });
 }
 
 }  // namespace zorvak
