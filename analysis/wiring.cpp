@@ -1,5 +1,6 @@
 #include "analysis/wiring.h"
 
+#include "analysis/dlg_c_para.h"
 #include "analysis/mdi_ana.h"
 
 namespace zorvak {
@@ -11,6 +12,10 @@ void register_analysis(ShellRegistry& registry) {
     MDIAna* window = MDIAna::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+
+  // The calculation-parameter dialog, for Edit Parameter, Edit Para. and
+  // Option > Font.
+  registry.set_dialog("DlgCPara", []() -> QWidget* { return &DlgCPara::instance(); });
 }
 
 }  // namespace zorvak
