@@ -1,6 +1,7 @@
 #include "analysis/wiring.h"
 
 #include "analysis/dlg_c_para.h"
+#include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 
 namespace zorvak {
@@ -16,6 +17,10 @@ void register_analysis(ShellRegistry& registry) {
   // The calculation-parameter dialog, for Edit Parameter, Edit Para. and
   // Option > Font.
   registry.set_dialog("DlgCPara", []() -> QWidget* { return &DlgCPara::instance(); });
+
+  // The chart window, for the diagrams drawn outside this folder (the main-fan
+  // page's fan diagram); created on first use.
+  registry.set_dialog("DlgGraph", []() -> QWidget* { return &DlgGraph::chart(); });
 }
 
 }  // namespace zorvak
