@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dlg_graph.h"
 #include "analysis/para_checks.h"
+#include "analysis/para_previews.h"
 #include "messages/calc_file_messages.h"
 #include "messages/message_box_style.h"
 #include "platform/core/services.h"
@@ -304,10 +306,17 @@ void DlgCPara::cmdPrint_Click() {
   });
 }
 
-// The chart window that draws the previews is not part of the program yet.
-void DlgCPara::Com_GrdTemp_Click() { shell_registry().report("DlgGraph"); }
+// The previews draw whatever the grid's values give; one that cannot be
+// drawn shows nothing.
+void DlgCPara::Com_GrdTemp_Click() {
+  skip_failing_step([this] { Preview_Rock_Temp(the_network(), *grdPara, DlgGraph::chart()); });
+  mouse_pointer().set(pointer::Default);
+}
 
-void DlgCPara::Com_InAir_Temp_Click() { shell_registry().report("DlgGraph"); }
+void DlgCPara::Com_InAir_Temp_Click() {
+  skip_failing_step([this] { Preview_Intake_Temp(the_network(), *grdPara, DlgGraph::chart()); });
+  mouse_pointer().set(pointer::Default);
+}
 
 // ---- Closing ----------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/dlg_graph.h"
 #include "engine/result_panels.h"
 #include "model/conversions/number_format.h"
 #include "model/init_data.h"
@@ -24,6 +25,7 @@
 #include "shell/zorvak60.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/modal.h"
 
 namespace zorvak {
 namespace {
@@ -278,6 +280,49 @@ TEST_F(ParaDialog, EscWithAnEditorOpenCancelsAndTakesTheMonthBack) {
   EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
   EXPECT_EQ(stored(the_network()), opened);
 }
+
+struct PreviewCase {
+  const char* button;
+  const char* caption;
+};
+
+class ParaPreview : public ParaDialog, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(ParaPreview, DrawsFromTheGridAndLeavesTheStoredValues) {
+  open();
+  enter(2, "20");
+  enter(3, "12");
+  enter(6, "30");
+  enter(7, "0.02");
+  enter(10, "-400");
+  const Stored opened = stored(the_network());
+  Stored while_shown{};
+  std::string caption;
+  testing::when_modal_shown([&](QWidget* modal) {
+    while_shown = stored(the_network());
+    caption = modal->windowTitle().toStdString();
+    ASSERT_NE(DlgGraph::loaded(), nullptr);
+    DlgGraph::loaded()->cmdClose_Click();
+  });
+  click(dialog->findChild<QPushButton*>(GetParam().button));
+  process_events();
+  EXPECT_EQ(caption, GetParam().caption);
+  if (std::string(GetParam().button) == "Com_GrdTemp") {
+    EXPECT_EQ(while_shown[6], 30.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(while_shown[7]), 0.02f);
+    EXPECT_EQ(while_shown[10], -400.0) << "the datum elevation of the grid";
+  } else {
+    EXPECT_EQ(while_shown[2], 20.0);
+    EXPECT_EQ(while_shown[3], 12.0);
+  }
+  EXPECT_EQ(stored(the_network()), opened);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Para, ParaPreview,
+                         ::testing::Values(PreviewCase{"Com_GrdTemp", "Ground/Rock Virgine Temperature Distribution"},
+                                           PreviewCase{"Com_InAir_Temp", "Intake Air Temp."}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(ParaDialog, PrintAsksFirstAndPrintsTheGridOnYes) {
   auto printing = std::make_shared<testing::RecordingDataPrinting>();
