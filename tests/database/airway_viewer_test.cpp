@@ -43,9 +43,9 @@ class AirwayViewer : public DatabaseTest {
     column(2, twin()) = value;
   }
 
-  // Opens the viewer on airway (1, 1) and runs `use` while it is shown;
+  // Opens the viewer on airway (1, slot) and runs `use` while it is shown;
   // `use` closes it (OK or Cancel), else Cancel does.
-  void with_viewer(const std::function<void(DlgView&)>& use) {
+  void with_viewer(const std::function<void(DlgView&)>& use, std::int16_t slot = 1) {
     bool ran = false;
     when_modal_shown([&](QWidget* modal) {
       auto* viewer = qobject_cast<DlgView*>(modal);
@@ -54,7 +54,7 @@ class AirwayViewer : public DatabaseTest {
       use(*viewer);
       if (viewer->isVisible()) QTest::mouseClick(viewer->cmdCancel, Qt::LeftButton);
     });
-    std::int16_t node = 1, slot = 1;
+    std::int16_t node = 1;
     Show_Airway_Viewer(node, slot);
     EXPECT_TRUE(ran);
     process_events();
@@ -209,6 +209,32 @@ TEST_F(AirwayViewer, AnEditedCommentIsStoredWhole) {
   });
   EXPECT_EQ(net.Airway_Comm(1, 1), "Return airway, 20 ch");
   EXPECT_EQ(net.Airway_Comm(2, twin()), "Return airway, 20 ch");
+}
+
+TEST_F(AirwayViewer, OfTwoAirwaysSideBySideOkStoresIntoTheOtherCopyOfTheOneShown) {
+  Network& net = the_network();
+  // A second airway from node 1 to node 2, held last at node 2.
+  net.Node_NJunc(1) = 2;
+  net.Junc_Node(1, 2) = 2;
+  const Index last = ++net.Node_NJunc(2);
+  net.Junc_Node(2, last) = 1;
+  for (const auto& [n, k] : {std::pair<Index, Index>{1, 2}, std::pair<Index, Index>{2, last}}) {
+    net.Airway_Resist(n, k) = 5.0f;
+    net.Airway_Area(n, k) = 4.0f;
+    net.Airway_Peri(n, k) = 8.0f;
+    net.Airway_Length(n, k) = 100.0f;
+    net.Airway_Fric(n, k) = 0.01f;
+  }
+  with_viewer(
+      [&](DlgView& viewer) {
+        viewer.txtData[3]->setText("120");
+        QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+      },
+      2);
+  EXPECT_EQ(net.Airway_Length(1, 2), 120.0f);
+  EXPECT_EQ(net.Airway_Length(2, last), 120.0f);
+  EXPECT_EQ(net.Airway_Length(1, 1), 100.0f);
+  EXPECT_EQ(net.Airway_Length(2, twin()), 100.0f);
 }
 
 TEST_F(AirwayViewer, ANewResistanceSetsTheElementKindOfBothCopies) {
