@@ -148,7 +148,7 @@ void show_listing_row(Index n, Index k, Index m, Index j) {
 
 // ---- Opening ----------------------------------------------------------------------
 
-void Show_Airway_Viewer(std::int16_t& node, std::int16_t& slot) {
+void Show_Airway_Viewer(const std::int16_t& node, const std::int16_t& slot) {
   mouse_pointer().set(pointer::Hourglass);
   DlgView& viewer = DlgView::instance();
   const Network& net = the_network();

@@ -74,6 +74,7 @@ class AirwayViewer : public DatabaseTest {
 TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
   Network& net = the_network();
   set_both(net.Airway_Comm, std::string("Main incline"));
+  net.Airway_Picture(1, 1, 2) = "/pictures/incline.jpg";
   with_viewer([&](DlgView& viewer) {
     EXPECT_EQ(viewer.windowTitle().toStdString(), "Airway Viewer  - Airway 1 -> 2 -");
     EXPECT_EQ(text(viewer.txtData[0]), "1.43E+00");
@@ -90,7 +91,9 @@ TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
     EXPECT_EQ(viewer.cboSpprt->currentIndex(), net.Airway_Kind(1, 1));
     ASSERT_EQ(viewer.cboCurve->count(), 3);
     EXPECT_EQ(viewer.cboCurve->itemText(1).toStdString(), " B = M. Curved");
-    EXPECT_EQ(viewer.panel.cboView->count(), 3);
+    ASSERT_EQ(viewer.panel.cboView->count(), 3);
+    EXPECT_EQ(viewer.panel.cboView->currentIndex(), 0);
+    EXPECT_EQ(viewer.panel.cboView->itemText(1).toStdString(), "/pictures/incline.jpg");
     EXPECT_FALSE(viewer.cmdView->isEnabled());
     EXPECT_EQ(viewer.cmdCalc[1]->text().toStdString(), "Calc Length");
     EXPECT_EQ(viewer.cmdCalc[2]->text().toStdString(), "Calc Peri.");
@@ -268,6 +271,24 @@ TEST_F(AirwayViewer, OkRewritesOnlyTheAirwaysRowOfTheTable) {
   });
   EXPECT_EQ(grid.TextMatrix(1, 4), "250");
   EXPECT_EQ(grid.TextMatrix(2, 4), "777");
+}
+
+TEST_F(AirwayViewer, AStoredKindOutsideTheListOpensWithoutAChoiceAndIsKeptByOk) {
+  Network& net = the_network();
+  set_both(net.Airway_Kind, std::int16_t{9});
+  with_viewer([&](DlgView& viewer) {
+    EXPECT_EQ(viewer.cboSpprt->currentIndex(), -1);
+    EXPECT_EQ(viewer.cboSpprt->count(), 8);
+    // Def. Friction has no support kind to look up.
+    services.boxes.expect_text_containing("Error occured on Calcurate command.");
+    QTest::mouseClick(viewer.cmdCalc[4], Qt::LeftButton);
+    EXPECT_EQ(text(viewer.txtData[7]), "0.001213");
+    viewer.txtData[3]->setText("150");
+    QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(net.Airway_Length(2, twin()), 150.0f);
+  EXPECT_EQ(net.Airway_Kind(1, 1), 9);
+  EXPECT_EQ(net.Airway_Kind(2, twin()), 9);
 }
 
 TEST_F(AirwayViewer, AFailedCheckKeepsTheViewerOpenWithTheFocusOnTheBox) {
