@@ -148,7 +148,7 @@ void show_listing_row(Index n, Index k, Index m, Index j) {
 
 // ---- Opening ----------------------------------------------------------------------
 
-void Show_Airway_Viewer(std::int16_t& node, std::int16_t& slot) {
+void Show_Airway_Viewer(const std::int16_t& node, const std::int16_t& slot) {
   mouse_pointer().set(pointer::Hourglass);
   DlgView& viewer = DlgView::instance();
   const Network& net = the_network();
@@ -209,7 +209,7 @@ DlgView& DlgView::instance() {
 }
 
 DlgView::DlgView()
-    : QDialog(zorvak60_if_loaded()), panel(*this, QRect(296, 7, 155, 22), QRect(204, 39, 247, 295), true) {
+    : QDialog(zorvak60_if_loaded()), panel(*this, QRect(308, 7, 143, 22), QRect(204, 39, 247, 295), true) {
   setObjectName("DlgView");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(560, 345);
@@ -228,17 +228,17 @@ DlgView::DlgView()
     txtData[i]->installEventFilter(this);
     lblTitle[i]->setBuddy(txtData[i]);
   }
-  QLabel* kind = label(this, "&Kind", QRect(8, 267, 40, 16));
+  QLabel* kind = label(this, "&Kind", QRect(8, 267, 54, 16));
   cboSpprt = new QComboBox(this);
   cboSpprt->setObjectName("cboSpprt");
-  cboSpprt->setGeometry(50, 264, 148, 22);
+  cboSpprt->setGeometry(64, 264, 134, 22);
   kind->setBuddy(cboSpprt);
-  QLabel* winding = label(this, "W&inding", QRect(8, 295, 42, 16));
+  QLabel* winding = label(this, "W&inding", QRect(8, 295, 54, 16));
   cboCurve = new QComboBox(this);
   cboCurve->setObjectName("cboCurve");
-  cboCurve->setGeometry(50, 292, 148, 22);
+  cboCurve->setGeometry(64, 292, 134, 22);
   winding->setBuddy(cboCurve);
-  QLabel* view = label(this, "&View File Name", QRect(204, 10, 90, 16));
+  QLabel* view = label(this, "&View File Name", QRect(204, 10, 102, 16));
   view->setBuddy(panel.cboView);
 
   cmdOK = button(this, "OK", "cmdOK", 39);
@@ -302,12 +302,14 @@ void DlgView::Set_Box(std::int16_t Index, float value, const char* pattern) {
   kept_.at(i).shown = to_qstring(format_number(value, pattern));
   kept_[i].value = value;
   txtData.at(i)->setText(kept_[i].shown);
+  txtData[i]->setCursorPosition(0);
 }
 
 void DlgView::Set_Note(const std::string& comment) {
   comment_ = comment;
   kept_[9].shown = to_qstring(comment);
   txtData[9]->setText(kept_[9].shown);
+  txtData[9]->setCursorPosition(0);  // the comment from its start
 }
 
 double DlgView::box_value(std::int16_t Index) const {

@@ -25,7 +25,7 @@ namespace zorvak {
 
 // Opens the viewer modally on the airway of junction slot `slot` of `node`
 // and returns when it is closed.
-void Show_Airway_Viewer(std::int16_t& node, std::int16_t& slot);
+void Show_Airway_Viewer(const std::int16_t& node, const std::int16_t& slot);
 
 class DlgView : public QDialog {
   Q_OBJECT

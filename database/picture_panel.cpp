@@ -103,11 +103,13 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::LeftButton) emit left_dragged(event->pos());
+  if (dragging_ && event->buttons() == Qt::LeftButton) emit left_dragged(event->pos());
 }
 
+// The release of the left button ends a rectangle it began, whatever other
+// button is still held, so no half-drawn frame is left behind.
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && event->buttons() == Qt::NoButton) emit left_released(event->pos());
+  if (dragging_ && event->button() == Qt::LeftButton) emit left_released(event->pos());
 }
 
 // ---- PicturePanel -----------------------------------------------------------------

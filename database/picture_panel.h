@@ -50,7 +50,8 @@ class PictureView : public QWidget {
   bool dragging() const { return dragging_; }
 
  signals:
-  // Left button only: press, moves while it alone is held, release; pixels.
+  // Left button only: its press while no other is held, then moves while it
+  // alone is held and its release; pixels.
   void left_pressed(QPoint at);
   void left_dragged(QPoint at);
   void left_released(QPoint at);

@@ -43,9 +43,9 @@ class AirwayViewer : public DatabaseTest {
     column(2, twin()) = value;
   }
 
-  // Opens the viewer on airway (1, 1) and runs `use` while it is shown;
+  // Opens the viewer on airway (1, slot) and runs `use` while it is shown;
   // `use` closes it (OK or Cancel), else Cancel does.
-  void with_viewer(const std::function<void(DlgView&)>& use) {
+  void with_viewer(const std::function<void(DlgView&)>& use, std::int16_t slot = 1) {
     bool ran = false;
     when_modal_shown([&](QWidget* modal) {
       auto* viewer = qobject_cast<DlgView*>(modal);
@@ -54,7 +54,7 @@ class AirwayViewer : public DatabaseTest {
       use(*viewer);
       if (viewer->isVisible()) QTest::mouseClick(viewer->cmdCancel, Qt::LeftButton);
     });
-    std::int16_t node = 1, slot = 1;
+    std::int16_t node = 1;
     Show_Airway_Viewer(node, slot);
     EXPECT_TRUE(ran);
     process_events();
@@ -74,6 +74,7 @@ class AirwayViewer : public DatabaseTest {
 TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
   Network& net = the_network();
   set_both(net.Airway_Comm, std::string("Main incline"));
+  net.Airway_Picture(1, 1, 2) = "/pictures/incline.jpg";
   with_viewer([&](DlgView& viewer) {
     EXPECT_EQ(viewer.windowTitle().toStdString(), "Airway Viewer  - Airway 1 -> 2 -");
     EXPECT_EQ(text(viewer.txtData[0]), "1.43E+00");
@@ -90,7 +91,9 @@ TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
     EXPECT_EQ(viewer.cboSpprt->currentIndex(), net.Airway_Kind(1, 1));
     ASSERT_EQ(viewer.cboCurve->count(), 3);
     EXPECT_EQ(viewer.cboCurve->itemText(1).toStdString(), " B = M. Curved");
-    EXPECT_EQ(viewer.panel.cboView->count(), 3);
+    ASSERT_EQ(viewer.panel.cboView->count(), 3);
+    EXPECT_EQ(viewer.panel.cboView->currentIndex(), 0);
+    EXPECT_EQ(viewer.panel.cboView->itemText(1).toStdString(), "/pictures/incline.jpg");
     EXPECT_FALSE(viewer.cmdView->isEnabled());
     EXPECT_EQ(viewer.cmdCalc[1]->text().toStdString(), "Calc Length");
     EXPECT_EQ(viewer.cmdCalc[2]->text().toStdString(), "Calc Peri.");
@@ -211,6 +214,32 @@ TEST_F(AirwayViewer, AnEditedCommentIsStoredWhole) {
   EXPECT_EQ(net.Airway_Comm(2, twin()), "Return airway, 20 ch");
 }
 
+TEST_F(AirwayViewer, OfTwoAirwaysSideBySideOkStoresIntoTheOtherCopyOfTheOneShown) {
+  Network& net = the_network();
+  // A second airway from node 1 to node 2, held last at node 2.
+  net.Node_NJunc(1) = 2;
+  net.Junc_Node(1, 2) = 2;
+  const Index last = ++net.Node_NJunc(2);
+  net.Junc_Node(2, last) = 1;
+  for (const auto& [n, k] : {std::pair<Index, Index>{1, 2}, std::pair<Index, Index>{2, last}}) {
+    net.Airway_Resist(n, k) = 5.0f;
+    net.Airway_Area(n, k) = 4.0f;
+    net.Airway_Peri(n, k) = 8.0f;
+    net.Airway_Length(n, k) = 100.0f;
+    net.Airway_Fric(n, k) = 0.01f;
+  }
+  with_viewer(
+      [&](DlgView& viewer) {
+        viewer.txtData[3]->setText("120");
+        QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+      },
+      2);
+  EXPECT_EQ(net.Airway_Length(1, 2), 120.0f);
+  EXPECT_EQ(net.Airway_Length(2, last), 120.0f);
+  EXPECT_EQ(net.Airway_Length(1, 1), 100.0f);
+  EXPECT_EQ(net.Airway_Length(2, twin()), 100.0f);
+}
+
 TEST_F(AirwayViewer, ANewResistanceSetsTheElementKindOfBothCopies) {
   Network& net = the_network();
   with_viewer([&](DlgView& viewer) {
@@ -242,6 +271,24 @@ TEST_F(AirwayViewer, OkRewritesOnlyTheAirwaysRowOfTheTable) {
   });
   EXPECT_EQ(grid.TextMatrix(1, 4), "250");
   EXPECT_EQ(grid.TextMatrix(2, 4), "777");
+}
+
+TEST_F(AirwayViewer, AStoredKindOutsideTheListOpensWithoutAChoiceAndIsKeptByOk) {
+  Network& net = the_network();
+  set_both(net.Airway_Kind, std::int16_t{9});
+  with_viewer([&](DlgView& viewer) {
+    EXPECT_EQ(viewer.cboSpprt->currentIndex(), -1);
+    EXPECT_EQ(viewer.cboSpprt->count(), 8);
+    // Def. Friction has no support kind to look up.
+    services.boxes.expect_text_containing("Error occured on Calcurate command.");
+    QTest::mouseClick(viewer.cmdCalc[4], Qt::LeftButton);
+    EXPECT_EQ(text(viewer.txtData[7]), "0.001213");
+    viewer.txtData[3]->setText("150");
+    QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(net.Airway_Length(2, twin()), 150.0f);
+  EXPECT_EQ(net.Airway_Kind(1, 1), 9);
+  EXPECT_EQ(net.Airway_Kind(2, twin()), 9);
 }
 
 TEST_F(AirwayViewer, AFailedCheckKeepsTheViewerOpenWithTheFocusOnTheBox) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/dlg_max.h"
 #include "database/dlg_show.h"
@@ -114,16 +115,19 @@ class PictureViewer : public DatabaseTest {
     EXPECT_EQ(DlgShow::loaded(), nullptr);
   }
 
-  static void drag(DlgShow& viewer, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+  // One mouse event on the shown picture: the button that changed and the
+  // buttons held after it.
+  static void send(DlgShow& viewer, QEvent::Type type, QPoint at, Qt::MouseButton which, Qt::MouseButtons held) {
     QWidget* view = viewer.panel.picView;
-    auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButton which, Qt::MouseButtons held) {
-      QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), which, held, Qt::NoModifier);
-      QApplication::sendEvent(view, &event);
-    };
-    send(QEvent::MouseButtonPress, from, button, button);
-    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
-    send(QEvent::MouseMove, to, Qt::NoButton, button);
-    send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), which, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+  }
+
+  static void drag(DlgShow& viewer, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    send(viewer, QEvent::MouseButtonPress, from, button, button);
+    send(viewer, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+    send(viewer, QEvent::MouseMove, to, Qt::NoButton, button);
+    send(viewer, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
   }
 
   // Where pixel (x, y) of the shown picture lies in the viewport.
@@ -262,6 +266,26 @@ TEST_F(PictureViewer, TheRectangleIsTakenFromTheWholePictureWhateverThePanAndSur
     QTest::mouseClick(viewer.cmdCopy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               second.copy(120, 70, 30, 20));
+  });
+}
+
+TEST_F(PictureViewer, OnlyTheLeftButtonDrawsAndItsReleaseEndsTheRectangle) {
+  const std::string path = save(patterned(300, 200), "mine.bmp");
+  with_viewer(path, "", "", [&](DlgShow& viewer) {
+    drag(viewer, {0, 0}, {300, 300}, Qt::RightButton);
+    EXPECT_FALSE(viewer.cmdCopy->isEnabled());
+    EXPECT_FALSE(viewer.panel.picView->dragging());
+    // Left pressed, then the right one too: moves with both held do not draw,
+    // the left release still ends the rectangle at its point.
+    send(viewer, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    send(viewer, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(viewer, QEvent::MouseMove, {90, 90}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    send(viewer, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton, Qt::RightButton);
+    send(viewer, QEvent::MouseButtonRelease, {40, 30}, Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(viewer.panel.picView->dragging());
+    EXPECT_EQ(viewer.panel.picView->kept_frames(), std::vector<QRect>{QRect(QPoint(5, 5), QPoint(40, 30))});
+    EXPECT_EQ(viewer.panel.Marked_Pixels(), QRect(5, 5, 35, 25));
+    EXPECT_TRUE(viewer.cmdCopy->isEnabled());
   });
 }
 
