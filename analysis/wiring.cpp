@@ -1,5 +1,6 @@
 #include "analysis/wiring.h"
 
+#include "analysis/analysis_commands.h"
 #include "analysis/mdi_ana.h"
 
 namespace zorvak {
@@ -11,6 +12,19 @@ void register_analysis(ShellRegistry& registry) {
     MDIAna* window = MDIAna::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+
+  // The Analysis menu and the calculation buttons.
+  registry.set_command("mnuAnalysisComDisp_Click", mnuAnalysisComDisp_Click);
+  registry.set_command("mnuAnalysisComFind_Click", mnuAnalysisComFind_Click);
+  registry.set_command("mnuAnalysisComPress_Click", mnuAnalysisComPress_Click);
+  registry.set_command("mnuAnalysisComAnnual_Click", mnuAnalysisComAnnual_Click);
+  registry.set_command("mnuAnalysisComMonthly_Click", mnuAnalysisComMonthly_Click);
+  registry.set_command("mnuAnalysisComSetConst_Temp_Click", mnuAnalysisComSetConst_Temp_Click);
+  registry.set_command("mnuAnalysisComSwitch_Click", mnuAnalysisComSwitch_Click);
+  registry.set_command("Com_Calc_Flow_Click", Com_Calc_Flow_Click);
+  registry.set_command("Com_Calc_Annu_Click", Com_Calc_Annu_Click);
+  registry.set_indexed_command("Com_Calc_Season_Click", Com_Calc_Season_Click);
+  registry.set_command("Com_Set_Temp_Click", Com_Set_Temp_Click);
 }
 
 }  // namespace zorvak
