@@ -1,6 +1,7 @@
 #include "analysis/wiring.h"
 
 #include "analysis/analysis_commands.h"
+#include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 
 namespace zorvak {
@@ -12,6 +13,10 @@ void register_analysis(ShellRegistry& registry) {
     MDIAna* window = MDIAna::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+
+  // The chart window, for the diagrams drawn outside this folder (the main-fan
+  // page's fan diagram); created on first use.
+  registry.set_dialog("DlgGraph", []() -> QWidget* { return &DlgGraph::chart(); });
 
   // The Analysis menu and the calculation buttons.
   registry.set_command("mnuAnalysisComDisp_Click", mnuAnalysisComDisp_Click);
