@@ -5,11 +5,12 @@
 // analysis window) runs "<item>_Click" through the shell registry, the
 // toolbar's "refresh" runs mnuAnalysisComDisp_Click, and the five buttons of
 // the page "&Analyze" run their "<button>_Click" the same way
-// (analysis/wiring.cpp registers every name). Each command but Set Constant
-// Temp. acts on the open analysis window and does nothing when it is not open.
+// (analysis/wiring.cpp registers every name). The calculations and the grid
+// commands act on the open analysis window and do nothing when it is not open.
 //
 // Files: calc_commands.cpp (the calculations and constant temperatures),
-// result_commands.cpp (refresh, find and switch on the result grids).
+// diagram_commands.cpp (the result diagrams), result_commands.cpp (refresh,
+// find and switch on the result grids).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,17 @@ void Com_Calc_Flow_Click();
 void Com_Calc_Annu_Click();
 void Com_Calc_Season_Click(std::int16_t Index);  // its index is not used
 void Com_Set_Temp_Click();
+
+// ---- The result diagrams (diagram_commands.cpp) --------------------------------
+// Each draws its diagram into the chart window DlgGraph under the hourglass
+// and shows it: the convergence of the last flow run ("press", "Calculation
+// Result"), the seasonal temperature fluctuation ("month", "Temp.
+// Fluctuation Diagram") and temperature against length ("temp"). A failure
+// is reported with "Press. Diagram menu", "Month Temp. Graph menu" or
+// "Length-Temp. Graph menu"; the pointer is the default one afterwards.
+void mnuAnalysisComDiagram_Click();
+void mnuAnalysisComGraph_Click();
+void mnuAnalysisComLeng_Click();
 
 // ---- The result grids (result_commands.cpp) ------------------------------------
 // Display/Refresh Results: refills the grid that last had the focus (the Tag

@@ -25,6 +25,9 @@ void register_analysis(ShellRegistry& registry) {
   registry.set_command("mnuAnalysisComAnnual_Click", mnuAnalysisComAnnual_Click);
   registry.set_command("mnuAnalysisComMonthly_Click", mnuAnalysisComMonthly_Click);
   registry.set_command("mnuAnalysisComSetConst_Temp_Click", mnuAnalysisComSetConst_Temp_Click);
+  registry.set_command("mnuAnalysisComDiagram_Click", mnuAnalysisComDiagram_Click);
+  registry.set_command("mnuAnalysisComGraph_Click", mnuAnalysisComGraph_Click);
+  registry.set_command("mnuAnalysisComLeng_Click", mnuAnalysisComLeng_Click);
   registry.set_command("mnuAnalysisComSwitch_Click", mnuAnalysisComSwitch_Click);
   registry.set_command("Com_Calc_Flow_Click", Com_Calc_Flow_Click);
   registry.set_command("Com_Calc_Annu_Click", Com_Calc_Annu_Click);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
@@ -18,6 +19,7 @@
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/network_generator.h"
 
 namespace zorvak {
@@ -43,6 +45,26 @@ class AnalysisCommandsTest : public testing::AnalysisWindowFixture {
     process_events();
     return ana;
   }
+
+  // The network after a flow, an annual and a seasonal run from the buttons,
+  // each answered as a user goes on.
+  MDIAna& seasonal_results() {
+    MDIAna& ana = open();
+    services.boxes.expect_text_containing(push_button);
+    ana.Com_Calc_Flow->click();
+    services.boxes.expect_text_containing("Recommendation: Save Annual calculation results,");
+    ana.Com_Calc_Annu->click();
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_EQ(ana.Tag, "Annual-Flow");
+    EXPECT_TRUE(main->item("mnuAnalysisComMonthly")->isEnabled());
+
+    services.boxes.expect_text_containing("Annual Temp. Data will be replaced with Monthly Data!", answer::Yes);
+    services.boxes.expect_text_containing("Temp. & Hum. calculations are complete!", answer::Yes);
+    services.boxes.expect_text_containing("Flow, Temp. & Hum. calculation are complete");
+    ana.Com_Calc_Season[0]->click();
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    return ana;
+  }
 };
 
 TEST_F(AnalysisCommandsTest, CalcFlowButtonOnTheSampleShowsTheEngineFlowOnTheAirwayPage) {
@@ -53,24 +75,16 @@ TEST_F(AnalysisCommandsTest, CalcFlowButtonOnTheSampleShowsTheEngineFlowOnTheAir
   EXPECT_TRUE(unhandled().empty());
 }
 
-TEST_F(AnalysisCommandsTest, AnnualThenSeasonalButtonsOnAGeneratedMineRunToTheirEnd) {
+// A generated mine with the air warming with depth.
+void generated_mine() {
   testing::MineLayout layout;
   layout.temp_gradient = 0.02f;
   the_network() = *testing::generate_network(layout);
-  MDIAna& ana = open();
-  services.boxes.expect_text_containing(push_button);
-  ana.Com_Calc_Flow->click();
-  services.boxes.expect_text_containing("Recommendation: Save Annual calculation results,");
-  ana.Com_Calc_Annu->click();
-  EXPECT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_EQ(ana.Tag, "Annual-Flow");
-  EXPECT_TRUE(main->item("mnuAnalysisComMonthly")->isEnabled());
+}
 
-  services.boxes.expect_text_containing("Annual Temp. Data will be replaced with Monthly Data!", answer::Yes);
-  services.boxes.expect_text_containing("Temp. & Hum. calculations are complete!", answer::Yes);
-  services.boxes.expect_text_containing("Flow, Temp. & Hum. calculation are complete");
-  ana.Com_Calc_Season[0]->click();
-  EXPECT_TRUE(services.boxes.all_expected_shown());
+TEST_F(AnalysisCommandsTest, AnnualThenSeasonalButtonsOnAGeneratedMineRunToTheirEnd) {
+  generated_mine();
+  MDIAna& ana = seasonal_results();
   EXPECT_EQ(ana.Tag, "Seasonal-Flow");
   EXPECT_EQ(the_network().Result_Exist, -1);
   EXPECT_TRUE(main->item("mnuAnalysisComGraph")->isEnabled());
@@ -299,6 +313,79 @@ TEST_F(AnalysisCommandsTest, SwitchOfTheSecondOfTwoAirwaysSideBySideStopsThatOne
   // in slots 3 and 4.
   EXPECT_EQ(ana.grdFlow->TextMatrix(11, 8), "Close");
   EXPECT_EQ(ana.grdFlow->TextMatrix(10, 8), "Open");
+}
+
+// ---- The diagrams ------------------------------------------------------------------------
+
+// The pointer shape while each box shows.
+class PointerAtBox : public MessageBoxService {
+ public:
+  std::int16_t show(const MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    pointers.push_back(mouse_pointer().get());
+    return answer::Ok;
+  }
+  void beep() override {}
+  std::vector<std::string> texts;
+  std::vector<std::int16_t> pointers;
+};
+
+struct DiagramCase {
+  const char* item;
+  const char* caption;
+  const char* context;
+  bool hourglass_at_message;  // the message comes before the pointer returns
+  void (*inject)(Network&);   // a failure for the diagram
+};
+
+const DiagramCase kDiagrams[] = {
+    {"mnuAnalysisComDiagram", "Calculation Result", "Press. Diagram menu", true,
+     [](Network& net) { net.Iter_No = 30000; }},
+    {"mnuAnalysisComGraph", "Temp. Fluctuation Diagram", "Month Temp. Graph menu", false,
+     [](Network& net) { net.NTemp_Curve = -1; }},
+    {"mnuAnalysisComLeng", "Calculation Result", "Length-Temp. Graph menu", false,
+     [](Network& net) { net.NNode = -1; }},
+};
+
+TEST_F(AnalysisCommandsTest, EachDiagramItemShowsItsDiagramInTheChartWindow) {
+  generated_mine();
+  MDIAna& ana = seasonal_results();
+  ana.tabAna->setCurrentIndex(1);
+  ana.tabAna->setCurrentIndex(0);
+  for (const DiagramCase& c : kDiagrams) {
+    std::string caption;
+    std::int16_t pointer_shown = -1;
+    testing::when_modal_shown([&](QWidget* modal) {
+      auto* chart = qobject_cast<DlgGraph*>(modal);
+      ASSERT_NE(chart, nullptr);
+      caption = chart->windowTitle().toStdString();
+      pointer_shown = services.pointer.get();
+      chart->cmdClose_Click();
+    });
+    main->item(c.item)->trigger();
+    process_events();
+    EXPECT_EQ(caption, c.caption) << c.item;
+    EXPECT_EQ(pointer_shown, pointer::Default) << c.item;
+    EXPECT_EQ(services.pointer.get(), pointer::Default) << c.item;
+    EXPECT_EQ(DlgGraph::loaded(), nullptr) << c.item;
+  }
+  EXPECT_TRUE(unhandled().empty());
+}
+
+TEST_F(AnalysisCommandsTest, AFailedDiagramIsReportedWithItsContextAndPointerOrder) {
+  generated_mine();
+  seasonal_results();
+  const auto good = the_network().clone();
+  for (const DiagramCase& c : kDiagrams) {
+    the_network() = *good;
+    c.inject(the_network());
+    PointerAtBox boxes;
+    ScopedServices with({&boxes});
+    ASSERT_TRUE(shell_registry().run(std::string(c.item) + "_Click"));
+    ASSERT_EQ(boxes.texts, std::vector<std::string>{"Sorry !\rError occured on " + std::string(c.context) + "."});
+    EXPECT_EQ(boxes.pointers.front(), c.hourglass_at_message ? pointer::Hourglass : pointer::Default) << c.item;
+    EXPECT_EQ(services.pointer.get(), pointer::Default) << c.item;
+  }
 }
 
 }  // namespace
