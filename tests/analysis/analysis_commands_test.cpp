@@ -111,7 +111,7 @@ TEST_F(AnalysisCommandsTest, RefreshRefillsTheFocusedGridEvenWhenItWasFilled) {
   EXPECT_NE(ana.grdPress->TextMatrix(1, 2), "-12.50");  // only the focused grid
 
   ana.tabAna->setCurrentIndex(1);
-  menu("mnuAnalysisComDisp");
+  main->button("refresh")->trigger();  // the toolbar's refresh runs the same command
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 2), "-12.50");
   EXPECT_EQ(services.pointer.history().back(), pointer::Default);
   EXPECT_EQ(services.pointer.history().end()[-2], pointer::Hourglass);
