@@ -1,6 +1,7 @@
 #include "analysis/wiring.h"
 
 #include "analysis/analysis_commands.h"
+#include "analysis/dlg_c_para.h"
 #include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 
@@ -13,6 +14,10 @@ void register_analysis(ShellRegistry& registry) {
     MDIAna* window = MDIAna::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+
+  // The calculation-parameter dialog, for Edit Parameter, Edit Para. and
+  // Option > Font.
+  registry.set_dialog("DlgCPara", []() -> QWidget* { return &DlgCPara::instance(); });
 
   // The chart window, for the diagrams drawn outside this folder (the main-fan
   // page's fan diagram); created on first use.

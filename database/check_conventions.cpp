@@ -7,7 +7,6 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "platform/core/error.h"
-#include "platform/core/numeric.h"
 #include "platform/qt/flex_grid.h"
 
 namespace zorvak {
@@ -47,43 +46,6 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
   }
   if (text.size() == 1 && letters.find(text[0]) != std::string::npos) return true;
   Msg_Wrong_Input(list);
-  return false;
-}
-
-bool ValueLimit::accepts(double value) const {
-  switch (kind) {
-    case Kind::AtLeast:
-      return value >= lo;
-    case Kind::Above:
-      return value > lo;
-    case Kind::Range:
-    case Kind::RangeInt:
-      return value >= lo && value <= hi;
-  }
-  return false;
-}
-
-void ValueLimit::report() const {
-  switch (kind) {
-    case Kind::AtLeast:
-    case Kind::Above:
-      Msg_Positive_Value(item);
-      break;
-    case Kind::Range:
-      Msg_Value_Range(lo, hi, item, table);
-      break;
-    case Kind::RangeInt: {
-      const std::int16_t low = round_to_int16(lo);
-      const std::int16_t high = round_to_int16(hi);
-      Msg_Value_Range_Int(low, high, item, table);
-      break;
-    }
-  }
-}
-
-bool ValueLimit::check(double value) const {
-  if (accepts(value)) return true;
-  report();
   return false;
 }
 

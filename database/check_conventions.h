@@ -1,6 +1,6 @@
 // What every data check shares: how it reads the cells of a table, the
 // defaults it writes into blank cells, the limits a value must keep with the
-// message that names them, and the guard that turns an unexpected failure
+// message that names them (messages/value_limit.h), and the guard that turns an unexpected failure
 // into one message and the error flag.
 //
 // A check reads cells through the database window's cell reader (data_cell),
@@ -10,14 +10,17 @@
 // never moves the focus or the current cell.
 //
 // Callers: the airway, node, intake and thermal checks of the database
-// window. The calculation-parameter dialog's check keeps the same rules; it
-// reads a grid of its own through data_cell and these helpers.
+// window. The calculation-parameter dialog's check keeps the same rules with
+// the same limits (is_numeric, leading_number, ValueLimit) over a grid of its
+// own, whose cells hold only their texts.
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
+
+#include "messages/value_limit.h"
 
 namespace zorvak {
 
@@ -38,29 +41,6 @@ std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, 
 // one character of `letters`, else Msg_Wrong_Input(list) and false.
 bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, const std::string& default_text,
                             const std::string& letters, const std::string& list);
-
-// The limits of a value and the message that names them. Bounds include
-// their ends; a value is compared as it comes, a single-precision column's as
-// a float against the float bounds.
-struct ValueLimit {
-  enum class Kind {
-    AtLeast,   // lo or more: Msg_Positive_Value(item)
-    Above,     // more than lo: Msg_Positive_Value(item)
-    Range,     // lo .. hi: Msg_Value_Range(lo, hi, item, table)
-    RangeInt,  // lo .. hi, whole bounds: Msg_Value_Range_Int(lo, hi, item, table)
-  };
-  Kind kind;
-  float lo;
-  float hi;
-  const char* item;
-  const char* table;
-
-  bool accepts(double value) const;
-  // Shows the message of the limit.
-  void report() const;
-  // accepts, else report and false.
-  bool check(double value) const;
-};
 
 // A whole-number column: the cell's number rounded to the nearest whole
 // number (an exact half to the even one) and then tested against `limit`, so

@@ -29,12 +29,16 @@ float month_intake_temp(const Network& net) {
 
 }  // namespace
 
-IntakeAir intake_air(const Network& net) {
+float intake_pressure(const Network& net) {
   const std::int16_t elevation = net.Node_Elev(net.Intake_Node(1));
   const std::int16_t z = elevation > 0 ? elevation : std::int16_t{0};
-  const float P = Elevation_Pressure(z);
-  const float T = net.Intake_Temp;
-  const float h = static_cast<float>(net.Intake_Hum * 0.01);
+  return Elevation_Pressure(z);
+}
+
+IntakeAir intake_air(const Network& net) { return intake_air(intake_pressure(net), net.Intake_Temp, net.Intake_Hum); }
+
+IntakeAir intake_air(float P, float T, float hum) {
+  const float h = static_cast<float>(hum * 0.01);
   const float es = Sat_Vapor_Press(T);
 
   IntakeAir air;

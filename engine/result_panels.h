@@ -32,9 +32,19 @@ struct IntakeAir {
   float enthalpy = 0.0f;        // 0.24 T + (597.5 + 0.441 T) humidity_ratio, kcal/kg dry air
 };
 
+// The pressure of the intake air in atm, the one rule of every intake
+// calculation: exp(-z / 8620) at the elevation z of the first intake node,
+// z = 0 when the node lies at or below 0 (or there is no intake).
+float intake_pressure(const Network& net);
+
 // Computes the intake air condition; writes nothing. A moist-air function
 // that cannot be evaluated raises RuntimeError(CalculationError).
 IntakeAir intake_air(const Network& net);
+
+// The same for air at pressure P (atm) of dry bulb T (deg C) and humidity
+// hum (%), as the calculation-parameter dialog has them before they are
+// stored.
+IntakeAir intake_air(float P, float T, float hum);
 
 // The annual panel with the subtitle "for Anual Ave. Temp.": computes the
 // intake air condition, then shows it as the overload below does.

@@ -52,6 +52,8 @@ void with_database_window(const std::string& command, PrintFn print) {
 
 bool DataPrinter::Set_Printer() { return zorvak::Set_Printer(zorvak60().cmnDlgZORVAK, Printer()); }
 
+bool DataPrinter::Prepare_Printer() { return zorvak::Prepare_Printer(Printer()); }
+
 void DataPrinter::Set_Printer_FontSize(float points) { Printer().Set_FontSize(points); }
 
 void DataPrinter::Print_Network() {

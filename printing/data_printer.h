@@ -12,6 +12,7 @@ namespace zorvak {
 class DataPrinter : public DataPrinting {
  public:
   bool Set_Printer() override;
+  bool Prepare_Printer() override;
   void Set_Printer_FontSize(float points) override;
   void Print_Network() override;
   void Print_Grid(FlexGrid& grid, const std::string& title) override;

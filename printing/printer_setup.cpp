@@ -46,7 +46,10 @@ void reset_font_and_origin(PrinterObject& printer) {
 }  // namespace
 
 bool Set_Printer(CommonDialog& dialog, PrinterObject& printer) {
-  if (!show_print_box(dialog)) return false;
+  return show_print_box(dialog) && Prepare_Printer(printer);
+}
+
+bool Prepare_Printer(PrinterObject& printer) {
   try {
     printer.EndDoc();
     reset_font_and_origin(printer);

@@ -14,6 +14,12 @@ class PrinterObject;
 // For data sheets and grids: also ends any document still open.
 bool Set_Printer(CommonDialog& dialog, PrinterObject& printer);
 
+// What Set_Printer does after its box, for a print that shows no box (the
+// calculation-parameter dialog's grid): ends any document still open, then
+// Times New Roman 10 at scale origin 0, 0. False after "Sorry, failed
+// 'Printer Error' command." when the printer failed.
+bool Prepare_Printer(PrinterObject& printer);
+
 // For pictures: proposes portrait in the box and sets A4 whatever paper was
 // chosen there. Lets the windows repaint before it returns.
 bool Set_Printer_A4(CommonDialog& dialog, PrinterObject& printer);

@@ -1,6 +1,7 @@
 // What File > Print uses of printing for the database and analysis windows:
 // the printer box with the printer reset, the network data sheet, a grid as a
-// ruled table and the main-fan sheets. The printing folder implements it and
+// ruled table and the main-fan sheets; and the printer reset alone, before
+// the calculation-parameter dialog prints its grid. The printing folder implements it and
 // installs it in the shell registry (ShellRegistry::set_data_printing); until
 // then File > Print reports "Set_Printer" as unwired and prints nothing. The
 // pictures of the CAD and graphic windows are printed through the
@@ -24,6 +25,12 @@ class DataPrinting {
   // 'Printer Error' command."); otherwise resets the printer (Times New
   // Roman, 10 points, scale origin 0) and gives true.
   virtual bool Set_Printer() = 0;
+
+  // The same printer reset without the box, before a grid printed from a
+  // dialog: ends any pending document, Times New Roman 10 points, scale
+  // origin 0. False when it failed (after "Sorry, failed 'Printer Error'
+  // command.").
+  virtual bool Prepare_Printer() = 0;
 
   // The printer's font size in points for what is printed next (the airway
   // table is printed at 8).

@@ -103,6 +103,21 @@ TEST_F(PrinterSetup, SetPrinterEndsAnUnfinishedPrintFirst) {
   EXPECT_FALSE(printer.printing());
 }
 
+TEST_F(PrinterSetup, PreparePrinterDoesWhatSetPrinterDoesWithoutTheBox) {
+  auto& printer = static_cast<PagePrinter&>(dialog.pages());
+  printer.Set_FontName("Arial");
+  printer.Set_FontSize(8.0f);
+  printer.Print("left over");
+  ASSERT_TRUE(printer.printing());
+  EXPECT_TRUE(Prepare_Printer(printer));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(printer.printing());
+  EXPECT_EQ(printer.FontName(), "Times New Roman");
+  EXPECT_EQ(printer.FontSize(), 10.0f);
+  EXPECT_EQ(printer.ScaleLeft(), 0.0f);
+  EXPECT_EQ(printer.ScaleTop(), 0.0f);
+}
+
 TEST_F(PrinterSetup, SetPrinterA4LeavesA4InPortraitWhateverPaperWasChosen) {
   dialog.printer().setPageOrientation(QPageLayout::Landscape);
   QPageLayout::Orientation proposed = QPageLayout::Landscape;

@@ -6,33 +6,17 @@
 #include <memory>
 
 #include "platform/qt/flex_grid.h"
-#include "shell/data_printing.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/fixture_windows.h"
+#include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace zorvak {
 namespace {
 
 using testing::FixtureWindow;
+using testing::RecordingDataPrinting;
 using testing::use_fixture_window;
-
-class RecordingDataPrinting : public DataPrinting {
- public:
-  bool Set_Printer() override {
-    calls.push_back("Set_Printer");
-    return printer_chosen;
-  }
-  void Set_Printer_FontSize(float points) override { calls.push_back("FontSize " + std::to_string(points)); }
-  void Print_Network() override { calls.push_back("Print_Network"); }
-  void Print_Grid(FlexGrid& grid, const std::string& title) override {
-    calls.push_back("Print_Grid " + grid.objectName().toStdString() + " \"" + title + "\"");
-  }
-  void Print_Main_Fan() override { calls.push_back("Print_Main_Fan"); }
-
-  bool printer_chosen = true;  // false: the printer box was cancelled
-  std::vector<std::string> calls;
-};
 
 // A window with a page control of `pages` pages and grids.
 void add_pages_and_grids(FixtureWindow& window, const char* tabs_name, int pages,
