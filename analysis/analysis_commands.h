@@ -8,9 +8,9 @@
 // (analysis/wiring.cpp registers every name). The calculations and the grid
 // commands act on the open analysis window and do nothing when it is not open.
 //
-// Files: calc_commands.cpp (the calculations and constant temperatures),
-// diagram_commands.cpp (the result diagrams), result_commands.cpp (refresh,
-// find and switch on the result grids).
+// Files: calc_commands.cpp (the calculations, constant temperatures and the
+// parameter dialog), diagram_commands.cpp (the result diagrams),
+// result_commands.cpp (refresh, find and switch on the result grids).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace zorvak {
 
 class ChartDisplay;
 
-// ---- The calculations (calc_commands.cpp) ------------------------------------
+// ---- The calculations and their parameters (calc_commands.cpp) ---------------
 // The flow, annual and seasonal calculations with the window as their display;
 // each reports its own failures. Set Constant Temp. gives every node and
 // junction the intake air (Set_Const_Temp with 1).
@@ -35,6 +35,12 @@ void Com_Calc_Flow_Click();
 void Com_Calc_Annu_Click();
 void Com_Calc_Season_Click(std::int16_t Index);  // its index is not used
 void Com_Set_Temp_Click();
+
+// Edit Parameter and the button "Edit Para.": the calculation-parameter
+// dialog DlgCPara, shown modally. A failure: "Edit Parameter menu" (the
+// button: "Edit Para. button").
+void mnuAnalysisComPara_Click();
+void Com_EditPara_Click();
 
 // ---- The result diagrams (diagram_commands.cpp) --------------------------------
 // Each draws its diagram into the chart window DlgGraph under the hourglass

@@ -1,5 +1,6 @@
 // The calculation commands of the Analysis menu and their buttons on the
-// analysis window.
+// analysis window, and the calculation-parameter dialog they open.
+#include <QDialog>
 #include <exception>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 
 namespace zorvak {
 
@@ -37,6 +39,11 @@ void as_button(const std::string& caption, Command command) {
 
 void set_constant_temperatures() { Set_Const_Temp(the_network(), 1); }
 
+// The dialog loads on first use and is shown modally, without an owner.
+void show_parameter_dialog() {
+  if (auto* dialog = qobject_cast<QDialog*>(shell_registry().dialog("DlgCPara"))) dialog->exec();
+}
+
 }  // namespace
 
 void mnuAnalysisComPress_Click() { with_window(Calc_Flow); }
@@ -51,5 +58,15 @@ void Com_Calc_Season_Click(std::int16_t Index) {
   as_button("Calc Seasonal Var.", mnuAnalysisComMonthly_Click);
 }
 void Com_Set_Temp_Click() { as_button("Set Const. Temp", set_constant_temperatures); }
+
+void mnuAnalysisComPara_Click() {
+  try {
+    show_parameter_dialog();
+  } catch (const std::exception&) {
+    Msg_Error_On("Edit Parameter menu");
+  }
+}
+
+void Com_EditPara_Click() { as_button("Edit Para.", show_parameter_dialog); }
 
 }  // namespace zorvak

@@ -34,10 +34,12 @@ void register_analysis(ShellRegistry& registry) {
   registry.set_command("mnuAnalysisComGraph_Click", mnuAnalysisComGraph_Click);
   registry.set_command("mnuAnalysisComLeng_Click", mnuAnalysisComLeng_Click);
   registry.set_command("mnuAnalysisComSwitch_Click", mnuAnalysisComSwitch_Click);
+  registry.set_command("mnuAnalysisComPara_Click", mnuAnalysisComPara_Click);
   registry.set_command("Com_Calc_Flow_Click", Com_Calc_Flow_Click);
   registry.set_command("Com_Calc_Annu_Click", Com_Calc_Annu_Click);
   registry.set_indexed_command("Com_Calc_Season_Click", Com_Calc_Season_Click);
   registry.set_command("Com_Set_Temp_Click", Com_Set_Temp_Click);
+  registry.set_command("Com_EditPara_Click", Com_EditPara_Click);
 }
 
 }  // namespace zorvak

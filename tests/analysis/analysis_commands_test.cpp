@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/dlg_c_para.h"
 #include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 #include "model/init_data.h"
@@ -93,6 +95,31 @@ TEST_F(AnalysisCommandsTest, AnnualThenSeasonalButtonsOnAGeneratedMineRunToTheir
   ana.tabAna->setCurrentIndex(0);
   EXPECT_TRUE(main->item("mnuAnalysisComGraph")->isEnabled());
   EXPECT_TRUE(main->item("mnuAnalysisComLeng")->isEnabled());
+}
+
+// ---- Edit Parameter -----------------------------------------------------------------------
+
+TEST_F(AnalysisCommandsTest, EditParameterAndItsButtonShowTheParameterDialogModally) {
+  MDIAna& ana = open();
+  const std::function<void()> openers[] = {[&] { main->item("mnuAnalysisComPara")->trigger(); },
+                                           [&] { ana.Com_EditPara->click(); }};
+  for (const auto& open_dialog : openers) {
+    std::string caption;
+    bool modal = false;
+    testing::when_modal_shown([&](QWidget* shown) {
+      auto* dialog = qobject_cast<DlgCPara*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      caption = dialog->windowTitle().toStdString();
+      modal = dialog->isModal();
+      dialog->cmdCancel_Click();
+    });
+    open_dialog();
+    process_events();
+    EXPECT_EQ(caption, "Analysis Parameter");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(DlgCPara::loaded(), nullptr);  // released on closing
+  }
+  EXPECT_TRUE(unhandled().empty());
 }
 
 // ---- Display/Refresh ---------------------------------------------------------------
