@@ -66,9 +66,9 @@ class MainRoad : public testing::ShellTest {
 
   // Every data row of both result grids, its cells joined by tabs; the
   // nodal grid is filled by a visit to its page. The nodes' wet-bulb
-  // temperatures are left out: the file does not hold them, reading derives
-  // them from each node's temperature and humidity, while a fresh flow run
-  // gives every node the intake's wet-bulb parameter.
+  // temperatures are left out: the file does not hold them, and reading
+  // derives them for saturated air at each node's temperature, while a
+  // fresh flow run gives every node the intake's wet-bulb parameter.
   static std::vector<std::string> grid_texts(MDIAna& ana) {
     ana.tabAna->setCurrentIndex(1);
     ana.tabAna->setCurrentIndex(2);
