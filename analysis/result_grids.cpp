@@ -103,6 +103,21 @@ std::string node_field(std::int16_t node) { return right_part("   " + signed_tex
 
 }  // namespace
 
+std::string Airway_Element_Name(const Network& net, Index n, Index k) {
+  return net.Airway_Stop(n, k) == 1 ? net.Airway_Type_Name(6) : net.Airway_Type_Name(std::abs(net.Airway_Type(n, k)));
+}
+
+bool Flow_Row_Shows_Junction(const FlexGrid& grdFlow, const Network& net, const FlowRowMap& map, std::int32_t r) {
+  if (r < 1 || r > capacity::airway_rows || r >= grdFlow.Rows()) return false;
+  const std::int16_t n = map.Flow_Row_Node(r);
+  const std::int16_t k = map.Flow_Row_Junc(r);
+  if (n < 1 || n > net.NNode || k < 1 || k > net.Node_NJunc(n)) return false;
+  const std::string shown = grdFlow.TextMatrix(r, 1);
+  const std::string from = node_field(n);
+  const std::string to = node_field(net.Junc_Node(n, k));
+  return shown == from + " -> " + to || shown == from + " <- " + to;
+}
+
 void Make_Node_Junction_List(const Network& net, FlowRowMap& map, std::int16_t& count) {
   count = 0;
   for (Index n = 1; n <= net.NNode; ++n) {
@@ -153,8 +168,6 @@ void Display_Data_Flow(FlexGrid& grdFlow, const Network& net, FlowRowMap& map) {
     const double f = std::exp(-std::floor((net.Node_Elev(m) + net.Node_Elev(n)) * 0.5) / 8620.0);
     const double rho_b = 1.293 / (1.0 + 0.0037 * net.Airway_Temp(n, k));
     const float nvp = static_cast<float>(dz * ((rho_in - rho_b) * f));
-    const std::string& element =
-        net.Airway_Stop(n, k) == 1 ? net.Airway_Type_Name(6) : net.Airway_Type_Name(std::abs(net.Airway_Type(n, k)));
 
     grdFlow.Set_TextMatrix(r, 1, node_field(n) + (flow > 0.0f ? " -> " : " <- ") + node_field(m));
     grdFlow.Set_TextMatrix(r, 2, format_number(q, "######0.0"));
@@ -163,7 +176,7 @@ void Display_Data_Flow(FlexGrid& grdFlow, const Network& net, FlowRowMap& map) {
     grdFlow.Set_TextMatrix(r, 5, format_number(net.Airway_Hum(n, k) * 100.0f, "##0.00"));
     grdFlow.Set_TextMatrix(r, 6, format_number(dz, "###0.00"));
     grdFlow.Set_TextMatrix(r, 7, format_number(nvp, "##0.00"));
-    grdFlow.Set_TextMatrix(r, 8, element);
+    grdFlow.Set_TextMatrix(r, 8, Airway_Element_Name(net, n, k));
     grdFlow.Set_TextMatrix(r, 9, net.Airway_Comm(n, k));
   }
   go_to_first_value(grdFlow);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/network/network.h"
 
@@ -44,6 +45,16 @@ void Init_Grid_Flow(FlexGrid& grdFlow, const Network& net, FlowRowMap& map);
 // The result values of every node with junctions, and of every junction.
 void Display_Data_Press(FlexGrid& grdPress, const Network& net);
 void Display_Data_Flow(FlexGrid& grdFlow, const Network& net, FlowRowMap& map);
+
+// What the "Switch Airway" column shows for junction (n, k): "Close" while
+// the airway is stopped, else the name of its element kind.
+std::string Airway_Element_Name(const Network& net, Index n, Index k);
+
+// Whether row r of grdFlow still shows the junction its map entry names: the
+// entry is a junction of the network as it is now, and the row's airway
+// column names its node and the node at the other end (with either arrow).
+// False for an empty row, as for a grid not filled since the network changed.
+bool Flow_Row_Shows_Junction(const FlexGrid& grdFlow, const Network& net, const FlowRowMap& map, std::int32_t r);
 
 // At node b, the slot j whose other end is node a, and the airway-grid row s
 // of that junction. When no slot of b leads to a, j is left as it was and s

@@ -21,7 +21,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/analysis/analysis_window_fixture.h"
 
 namespace zorvak {
 namespace {
@@ -33,19 +33,8 @@ const std::vector<std::string> kSwitchedItems = {
     "mnuAnalysisComAnnual", "mnuAnalysisComMonthly", "mnuAnalysisComDiagram",
     "mnuAnalysisComGraph",  "mnuAnalysisComLeng",    "mnuAnalysisComSwitch"};
 
-class AnalysisWindowTest : public testing::ShellTest {
+class AnalysisWindowTest : public testing::AnalysisWindowFixture {
  protected:
-  AnalysisWindowTest() { Init_Data(the_network()); }
-
-  MDIAna& open() {
-    main = &shown_main_window();
-    main->mnuWinSelCom_Click(1);
-    process_events();
-    auto* window = MDIAna::instance();
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-
   // The Analysis items enabled now, of those the window switches.
   std::vector<std::string> enabled_items() const {
     std::vector<std::string> on;
@@ -72,8 +61,6 @@ class AnalysisWindowTest : public testing::ShellTest {
     process_events();
     return shown;
   }
-
-  ZORVAK60* main = nullptr;
 };
 
 TEST_F(AnalysisWindowTest, OpeningOnTheSampleShowsTheShutOffHeadsAndTheStoredFanPanel) {

@@ -163,6 +163,7 @@ TEST_F(PortingTest, InTheProgramACommandWithoutAHandlerSaysSo) {
   // A command whose window is not built yet once did nothing at all.
   shell_registry().set_command("mnuDataComCheck_Click", {});
   shell_registry().set_indexed_command("mnuDataKind_Click", {});
+  shell_registry().set_command("Com_Calc_Flow_Click", {});
   announce_unbuilt_commands(shell_registry());
   ZORVAK60& w = shown_main_window();
   w.mnuWinSelCom_Click(0);
