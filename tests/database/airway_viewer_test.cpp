@@ -298,7 +298,9 @@ TEST_F(AirwayViewer, AFailedCheckKeepsTheViewerOpenWithTheFocusOnTheBox) {
     services.boxes.expect_text_containing("'Perimeter' Box");
     QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(viewer.isVisible());
-    EXPECT_TRUE(viewer.txtData[2]->hasFocus());
+    // The dialog's own focus widget: whether the window is active is up to
+    // the window manager.
+    EXPECT_EQ(viewer.focusWidget(), viewer.txtData[2]);
   });
   EXPECT_EQ(the_network().Airway_Peri(1, 1), perimeter);
 }
