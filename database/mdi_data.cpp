@@ -374,8 +374,8 @@ void MDIData::tabData_Click() {
 }
 
 bool MDIData::eventFilter(QObject* watched, QEvent* event) {
-  if (field_focus_event(watched, event)) return false;
   if (panel_focus_event(watched, event)) return false;
+  if (field_focus_event(watched, event)) return false;
   // The sub-window watches its own widget too, from before tabData exists.
   if (tabData != nullptr && (watched == tabData || watched == tabData->tabBar()) &&
       event->type() == QEvent::MouseButtonPress) {

@@ -3,9 +3,12 @@
 // switching tabs, and the fan diagram of "Draw Graph".
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +24,7 @@
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/modal.h"
 
@@ -210,6 +214,66 @@ TEST_F(MainFanPanel, ANodeBeyondTheIntegerRangeKeepsTheNodeStoredBefore) {
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(net.Edit_MFan_Suction(1), 9999);
   EXPECT_EQ(w.txtData[1]->selectedText(), w.txtData[1]->text());
+}
+
+// ---- Focus -----------------------------------------------------------------------------------
+
+struct FocusCase {
+  const char* name;
+  QWidget* (*control)(MDIData&);
+  const char* edit_tag;
+  const char* page_key;
+  bool copy;         // copy and paste (the clipboard holds text) on
+  bool graph_item;   // the fan diagram item enabled by the focus
+  bool import_item;  // "&Import Picture File..." enabled
+};
+
+class PanelFocus : public MainFanPanel, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(PanelFocus, SetsTheTagsTheMenusAndTheToolbar) {
+  const FocusCase& c = GetParam();
+  MDIData& w = open_on_fans(5, true);
+  ZORVAK60& main = zorvak60();
+  QGuiApplication::clipboard()->setText("1.5");
+  w.grdMFan->SetFocus();
+  process_events();
+  main.item("mnuDataComGraph")->setEnabled(false);
+  c.control(w)->setFocus();
+  process_events();
+  EXPECT_EQ(main.Tag("mnuEditCom"), c.edit_tag);
+  EXPECT_EQ(w.tabData_Tag(), c.page_key);
+  EXPECT_TRUE(main.item("mnuFileComPrint")->isEnabled());
+  EXPECT_EQ(main.item("mnuEditComCopy")->isEnabled(), c.copy);
+  EXPECT_FALSE(main.item("mnuEditComCut")->isEnabled());
+  EXPECT_EQ(main.item("mnuEditComPaste")->isEnabled(), c.copy);
+  EXPECT_FALSE(main.item("mnuEditComPasteIns")->isEnabled());
+  EXPECT_TRUE(main.button("print")->isEnabled());
+  EXPECT_EQ(main.button("copy")->isEnabled(), c.copy);
+  EXPECT_FALSE(main.button("refresh")->isEnabled());
+  EXPECT_EQ(main.item("mnuDataComGraph")->isEnabled(), c.graph_item);
+  EXPECT_EQ(main.item("mnuDataComAssc")->isEnabled(), c.import_item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, PanelFocus,
+                         ::testing::Values(FocusCase{"TabStrip", [](MDIData& w) -> QWidget* { return w.tabFan; },
+                                                     "none", "none", false, true, false},
+                                           FocusCase{"AddButton", [](MDIData& w) -> QWidget* { return w.cmdPlus; },
+                                                     "none", "none", false, false, false},
+                                           FocusCase{"DeleteButton", [](MDIData& w) -> QWidget* { return w.cmdMinus; },
+                                                     "none", "none", false, false, false},
+                                           FocusCase{"RevolutionField",
+                                                     [](MDIData& w) -> QWidget* { return w.txtData[3]; }, "datatext3",
+                                                     "mainfan", true, false, true}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFanPanel, LeavingAFieldDisablesImportPicture) {
+  MDIData& w = open_on_fans(5, true);
+  w.txtData[6]->setFocus();
+  process_events();
+  ASSERT_TRUE(zorvak60().item("mnuDataComAssc")->isEnabled());
+  w.cmdPlus->setFocus();
+  process_events();
+  EXPECT_FALSE(zorvak60().item("mnuDataComAssc")->isEnabled());
 }
 
 // ---- Switching tabs --------------------------------------------------------------------
