@@ -66,7 +66,9 @@ std::optional<double> shown_value(const ChartMatrix& data, int row, int column, 
   return v;
 }
 
-QAbstractAxis* make_axis(const std::string& title, int log_base, Span span) {
+// An axis over the span. With `margin` a linear axis leaves room beyond the
+// outer values, so that markers drawn there are not cut at the plot's edge.
+QAbstractAxis* make_axis(const std::string& title, int log_base, Span span, bool margin) {
   QAbstractAxis* axis = nullptr;
   if (log_base > 1) {
     auto* log = new QLogValueAxis;
@@ -89,7 +91,9 @@ QAbstractAxis* make_axis(const std::string& title, int log_base, Span span) {
     if (span.empty()) {
       linear->setRange(0.0, 1.0);
     } else {
-      const double pad = span.low == span.high ? std::max(std::abs(span.low), 1.0) : 0.0;
+      const double pad = span.low == span.high ? std::max(std::abs(span.low), 1.0)
+                         : margin              ? 0.05 * (span.high - span.low)
+                                               : 0.0;
       linear->setRange(span.low - pad, span.high + pad);
       linear->applyNiceNumbers();
     }
@@ -277,8 +281,10 @@ void DlgGraph::redraw() {
     }
   }
 
-  QAbstractAxis* x_axis = make_axis(x_axis_.title, x_axis_.log_base, x_span);
-  QAbstractAxis* y_axis = make_axis(y_axis_.title, y_axis_.log_base, y_span);
+  bool markers_only = false;
+  for (const auto& [series, look] : series_) markers_only = markers_only || (series % 2 == 1 && look.no_line);
+  QAbstractAxis* x_axis = make_axis(x_axis_.title, x_axis_.log_base, x_span, markers_only);
+  QAbstractAxis* y_axis = make_axis(y_axis_.title, y_axis_.log_base, y_span, markers_only);
   chart_->addAxis(x_axis, Qt::AlignBottom);
   chart_->addAxis(y_axis, Qt::AlignLeft);
 

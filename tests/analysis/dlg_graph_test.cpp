@@ -92,7 +92,12 @@ TEST_F(ChartWindow, FanDiagramOfTheSampleFan) {
 // axes, no text line.
 TEST_F(ChartWindow, NextDiagramGetsAFreshDialog) {
   draw("fan", [](DlgGraph&) {});
-  draw("temp", [](DlgGraph& d) {
+  Network& net = the_network();
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    net.Node_TLeng(n) = 100.0f * n;
+    net.Node_Temp(n) = 10.0f + n;
+  }
+  draw("temp", [&](DlgGraph& d) {
     EXPECT_EQ(d.windowTitle(), "Calculation Result");
     EXPECT_FALSE(d.grhGraph->chart()->legend()->isVisible());
     EXPECT_TRUE(d.grhGraph->chart()->title().isEmpty());
@@ -100,6 +105,12 @@ TEST_F(ChartWindow, NextDiagramGetsAFreshDialog) {
     // The temperature diagram draws its one curve as markers without a line.
     ASSERT_EQ(curves(d).size(), 1);
     EXPECT_NE(qobject_cast<QScatterSeries*>(curves(d)[0]), nullptr);
+    EXPECT_EQ(curves(d)[0]->count(), net.NNode);
+    // Room beyond the outer markers, so none is cut at the plot's edge.
+    auto* x = qobject_cast<QValueAxis*>(axis(d, Qt::Horizontal));
+    ASSERT_NE(x, nullptr);
+    EXPECT_LT(x->min(), 100.0);
+    EXPECT_GT(x->max(), 100.0 * net.NNode);
   });
 }
 
