@@ -1,5 +1,6 @@
 #include "database/wiring.h"
 
+#include "database/airway_calculation.h"
 #include "database/cell_editing.h"
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
@@ -23,6 +24,8 @@ void register_database(ShellRegistry& registry) {
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });
+  // Database > Calculate.
+  registry.set_indexed_command("mnuDataCalc_Click", [](std::int16_t index) { mnuDataCalc_Click(index); });
 }
 
 }  // namespace zorvak
