@@ -3,6 +3,7 @@
 #include "database/airway_calculation.h"
 #include "database/cell_editing.h"
 #include "database/data_check_command.h"
+#include "database/data_menu_commands.h"
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 
@@ -24,8 +25,15 @@ void register_database(ShellRegistry& registry) {
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });
-  // Database > Calculate.
+  // Database > Find, Calculate, the three lists of the airway table, Option
+  // Setting (element 5 of its menu array) and Reset.
+  registry.set_command("mnuDataComFind_Click", [] { mnuDataComFind_Click(); });
   registry.set_indexed_command("mnuDataCalc_Click", [](std::int16_t index) { mnuDataCalc_Click(index); });
+  registry.set_indexed_command("mnuDataWend_Click", [](std::int16_t index) { mnuDataWend_Click(index); });
+  registry.set_indexed_command("mnuDataKind_Click", [](std::int16_t index) { mnuDataKind_Click(index); });
+  registry.set_indexed_command("mnuDataShape_Click", [](std::int16_t index) { mnuDataShape_Click(index); });
+  registry.set_indexed_command("mnuDataOption_Click", [](std::int16_t) { mnuDataOption_Click(); });
+  registry.set_command("mnuDataReset_Click", [] { mnuDataReset_Click(); });
 }
 
 }  // namespace zorvak
