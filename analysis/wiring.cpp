@@ -1,5 +1,6 @@
 #include "analysis/wiring.h"
 
+#include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
 
 namespace zorvak {
@@ -11,6 +12,10 @@ void register_analysis(ShellRegistry& registry) {
     MDIAna* window = MDIAna::instance();
     return window == nullptr ? nullptr : window->control(name, index);
   });
+
+  // The chart window, for the diagrams drawn outside this folder (the main-fan
+  // page's fan diagram); created on first use.
+  registry.set_dialog("DlgGraph", []() -> QWidget* { return &DlgGraph::chart(); });
 }
 
 }  // namespace zorvak

@@ -30,9 +30,6 @@ namespace zorvak {
 
 namespace {
 
-// The main fans the add button offers at most.
-constexpr std::int16_t kMainFanButtonLimit = 10;
-
 // The shortest text that reads back as exactly this value.
 std::string exact_text(float value) {
   std::array<char, 32> buffer{};
@@ -282,6 +279,12 @@ void Show_Main_Fan(const std::int16_t& f) {
   set_text(*w.txtData[4], format_number(net.Edit_MFan_Drv_Rev(f), "###0.0"));
   set_text(*w.txtData[5], format_number(net.Edit_MFan_Limit_Flow(f), "#####0"));
   set_text(*w.txtData[6], net.Edit_MFan_Comm(f));
+  {
+    // The box shows the shown fan's own kind; a fill never couples the nodes.
+    const QSignalBlocker quiet(w.Surface_Fan);
+    w.Surface_Fan->setChecked(net.Edit_MFan_Surface(f) == 1);
+  }
+  w.Fan_Shown = f;
   fill_picture_list(*w.cboView[1], net.MFan_Picture(f, 1), net.MFan_Picture(f, 2), net.MFan_Picture(f, 3));
   FlexGrid& grid = *w.grdMFan;
   RedrawPause pause(grid);
@@ -312,10 +315,8 @@ void Show_All_Data() {
   }
   w.cmdPlus->setEnabled(net.NMain_Fan < kMainFanButtonLimit);
   const bool fans = net.NMain_Fan != 0;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{w.cmdMinus, w.txtData[1], w.txtData[2], w.txtData[3], w.txtData[4], w.txtData[5],
-                                       w.txtData[6], w.cboView[1], w.grdMFan})
-    control->setEnabled(fans);
+  w.Set_Fan_Fields_State(fans);
+  w.Fan_Shown = 0;
   if (fans) Show_Main_Fan(1);
 }
 

@@ -90,6 +90,7 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
   connect(tabData, &QTabWidget::currentChanged, this, [this] { tabData_Click(); });
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Form_Paint(); });
   connect_cell_editing();
+  connect_main_fan_panel();
   resize(px(10000), px(6600));
 }
 
@@ -350,8 +351,7 @@ void MDIData::tabData_Click() {
         w->show();
         w->setEnabled(true);
       }
-      // Ten main fans are as many as the add button offers.
-      cmdPlus->setEnabled(the_network().NMain_Fan < 10);
+      cmdPlus->setEnabled(the_network().NMain_Fan < kMainFanButtonLimit);
       lblTitle[0]->show();
       tabFan->show();
       fraContena->show();
@@ -374,6 +374,7 @@ void MDIData::tabData_Click() {
 }
 
 bool MDIData::eventFilter(QObject* watched, QEvent* event) {
+  if (panel_focus_event(watched, event)) return false;
   if (field_focus_event(watched, event)) return false;
   // The sub-window watches its own widget too, from before tabData exists.
   if (tabData != nullptr && (watched == tabData || watched == tabData->tabBar()) &&

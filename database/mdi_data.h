@@ -31,6 +31,10 @@ namespace zorvak {
 
 class FlexGrid;
 
+// The main fans the add button of the main-fan page offers at most; the data
+// hold capacity::main_fans.
+inline constexpr std::int16_t kMainFanButtonLimit = 10;
+
 class MDIData : public MdiChildWindow, public AirwayRowSource {
   Q_OBJECT
 
@@ -141,6 +145,38 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   void txtTime_GotFocus();
   void txtTime_LostFocus();
 
+  // ---- The main-fan panel (main_fan_panel.cpp) ---------------------------------------
+  // The fan of the selected tab of tabFan (1..); 0 when no tab is selected.
+  std::int16_t selected_fan() const;
+  // The fan whose data the panel shows (Show_Main_Fan sets it); 0 for none.
+  std::int16_t Fan_Shown = 0;
+  // Enables or disables what edits a fan: the delete button, the fields, the
+  // picture list and the H-Q grid (there is no fan to edit without a fan).
+  void Set_Fan_Fields_State(bool enabled);
+  // Before the selection of tabFan moves: the H-Q grid into the panel texts
+  // of the fan being left.
+  void tabFan_BeforeClick(std::int16_t Leaving);
+  // Shows the fan of the newly selected tab.
+  void tabFan_Click();
+  void tabFan_GotFocus();
+  void cmdPlus_GotFocus();
+  void cmdMinus_GotFocus();
+  void txtData_GotFocus(std::int16_t Index);
+  void txtData_LostFocus(std::int16_t Index);
+  // Field Index (1..6) into the panel copy of the shown fan; a text that is
+  // no number shows the stored value again. While Surface_Fan is ticked the
+  // two node fields and nodes follow each other.
+  void txtData_Change(std::int16_t Index);
+  // The shown fan's surface flag (Edit_MFan_Surface) follows the box.
+  void Surface_Fan_Click();
+  // A new main fan at node max(1, NNode - n + 1) in both sets; at most
+  // capacity::main_fans fans.
+  void cmdPlus_Click();
+  // Deletes the fan of the selected tab from both sets after a question; the
+  // later fans move down, and tab 1 is selected and shown.
+  void cmdMinus_Click();
+  void Com_Graph_Click();
+
   // ---- Controls ---------------------------------------------------------------------
   QTabWidget* tabData = nullptr;
   // Page 0.
@@ -194,6 +230,9 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   void open_picture_list(std::int16_t Index);
   // The focus handling of the Basic Data fields and the picture lists.
   bool field_focus_event(QObject* watched, QEvent* event);
+  // The main-fan panel's signals and focus handling.
+  void connect_main_fan_panel();
+  bool panel_focus_event(QObject* watched, QEvent* event);
 };
 
 }  // namespace zorvak

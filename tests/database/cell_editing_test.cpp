@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -286,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, GridFocus,
 TEST_F(CellEditing, TheMainFanGridLosingTheFocusTurnsTheEditCommandsOff) {
   FlexGrid& grid = focus_cell(3, 1, 1);
   grid.SetFocus();
-  w->txtData[1]->setFocus();
+  // To a control of the panel without a focus handler of its own.
+  w->Surface_Fan->setFocus();
   process_events();
   ZORVAK60& main = zorvak60();
   EXPECT_EQ(main.Tag("mnuEditCom"), "none");
