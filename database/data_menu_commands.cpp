@@ -8,6 +8,7 @@
 
 #include "database/data_pages.h"
 #include "database/dlg_data_option.h"
+#include "database/fan_diagram.h"
 #include "database/mdi_data.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
@@ -107,6 +108,8 @@ void mnuDataComFind_Click() {
     go_to_row(*window.grdRoot, rows_before + 1);
   }
 }
+
+void mnuDataComGraph_Click() { Show_Fan_Diagram(); }
 
 void mnuDataWend_Click(std::int16_t Index) {
   write_list_item(

@@ -1,4 +1,4 @@
-// The small commands of the Database menu: Find, the three lists that write
+// The small commands of the Database menu: Find, Fan Diagram, the three lists that write
 // a code into the current airway row (Degree of Winding, Kind of Support,
 // Shape of Cross Section), Option Setting and Reset Database to Last Check.
 // The shell runs them through the registry (database/wiring.cpp) after it
@@ -18,6 +18,9 @@ void mnuDataComFind_Click();
 // The row of the node grid that lists `node` or, when none does, the node
 // nearest below it; the first data row when every row lists a higher node.
 std::int32_t node_grid_row(const FlexGrid& grdNode, std::int16_t node);
+
+// The characteristic diagram of the main fan shown in the main-fan panel.
+void mnuDataComGraph_Click();
 
 // Write the winding letter, support kind or shape letter of item Index into
 // the current row of the airway grid, mark the airway table edited, and

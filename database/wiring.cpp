@@ -25,9 +25,10 @@ void register_database(ShellRegistry& registry) {
   // The Database commands and File > Save write a typed value into its cell
   // before they read the tables.
   registry.set_edit_commit([] { return Commit_Edit_Box(); });
-  // Database > Find, Calculate, the three lists of the airway table, Option
-  // Setting (element 5 of its menu array) and Reset.
+  // Database > Find, Fan Diagram, Calculate, the three lists of the airway
+  // table, Option Setting (element 5 of its menu array) and Reset.
   registry.set_command("mnuDataComFind_Click", [] { mnuDataComFind_Click(); });
+  registry.set_command("mnuDataComGraph_Click", [] { mnuDataComGraph_Click(); });
   registry.set_indexed_command("mnuDataCalc_Click", [](std::int16_t index) { mnuDataCalc_Click(index); });
   registry.set_indexed_command("mnuDataWend_Click", [](std::int16_t index) { mnuDataWend_Click(index); });
   registry.set_indexed_command("mnuDataKind_Click", [](std::int16_t index) { mnuDataKind_Click(index); });

@@ -1,4 +1,4 @@
-// The small Database commands: the three lists that write a code into the
+// The small Database commands: the fan diagram, the three lists that write a code into the
 // current airway row with their check marks, Find on the node and airway
 // pages, and Reset Database to Last Check.
 #include "database/data_menu_commands.h"
@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 
+#include "analysis/dlg_graph.h"
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
+#include "tests/support/modal.h"
 
 namespace zorvak::testing {
 namespace {
@@ -23,6 +27,7 @@ namespace {
 constexpr int kAirwayPage = 1;
 constexpr int kNodePage = 2;
 constexpr int kInletPage = 3;
+constexpr int kMainFanPage = 4;
 
 class DataMenuCommands : public DatabaseTest {
  protected:
@@ -47,6 +52,23 @@ class DataMenuCommands : public DatabaseTest {
 
   MDIData* w = nullptr;
 };
+
+// ---- Fan Diagram ----------------------------------------------------------------------------
+
+TEST_F(DataMenuCommands, FanDiagramChartsTheFanOfTheMainFanPanel) {
+  w->tabData->setCurrentIndex(kMainFanPage);
+  std::string caption;
+  when_modal_shown([&caption](QWidget* modal) {
+    auto* chart = qobject_cast<DlgGraph*>(modal);
+    ASSERT_NE(chart, nullptr);
+    caption = chart->windowTitle().toStdString();
+    QTest::mouseClick(chart->cmdClose, Qt::LeftButton);
+  });
+  zorvak60().item("mnuDataComGraph")->trigger();
+  process_events();
+  EXPECT_EQ(caption, "Fan Characteristic Diagram of Fan No. 1");
+  EXPECT_TRUE(unhandled().empty());
+}
 
 // ---- The three lists ----------------------------------------------------------------------
 
