@@ -107,13 +107,15 @@ bool node_row_passes(const FlexGrid& grid, std::int32_t row, Network& net) {
 
 }  // namespace
 
+bool airway_label_names_nodes(const std::string& label) {
+  return label.find_first_of("0123456789") != std::string::npos;
+}
+
 void Reset_Row_Flags() {
   const FlexGrid& grid = *MDIData::loaded().grdRoot;
   Network& net = the_network();
-  for (std::int32_t r = 1; r < grid.Rows(); ++r) {
-    const std::string label = grid.TextMatrix(r, 0);
-    net.Airway_Row_Flag(r) = label.find_first_of("0123456789") != std::string::npos ? 1 : 0;
-  }
+  for (std::int32_t r = 1; r < grid.Rows(); ++r)
+    net.Airway_Row_Flag(r) = airway_label_names_nodes(grid.TextMatrix(r, 0)) ? 1 : 0;
 }
 
 std::int16_t Check_Airway_Row(const std::int16_t& row) {

@@ -10,8 +10,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zorvak {
+
+// Whether an airway-table label names an airway: it holds a digit. A row
+// without one (a blank row added by hand) is passed over by the checks.
+bool airway_label_names_nodes(const std::string& label);
 
 // Airway_Row_Flag of every row of grdRoot: 1 when its label holds a digit,
 // else 0.

@@ -1,7 +1,6 @@
 #include "database/builder_work_copies.h"
 
 #include "database/data_pages.h"
-#include "model/conversions/number_parse.h"
 #include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
 #include "platform/core/numeric.h"
@@ -10,14 +9,6 @@
 namespace zorvak {
 
 namespace {
-
-double number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
-  return parse_strict_double(data_cell(grid, row, col));
-}
-
-float single_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
-  return to_single(number_cell(grid, row, col));
-}
 
 // The code of a one-letter cell by its place in `letters` (upper and lower
 // case of each code side by side); 0 for any other text.

@@ -101,6 +101,14 @@ void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value,
   grid.Set_CellValue(row, col, format_number(value, pattern), exact_text(value));
 }
 
+double number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
+  return parse_strict_double(data_cell(grid, row, col));
+}
+
+float single_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
+  return to_single(number_cell(grid, row, col));
+}
+
 // ---- Counts ----------------------------------------------------------------------
 
 std::int16_t Count_Nodes() {

@@ -27,6 +27,11 @@ std::string data_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
 // Writes a number through its column's pattern and keeps its exact value
 // with the cell.
 void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value, const char* pattern);
+// The number of a cell for the procedures that read it without a check: the
+// strict conversion of data_cell, which raises TypeMismatch for a blank or
+// non-numeric text and Overflow for one beyond the range.
+double number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
+float single_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
 
 void Show_All_Data();
 void Show_Mine_Data();

@@ -1,7 +1,9 @@
 #include "database/wiring.h"
 
+#include "database/airway_calculation.h"
 #include "database/cell_editing.h"
 #include "database/data_check_command.h"
+#include "database/data_menu_commands.h"
 #include "database/data_pages.h"
 #include "database/edited_since_check.h"
 #include "database/dlg_slct.h"
@@ -37,6 +39,16 @@ void register_database(ShellRegistry& registry) {
   // The view-selection dialog, which the CAD and graphic windows open with
   // its three Tags set.
   registry.set_dialog("DlgSlct", [] { return static_cast<QWidget*>(&DlgSlct::instance()); });
+  // Database > Find, Fan Diagram, Calculate, the three lists of the airway
+  // table, Option Setting (element 5 of its menu array) and Reset.
+  registry.set_command("mnuDataComFind_Click", [] { mnuDataComFind_Click(); });
+  registry.set_command("mnuDataComGraph_Click", [] { mnuDataComGraph_Click(); });
+  registry.set_indexed_command("mnuDataCalc_Click", [](std::int16_t index) { mnuDataCalc_Click(index); });
+  registry.set_indexed_command("mnuDataWend_Click", [](std::int16_t index) { mnuDataWend_Click(index); });
+  registry.set_indexed_command("mnuDataKind_Click", [](std::int16_t index) { mnuDataKind_Click(index); });
+  registry.set_indexed_command("mnuDataShape_Click", [](std::int16_t index) { mnuDataShape_Click(index); });
+  registry.set_indexed_command("mnuDataOption_Click", [](std::int16_t) { mnuDataOption_Click(); });
+  registry.set_command("mnuDataReset_Click", [] { mnuDataReset_Click(); });
 }
 
 }  // namespace zorvak

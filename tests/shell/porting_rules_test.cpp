@@ -143,6 +143,7 @@ TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   std::vector<std::string> keys;
   shell_registry().set_command("mnuDataComCheck_Click", {});  // as before the database folder registers it
   shell_registry().set_command("Show_All_Data", {});
+  shell_registry().set_indexed_command("mnuDataKind_Click", {});
   ZORVAK60& w = shown_main_window();
   w.button("Check Data")->trigger();
   w.mnuWinSelCom_Click(0);
