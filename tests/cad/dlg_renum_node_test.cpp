@@ -1,0 +1,201 @@
+// The node renumbering dialog on the main window: what opening shows, Start
+// with its failure, Print, and closing with and without applying the new
+// numbers.
+#include "cad/dlg_renum_node.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/mdi_data.h"
+#include "messages/message_box_style.h"
+#include "model/init_data.h"
+#include "model/network/lookup_tables.h"
+#include "platform/qt/flex_grid.h"
+#include "shell/app_state.h"
+#include "shell/shell_registry.h"
+#include "tests/shell/recording_data_printing.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace zorvak {
+namespace {
+
+using testing::process_events;
+
+MessageBoxRequest box(const std::string& text, MsgButtons buttons, MsgIcon icon, MsgDefault default_button,
+                      bool beep = false) {
+  return {text, std::string(msg::program_title), buttons, icon, default_button, beep, ""};
+}
+
+const MessageBoxRequest kApply = box("Change All Network Data?\rPresent Network Data will be clear.  Are you Sure ?",
+                                     MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second);
+const MessageBoxRequest kDone =
+    box("End Optimization of Nodal No.!", MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true);
+
+class RenumberDialog : public testing::ShellTest {
+ protected:
+  // The sample chain 1-2-3-4-5 with its intake at node 5 and its fan at node
+  // 1, and node 6 defined without airways: the new numbers turn the chain
+  // round, and node 6 keeps its number above the nodes with airways.
+  RenumberDialog() {
+    Network& net = the_network();
+    Init_Data(net);
+    net.Intake_Node(1) = 5;
+    net.Node_Kind(5) = node_kind::Intake;
+    net.MFan_Suction(1) = 1;
+    net.MFan_Discharge(1) = 1;
+    net.Edit_MFan_Suction(1) = 1;
+    net.Edit_MFan_Discharge(1) = 1;
+    net.Node_Kind(1) = node_kind::SurfaceFan;
+    net.NNode = 6;
+    net.Max_Node_No = 6;
+    net.Node_Used(6) = 1;
+  }
+
+  DlgRenum_Node& open() {
+    shown_main_window();
+    QWidget* widget = shell_registry().dialog("DlgRenum_Node");
+    dialog = qobject_cast<DlgRenum_Node*>(widget);
+    EXPECT_NE(dialog, nullptr);
+    dialog->show();
+    process_events();
+    return *dialog;
+  }
+
+  std::string cell(std::int32_t row, std::int32_t col) const { return dialog->grdRenum_Node->TextMatrix(row, col); }
+  std::string state() const { return dialog->lblFlag->text().toStdString(); }
+
+  void close() {
+    dialog->cmdClose->click();
+    process_events();
+    EXPECT_EQ(DlgRenum_Node::loaded(), nullptr);
+  }
+
+  DlgRenum_Node* dialog = nullptr;
+};
+
+TEST_F(RenumberDialog, OpensWithOneRowForEachNodeWithAirways) {
+  open();
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "The number of Band-Matrix factor");
+  EXPECT_EQ(state(), "exit");
+  EXPECT_TRUE(dialog->cmdStart->isEnabled());
+  EXPECT_FALSE(dialog->cmdPrint->isEnabled());
+  // Node 6 is defined but has no airway: no row, and no empty row at the end.
+  FlexGrid& grid = *dialog->grdRenum_Node;
+  ASSERT_EQ(grid.Rows(), 6);
+  ASSERT_EQ(grid.Cols(), 5);
+  const std::vector<std::string> headers{"", "Node", "1 Times", "2 Times", "3 Times"};
+  for (std::int32_t c = 0; c < 5; ++c) EXPECT_EQ(cell(0, c), headers[static_cast<std::size_t>(c)]);
+  for (std::int32_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(cell(r, 0), std::to_string(r));
+    EXPECT_EQ(cell(r, 1), std::to_string(r));
+  }
+  EXPECT_EQ(dialog->lblTitle[0]->text().toStdString(), "Nodal Num. of Road  Dist. =");
+  EXPECT_EQ(dialog->lblDisp[0]->text().toStdString(), " 1.00");
+  EXPECT_EQ(dialog->lblDisp[1]->text().toStdString(), " 1");
+  close();
+}
+
+TEST_F(RenumberDialog, StartShowsLevelsValuesAndNewNumbersOnce) {
+  open();
+  dialog->cmdStart->click();
+  EXPECT_EQ(state(), "Do");
+  EXPECT_FALSE(dialog->cmdStart->isEnabled());
+  EXPECT_TRUE(dialog->cmdPrint->isEnabled());
+  // Row r is node r, at level 5 - r from the intake at node 5.
+  for (std::int32_t r = 1; r <= 5; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(cell(r, 2), "-> " + std::to_string(5 - r) + ".00");
+    EXPECT_EQ(cell(r, 3), "-> " + std::to_string(5 - r) + ".00");
+    EXPECT_EQ(cell(r, 4), std::to_string(6 - r));
+  }
+  EXPECT_EQ(dialog->lblTitle[1]->text().toStdString(), " Number of Iterations =");
+  EXPECT_EQ(dialog->lblDisp[1]->text().toStdString(), " 0");  // before the one pass
+  services.boxes.expect(kApply, answer::No);
+  close();
+}
+
+TEST_F(RenumberDialog, ANodeTheIntakeCannotReachEndsStartWithTheMessage) {
+  Network& net = the_network();
+  // Airway 6-7, away from the chain.
+  net.NNode = 7;
+  net.Node_Used(7) = 1;
+  net.Node_NJunc(6) = 1;
+  net.Junc_Node(6, 1) = 7;
+  net.Node_NRow(6) = 1;
+  net.Node_Row_Junc(6, 1) = 1;
+  net.Node_NJunc(7) = 1;
+  net.Junc_Node(7, 1) = 6;
+  auto before = net.clone();
+  open();
+  services.boxes.expect_text_containing("Start command");
+  dialog->cmdStart->click();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(state(), "exit");
+  EXPECT_TRUE(dialog->cmdStart->isEnabled());
+  EXPECT_FALSE(dialog->cmdPrint->isEnabled());
+  close();  // nothing to apply: no question
+  EXPECT_TRUE(*before == the_network());
+}
+
+TEST_F(RenumberDialog, ClosingBeforeStartOrAnsweringNoChangesNothing) {
+  auto before = the_network().clone();
+  open();
+  close();
+  EXPECT_TRUE(*before == the_network());
+
+  open();
+  dialog->cmdStart->click();
+  services.boxes.expect(kApply, answer::No);
+  close();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(*before == the_network());
+}
+
+TEST_F(RenumberDialog, YesRenumbersTheNetworkAndRefillsTheGrids) {
+  open();
+  dialog->cmdStart->click();
+  services.boxes.expect(kApply, answer::Yes);
+  services.boxes.expect(kDone);
+  close();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  const Network& net = the_network();
+  EXPECT_EQ(net.NNode, 5);  // node 6, without airways, was the highest
+  EXPECT_EQ(net.Max_Node_No, 5);
+  EXPECT_EQ(net.Intake_Node(1), 1);
+  EXPECT_EQ(net.MFan_Suction(1), 5);
+  EXPECT_EQ(net.Edit_MFan_Suction(1), 5);
+  EXPECT_EQ(net.Node_Kind(1), node_kind::Intake);
+  EXPECT_EQ(net.Node_Kind(5), node_kind::SurfaceFan);
+  EXPECT_NE(net.CAD_Exist, 0);
+  // The airway table lists the chain under the new lower ends.
+  MDIData* data = MDIData::instance();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->grdRoot->TextMatrix(1, 0), "  1 ->   2");
+  EXPECT_EQ(data->grdRoot->TextMatrix(4, 0), "  4 ->   5");
+  EXPECT_EQ(data->grdInlet->TextMatrix(1, 1), "1");
+}
+
+TEST_F(RenumberDialog, PrintAsksAndPrintsTheTable) {
+  auto printing = std::make_shared<testing::RecordingDataPrinting>();
+  shell_registry().set_data_printing(printing);
+  open();
+  dialog->cmdStart->click();
+  const MessageBoxRequest ask = box("Print out solutions ?", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First);
+  services.boxes.expect(ask, answer::No);
+  dialog->cmdPrint->click();
+  EXPECT_TRUE(printing->calls.empty());
+  services.boxes.expect(ask, answer::Yes);
+  dialog->cmdPrint->click();
+  EXPECT_EQ(printing->calls,
+            (std::vector<std::string>{"Prepare_Printer", "Print_Grid grdRenum_Node \"Renumbering Nodes\""}));
+  services.boxes.expect(kApply, answer::No);
+  close();
+}
+
+}  // namespace
+}  // namespace zorvak
