@@ -4,14 +4,6 @@
 #include <cmath>
 #include <string>
 
-// The fused multiply-add form of the solve, chosen at run time, on x86-64
-// with GCC or Clang.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define ZORVAK_ENVELOPE_FUSED 1
-#else
-#define ZORVAK_ENVELOPE_FUSED 0
-#endif
-
 namespace zorvak {
 
 namespace {
@@ -92,34 +84,28 @@ inline float inverse_pivot(double pivot, Index row) {
   return inverse;
 }
 
-// s + a b, the step of every sum. Each a and b is a float held exactly in a
-// double, so a b is exact in double: the separate multiply rounds nothing, and
-// a fused multiply-add, which rounds once, gives the bits of the separate
-// multiply and add. The fused form halves the latency of a chain of sums.
-struct SeparateMultiplyAdd {
-  [[gnu::always_inline]] static inline double madd(double a, double b, double s) { return s + a * b; }
-};
-struct FusedMultiplyAdd {
-  [[gnu::always_inline]] static inline double madd(double a, double b, double s) { return __builtin_fma(a, b, s); }
-};
+// s + a b, the step of every sum. A separate multiply and add, not a fused
+// one: the chains of sums wait on the addition only, which on current
+// processors is quicker than a fused multiply-add.
+inline double madd(double a, double b, double s) { return s + a * b; }
 
 // One row of the factorization in progress: its stored stretches shifted so
 // that element j is column j, its work row and its pivot's sum.
 struct RowInProgress {
   Index row, first;
   const float* matrix;  // matrix[j] = M(row, j)
-  double* factor;       // factor[j] = L(row, j), exact double copy
+  float* factor_float;  // factor_float[j] = L(row, j)
+  double* factor;       // its exact double copy
   double* work;         // work[j] = Work_Row(j) of this row
   double pivot_sum;
 };
 
-// The factor and solve with the multiply-add `Arith`. Two rows are factored
-// side by side: a row's column j needs the rows above it only up to row j, so
-// rows i and i + 1 compute their columns below i together (the two chains of
-// additions independent, the factor row of column j read once for both), and
-// row i + 1 takes its column i once row i is done. Every sum still adds its
-// terms in increasing k, so the bits are those of the row-by-row method.
-template <class Arith>
+// The factor and solve. Two rows are factored side by side: a row's column j
+// needs the rows above it only up to row j, so rows i and i + 1 compute their
+// columns below i together (independent chains of additions, the factor row of
+// column j read once for both), and row i + 1 takes its column i once row i
+// is done. Every sum still adds its terms in increasing k, so the bits are
+// those of the row-by-row method.
 class EnvelopeKernel {
  public:
   EnvelopeKernel(const EnvelopeProfile& profile, EnvelopeStore& store)
@@ -144,7 +130,7 @@ class EnvelopeKernel {
         x_(store.Press_Correction.data()),
         x_d_(store.solution_exact.data()) {}
 
-  [[gnu::always_inline]] inline void run() {
+  void run() {
     Index i = 1;
     for (; i + 1 <= n_; i += 2) factor_pair(i);
     if (i == n_) factor_single(i);
@@ -156,47 +142,47 @@ class EnvelopeKernel {
   }
 
  private:
-  [[gnu::always_inline]] inline RowInProgress row(Index i, double* work) const {
+  RowInProgress row(Index i, double* work) const {
     const Index shift = start_[i] - first_[i];
-    return {i, first_[i], matrix_ + shift, factor_d_ + shift, work, 0.0};
+    return {i, first_[i], matrix_ + shift, factor_ + shift, factor_d_ + shift, work, 0.0};
   }
 
   // L(j, k) by k, exact double copy.
-  [[gnu::always_inline]] inline const double* factor_row(Index j) const { return factor_d_ + (start_[j] - first_[j]); }
+  const double* factor_row(Index j) const { return factor_d_ + (start_[j] - first_[j]); }
 
   // The sum over k in [from, to) of Work_Row(k) L(j, k).
-  [[gnu::always_inline]] static inline double sum(const double* work, const double* l, Index from, Index to) {
+  static double sum(const double* work, const double* l, Index from, Index to) {
     double s = 0.0;
-    for (Index k = from; k < to; ++k) s = Arith::madd(work[k], l[k], s);
+    for (Index k = from; k < to; ++k) s = madd(work[k], l[k], s);
     return s;
   }
 
   // Work_Row(j) and L(row, j) from the sum s of Work_Row(k) L(j, k), and
   // the term of the pivot's sum, taken as the columns are finished in
   // increasing j.
-  [[gnu::always_inline]] inline void finish(RowInProgress& r, Index j, double s) const {
+  void finish(RowInProgress& r, Index j, double s) const {
     const double w = static_cast<float>(r.matrix[j] - s);
     r.work[j] = w;
-    const double l = static_cast<float>(w * diag_inv_d_[j]);
+    const auto l_float = static_cast<float>(w * diag_inv_d_[j]);
+    r.factor_float[j] = l_float;
+    const double l = l_float;
     r.factor[j] = l;
-    r.pivot_sum = Arith::madd(w, l, r.pivot_sum);
+    r.pivot_sum = madd(w, l, r.pivot_sum);
   }
 
-  // D(row) and the float factor row, once every column of the row is done.
-  [[gnu::always_inline]] inline void complete(const RowInProgress& r) const {
+  // D(row), once every column of the row is done.
+  void complete(const RowInProgress& r) const {
     const auto inverse = inverse_pivot(diag_[r.row] - r.pivot_sum, r.row);
     diag_inv_[r.row] = inverse;
     diag_inv_d_[r.row] = inverse;
-    float* l = factor_ + (start_[r.row] - r.first);
-    for (Index c = r.first; c < r.row; ++c) l[c] = static_cast<float>(r.factor[c]);
   }
 
   // Columns j in [from, to) of one row alone.
-  [[gnu::always_inline]] inline void columns(RowInProgress& r, Index from, Index to) const {
+  void columns(RowInProgress& r, Index from, Index to) const {
     for (Index j = from; j < to; ++j) finish(r, j, sum(r.work, factor_row(j), std::max<Index>(first_[j], r.first), j));
   }
 
-  [[gnu::always_inline]] inline void factor_single(Index i) const {
+  void factor_single(Index i) const {
     RowInProgress a = row(i, work_d_);
     columns(a, a.first, i);
     complete(a);
@@ -204,7 +190,7 @@ class EnvelopeKernel {
 
   // Columns j and j + 1 of rows a and b: four chains side by side, each from
   // its own first k; column j + 1's last term waits for Work_Row(j).
-  [[gnu::always_inline]] inline void two_columns(RowInProgress& a, RowInProgress& b, Index j) const {
+  void two_columns(RowInProgress& a, RowInProgress& b, Index j) const {
     const double* l0 = factor_row(j);
     const double* l1 = factor_row(j + 1);
     const Index a0 = std::max<Index>(first_[j], a.first);
@@ -219,20 +205,20 @@ class EnvelopeKernel {
     double sb0 = sum(b.work, l0, b0, common);
     double sb1 = sum(b.work, l1, b1, common);
     for (Index k = common; k < j; ++k) {
-      sa0 = Arith::madd(a.work[k], l0[k], sa0);
-      sa1 = Arith::madd(a.work[k], l1[k], sa1);
-      sb0 = Arith::madd(b.work[k], l0[k], sb0);
-      sb1 = Arith::madd(b.work[k], l1[k], sb1);
+      sa0 = madd(a.work[k], l0[k], sa0);
+      sa1 = madd(a.work[k], l1[k], sa1);
+      sb0 = madd(b.work[k], l0[k], sb0);
+      sb1 = madd(b.work[k], l1[k], sb1);
     }
     finish(a, j, sa0);
     finish(b, j, sb0);
-    if (a1 <= j) sa1 = Arith::madd(a.work[j], l1[j], sa1);
-    if (b1 <= j) sb1 = Arith::madd(b.work[j], l1[j], sb1);
+    if (a1 <= j) sa1 = madd(a.work[j], l1[j], sa1);
+    if (b1 <= j) sb1 = madd(b.work[j], l1[j], sb1);
     finish(a, j + 1, sa1);
     finish(b, j + 1, sb1);
   }
 
-  [[gnu::always_inline]] inline void factor_pair(Index i) const {
+  void factor_pair(Index i) const {
     RowInProgress a = row(i, work_d_);
     RowInProgress b = row(i + 1, work_next_d_);
     // The columns below the later first column belong to one row only.
@@ -251,8 +237,8 @@ class EnvelopeKernel {
       double sa = sum(a.work, l, ka, common);
       double sb = sum(b.work, l, kb, common);
       for (Index k = common; k < j; ++k) {
-        sa = Arith::madd(a.work[k], l[k], sa);
-        sb = Arith::madd(b.work[k], l[k], sb);
+        sa = madd(a.work[k], l[k], sa);
+        sb = madd(b.work[k], l[k], sb);
       }
       finish(a, j, sa);
       finish(b, j, sb);
@@ -263,7 +249,7 @@ class EnvelopeKernel {
   }
 
   // Forward substitution L y = b.
-  [[gnu::always_inline]] inline void forward() const {
+  void forward() const {
     for (Index i = 1; i <= n_; ++i) {
       const double s = sum(y_d_, factor_row(i), first_[i], i);
       y_[i] = static_cast<float>(b_[i] - s);
@@ -272,11 +258,11 @@ class EnvelopeKernel {
   }
 
   // Backward substitution D L^T x = y, column i of L read down its rows.
-  [[gnu::always_inline]] inline void backward() const {
+  void backward() const {
     for (Index i = n_; i >= 1; --i) {
       double s = 0.0;
       for (Index e = below_start_[i]; e < below_start_[i + 1]; ++e)
-        s = Arith::madd(factor_d_[below_position_[e]], x_d_[below_row_[e]], s);
+        s = madd(factor_d_[below_position_[e]], x_d_[below_row_[e]], s);
       x_[i] = static_cast<float>(diag_inv_d_[i] * y_d_[i] - s);
       x_d_[i] = x_[i];
     }
@@ -303,18 +289,6 @@ class EnvelopeKernel {
   float* x_;
   double* x_d_;
 };
-
-void solve_separate(const EnvelopeProfile& profile, EnvelopeStore& store) {
-  EnvelopeKernel<SeparateMultiplyAdd>(profile, store).run();
-}
-
-#if ZORVAK_ENVELOPE_FUSED
-// The same, compiled for processors with fused multiply-add; chosen at run
-// time.
-[[gnu::target("fma")]] void solve_fused(const EnvelopeProfile& profile, EnvelopeStore& store) {
-  EnvelopeKernel<FusedMultiplyAdd>(profile, store).run();
-}
-#endif
 
 }  // namespace
 
@@ -377,14 +351,7 @@ void Solve_Envelope(const EnvelopeProfile& profile, EnvelopeStore& store) {
   if (store.Env_Factor.size() < positions || store.factor_exact.size() < positions || store.Diag_Copy.size() < rows ||
       store.work_exact.size() < rows || store.work_next_exact.size() < rows)
     raise(ErrorCode::SubscriptOutOfRange);
-#if ZORVAK_ENVELOPE_FUSED
-  static const bool fused = __builtin_cpu_supports("fma");
-  if (fused) {
-    solve_fused(profile, store);
-    return;
-  }
-#endif
-  solve_separate(profile, store);
+  EnvelopeKernel(profile, store).run();
 }
 
 }  // namespace zorvak

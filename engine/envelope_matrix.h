@@ -32,11 +32,9 @@
 // cleared between rows, and the backward sums visit only the rows that reach
 // their column (in the same increasing order) instead of testing every row up
 // to Env_Last: the results are those of the full sums bit for bit. Two
-// neighbouring rows are factored side by side (two independent chains of
-// additions, each still in increasing k), so that the factorization is not
-// bound by the latency of one chain; where the processor has a fused
-// multiply-add, the sums use it: every term is the product of two floats,
-// exact in double, so it rounds as the separate multiply and add do.
+// neighbouring rows are factored side by side, each over two columns at once
+// (four independent chains of additions, each still in increasing k), so that
+// the factorization is not bound by the latency of one chain.
 #pragma once
 
 #include <cstdint>
