@@ -32,7 +32,7 @@ void place_rows(EnvelopeProfile& profile) {
 // Env_Last(i): the largest row j >= i whose stretch reaches column i, found
 // in one pass over the stretches (rows in increasing order, so the last row
 // written is the largest); i for a row without off-diagonal entries.
-void find_last_rows(EnvelopeProfile& profile, const std::vector<bool>& has_entries) {
+void find_last_rows(EnvelopeProfile& profile, const std::vector<char>& has_entries) {
   for (Index i = 1; i <= profile.NRow; ++i)
     profile.Env_Last[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(i);
   for (Index j = 1; j <= profile.NRow; ++j) {
@@ -47,7 +47,7 @@ void find_last_rows(EnvelopeProfile& profile, const std::vector<bool>& has_entri
 // The column lists: a count of the rows reaching each column, then the rows
 // in increasing order. A row without off-diagonal entries gets an empty list,
 // as its Env_Last ends its column at the diagonal.
-void list_rows_by_column(EnvelopeProfile& profile, const std::vector<bool>& has_entries) {
+void list_rows_by_column(EnvelopeProfile& profile, const std::vector<char>& has_entries) {
   const Index n = profile.NRow;
   profile.below_start.assign(static_cast<std::size_t>(n + 2), 0);
   for (Index j = 1; j <= n; ++j)
@@ -153,6 +153,7 @@ class EnvelopeKernel {
   // The sum over k in [from, to) of Work_Row(k) L(j, k).
   static double sum(const double* work, const double* l, Index from, Index to) {
     double s = 0.0;
+#pragma GCC unroll 4
     for (Index k = from; k < to; ++k) s = madd(work[k], l[k], s);
     return s;
   }
@@ -177,9 +178,28 @@ class EnvelopeKernel {
     diag_inv_d_[r.row] = inverse;
   }
 
-  // Columns j in [from, to) of one row alone.
+  // Columns j in [from, to) of one row alone, two at a time: two chains side
+  // by side, the second's last term waiting for Work_Row(j).
   void columns(RowInProgress& r, Index from, Index to) const {
-    for (Index j = from; j < to; ++j) finish(r, j, sum(r.work, factor_row(j), std::max<Index>(first_[j], r.first), j));
+    Index j = from;
+    for (; j + 1 < to; j += 2) {
+      const double* l0 = factor_row(j);
+      const double* l1 = factor_row(j + 1);
+      const Index k0 = std::max<Index>(first_[j], r.first);
+      const Index k1 = std::max<Index>(first_[j + 1], r.first);
+      const Index common = std::min(std::max(k0, k1), j);
+      double s0 = sum(r.work, l0, k0, common);
+      double s1 = sum(r.work, l1, k1, common);
+#pragma GCC unroll 4
+      for (Index k = common; k < j; ++k) {
+        s0 = madd(r.work[k], l0[k], s0);
+        s1 = madd(r.work[k], l1[k], s1);
+      }
+      finish(r, j, s0);
+      if (k1 <= j) s1 = madd(r.work[j], l1[j], s1);
+      finish(r, j + 1, s1);
+    }
+    if (j < to) finish(r, j, sum(r.work, factor_row(j), std::max<Index>(first_[j], r.first), j));
   }
 
   void factor_single(Index i) const {
@@ -204,6 +224,7 @@ class EnvelopeKernel {
     double sa1 = sum(a.work, l1, a1, common);
     double sb0 = sum(b.work, l0, b0, common);
     double sb1 = sum(b.work, l1, b1, common);
+#pragma GCC unroll 4
     for (Index k = common; k < j; ++k) {
       sa0 = madd(a.work[k], l0[k], sa0);
       sa1 = madd(a.work[k], l1[k], sa1);
@@ -236,6 +257,7 @@ class EnvelopeKernel {
       const Index common = std::max(ka, kb);
       double sa = sum(a.work, l, ka, common);
       double sb = sum(b.work, l, kb, common);
+#pragma GCC unroll 4
       for (Index k = common; k < j; ++k) {
         sa = madd(a.work[k], l[k], sa);
         sb = madd(b.work[k], l[k], sb);
@@ -296,7 +318,7 @@ void Make_Band_Profile(const Network& net, EnvelopeProfile& profile) {
   Index rows = net.NNode;
   NodeTable<std::int16_t>::check_range(1, rows);
   reset_profile(rows, profile);
-  std::vector<bool> has_entries(static_cast<std::size_t>(rows + 1), false);
+  std::vector<char> has_entries(static_cast<std::size_t>(rows + 1), 0);
   for (Index i = 1; i <= rows; ++i) {
     Index first = i;
     Index slots = net.Node_NJunc(i);
@@ -306,7 +328,7 @@ void Make_Band_Profile(const Network& net, EnvelopeProfile& profile) {
       first = std::min(first, m);
     }
     profile.Env_First[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(first);
-    has_entries[static_cast<std::size_t>(i)] = slots > 0;
+    has_entries[static_cast<std::size_t>(i)] = slots > 0 ? 1 : 0;
   }
   place_rows(profile);
   find_last_rows(profile, has_entries);
@@ -316,7 +338,7 @@ void Make_Band_Profile(const Network& net, EnvelopeProfile& profile) {
 void make_band_profile(Index rows, const std::vector<std::vector<std::int32_t>>& neighbours, EnvelopeProfile& profile) {
   if (rows < 0 || static_cast<Index>(neighbours.size()) < rows + 1) raise(ErrorCode::SubscriptOutOfRange);
   reset_profile(rows, profile);
-  std::vector<bool> has_entries(static_cast<std::size_t>(rows + 1), false);
+  std::vector<char> has_entries(static_cast<std::size_t>(rows + 1), 0);
   for (Index i = 1; i <= rows; ++i) {
     Index first = i;
     for (std::int32_t m : neighbours[static_cast<std::size_t>(i)]) {
@@ -324,7 +346,7 @@ void make_band_profile(Index rows, const std::vector<std::vector<std::int32_t>>&
       first = std::min<Index>(first, m);
     }
     profile.Env_First[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(first);
-    has_entries[static_cast<std::size_t>(i)] = !neighbours[static_cast<std::size_t>(i)].empty();
+    has_entries[static_cast<std::size_t>(i)] = neighbours[static_cast<std::size_t>(i)].empty() ? 0 : 1;
   }
   place_rows(profile);
   find_last_rows(profile, has_entries);
