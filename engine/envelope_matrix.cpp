@@ -178,23 +178,29 @@ class EnvelopeKernel {
     diag_inv_d_[r.row] = inverse;
   }
 
-  // Columns j in [from, to) of one row alone, two at a time: two chains side
-  // by side, the second's last term waiting for Work_Row(j).
+  // Two sums up to k = j - 1, of w0(k) l0(k) from k0 and of w1(k) l1(k) from
+  // k1, side by side where both have terms: two independent chains.
+  static void two_sums(const double* w0, const double* l0, Index k0, const double* w1, const double* l1, Index k1,
+                       Index j, double& s0, double& s1) {
+    const Index common = std::min(std::max(k0, k1), j);
+    s0 = sum(w0, l0, k0, common);
+    s1 = sum(w1, l1, k1, common);
+#pragma GCC unroll 4
+    for (Index k = common; k < j; ++k) {
+      s0 = madd(w0[k], l0[k], s0);
+      s1 = madd(w1[k], l1[k], s1);
+    }
+  }
+
+  // Columns j in [from, to) of one row alone, two at a time, the second's
+  // last term waiting for Work_Row(j).
   void columns(RowInProgress& r, Index from, Index to) const {
     Index j = from;
     for (; j + 1 < to; j += 2) {
-      const double* l0 = factor_row(j);
       const double* l1 = factor_row(j + 1);
-      const Index k0 = std::max<Index>(first_[j], r.first);
       const Index k1 = std::max<Index>(first_[j + 1], r.first);
-      const Index common = std::min(std::max(k0, k1), j);
-      double s0 = sum(r.work, l0, k0, common);
-      double s1 = sum(r.work, l1, k1, common);
-#pragma GCC unroll 4
-      for (Index k = common; k < j; ++k) {
-        s0 = madd(r.work[k], l0[k], s0);
-        s1 = madd(r.work[k], l1[k], s1);
-      }
+      double s0, s1;
+      two_sums(r.work, factor_row(j), std::max<Index>(first_[j], r.first), r.work, l1, k1, j, s0, s1);
       finish(r, j, s0);
       if (k1 <= j) s1 = madd(r.work[j], l1[j], s1);
       finish(r, j + 1, s1);
@@ -252,16 +258,9 @@ class EnvelopeKernel {
     for (; j + 1 < i; j += 2) two_columns(a, b, j);
     if (j < i) {
       const double* l = factor_row(j);
-      const Index ka = std::max<Index>(first_[j], a.first);
-      const Index kb = std::max<Index>(first_[j], b.first);
-      const Index common = std::max(ka, kb);
-      double sa = sum(a.work, l, ka, common);
-      double sb = sum(b.work, l, kb, common);
-#pragma GCC unroll 4
-      for (Index k = common; k < j; ++k) {
-        sa = madd(a.work[k], l[k], sa);
-        sb = madd(b.work[k], l[k], sb);
-      }
+      double sa, sb;
+      two_sums(a.work, l, std::max<Index>(first_[j], a.first), b.work, l, std::max<Index>(first_[j], b.first), j, sa,
+               sb);
       finish(a, j, sa);
       finish(b, j, sb);
     }
