@@ -13,6 +13,7 @@
 
 #include "database/control_layout.h"
 #include "messages/calc_file_messages.h"
+#include "messages/data_messages.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/file_list_boxes.h"
@@ -241,7 +242,16 @@ void DlgCmmn::cmdOK_Click() {
     }
     QString path = dirListDir->Path();
     if (!path.endsWith('/')) path += '/';
-    zorvak60().Set_Tag("mnuDataComAssc", path_from_qstring(path + name));
+    // Picture names are data text, kept in the data's code page like every
+    // other name the files hold; a path that code page cannot spell could
+    // never be opened again, so it is refused here.
+    const QString chosen = path + name;
+    const QString outside = first_character_outside_code_page(chosen);
+    if (!outside.isEmpty()) {
+      Msg_Path_Character_Not_Stored(outside.toStdString(), static_cast<std::int32_t>(outside.toUcs4().value(0)));
+      return;
+    }
+    zorvak60().Set_Tag("mnuDataComAssc", from_qstring(chosen));
     accept();
   } catch (const std::exception& e) {
     show_failure(failure_text(e));

@@ -31,10 +31,10 @@
 // of a row's stretch, whose terms are exactly zero, so no work array has to be
 // cleared between rows, and the backward sums visit only the rows that reach
 // their column (in the same increasing order) instead of testing every row up
-// to Env_Last: the results are those of the full sums bit for bit. The sums of
-// two neighbouring columns of Work_Row run side by side (two independent
-// chains of additions, each still in increasing k), so that the factorization
-// is not bound by the latency of one chain.
+// to Env_Last: the results are those of the full sums bit for bit. Two
+// neighbouring rows are factored side by side, each over two columns at once
+// (four independent chains of additions, each still in increasing k), so that
+// the factorization is not bound by the latency of one chain.
 #pragma once
 
 #include <cstdint>
@@ -87,15 +87,16 @@ struct EnvelopeStore {
   std::vector<float> Env_Factor;        // off-diagonal entries of L, same layout
   std::vector<float> Diag_Copy;         // diagonal of M, by row
   std::vector<float> Diag_Inv;          // 1 / D(i)
-  std::vector<float> Work_Row;          // row i of L x D while row i is factored
+  std::vector<float> Work_Row;          // row i of L x D, of the last row factored
   std::vector<float> Node_Rhs;          // right-hand side b
   std::vector<float> Node_Forward;      // forward solution y = L^-1 b
   std::vector<float> Press_Correction;  // solution x
 
-  // Exact double copies of Env_Factor, Work_Row, Diag_Inv, Node_Forward and
-  // Press_Correction, which the sums read so that their inner loops convert
-  // nothing (a float converts to double exactly: the sums are the same).
-  std::vector<double> factor_exact, work_exact, diag_inv_exact, forward_exact, solution_exact;
+  // Exact double copies of Env_Factor, Work_Row (of the two rows factored
+  // side by side), Diag_Inv, Node_Forward and Press_Correction, which the sums
+  // read so that their inner loops convert nothing (a float converts to double
+  // exactly: the sums are the same).
+  std::vector<double> factor_exact, work_exact, work_next_exact, diag_inv_exact, forward_exact, solution_exact;
 
   // Sizes every store for `profile` and sets every value to 0.
   void size_for(const EnvelopeProfile& profile);

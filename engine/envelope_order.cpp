@@ -9,12 +9,63 @@ namespace {
 
 using Neighbours = std::vector<std::vector<std::int32_t>>;
 
+// A graph as flat lists: node n's neighbours are
+// target[offset[n] .. offset[n + 1] - 1]. Built without a list per node, so
+// that a flow run's order costs little beside its iterations.
+struct FlatGraph {
+  std::vector<std::size_t> offset;
+  std::vector<std::int32_t> target;
+
+  std::size_t degree(std::int32_t n) const {
+    return offset[static_cast<std::size_t>(n) + 1] - offset[static_cast<std::size_t>(n)];
+  }
+  const std::int32_t* begin(std::int32_t n) const { return target.data() + offset[static_cast<std::size_t>(n)]; }
+  const std::int32_t* end(std::int32_t n) const { return target.data() + offset[static_cast<std::size_t>(n) + 1]; }
+};
+
+// The lists of `neighbours` for rows 1..rows, each checked to name a row.
+FlatGraph flatten(Index rows, const Neighbours& neighbours) {
+  FlatGraph g;
+  const auto size = static_cast<std::size_t>(rows + 1);
+  g.offset.assign(size + 1, 0);
+  for (std::size_t n = 1; n < size; ++n) {
+    g.offset[n + 1] = g.offset[n] + neighbours[n].size();
+    for (std::int32_t m : neighbours[n]) {
+      if (m < 1 || m > rows) raise(ErrorCode::SubscriptOutOfRange);
+      g.target.push_back(m);
+    }
+  }
+  return g;
+}
+
+// The nodal graph of `net` from its junction lists, each junction checked to
+// name a node.
+FlatGraph junction_graph(const Network& net) {
+  NodeTable<std::int16_t>::check_range(1, net.NNode);
+  FlatGraph g;
+  const auto size = static_cast<std::size_t>(net.NNode + 1);
+  g.offset.assign(size + 1, 0);
+  for (std::size_t n = 1; n < size; ++n)
+    g.offset[n + 1] =
+        g.offset[n] + static_cast<std::size_t>(std::max<std::int16_t>(0, net.Node_NJunc(static_cast<Index>(n))));
+  g.target.resize(g.offset[size]);
+  for (std::size_t n = 1; n < size; ++n) {
+    std::int32_t* out = g.target.data() + g.offset[n];
+    for (Index k = 1; k <= net.Node_NJunc(static_cast<Index>(n)); ++k) {
+      const std::int16_t m = net.Junc_Node(static_cast<Index>(n), k);
+      if (m < 1 || m > net.NNode) raise(ErrorCode::SubscriptOutOfRange);
+      *out++ = m;
+    }
+  }
+  return g;
+}
+
 // Breadth-first level structures of one connected part, for the search of a
 // pseudo-peripheral node. Marks are stamped per search, so nothing is
 // cleared between searches.
 class LevelSearch {
  public:
-  explicit LevelSearch(const Neighbours& neighbours) : neighbours_(neighbours), stamp_(neighbours.size(), 0) {}
+  LevelSearch(const FlatGraph& graph, std::size_t size) : graph_(graph), stamp_(size, 0) {}
 
   // The levels from `root`: returns the number of levels; `last_level` holds
   // the nodes of the last one.
@@ -29,7 +80,8 @@ class LevelSearch {
       ++levels;
       const std::size_t level_end = queue.size();
       for (std::size_t at = level_begin; at < level_end; ++at)
-        for (std::int32_t m : neighbours_[static_cast<std::size_t>(queue[at])]) {
+        for (const std::int32_t* m_at = graph_.begin(queue[at]); m_at != graph_.end(queue[at]); ++m_at) {
+          const std::int32_t m = *m_at;
           if (stamp_[static_cast<std::size_t>(m)] == search_) continue;
           stamp_[static_cast<std::size_t>(m)] = search_;
           queue.push_back(m);
@@ -51,27 +103,21 @@ class LevelSearch {
   }
 
  private:
-  const Neighbours& neighbours_;
+  const FlatGraph& graph_;
   std::vector<int> stamp_;
   int search_ = 0;
   std::vector<std::int32_t> queue_;
 };
 
-}  // namespace
-
-std::vector<std::int32_t> reverse_cuthill_mckee(Index rows, const Neighbours& neighbours) {
+// The reverse Cuthill-McKee order of `graph`, rows 1..rows.
+std::vector<std::int32_t> order_graph(Index rows, const FlatGraph& graph) {
   const auto size = static_cast<std::size_t>(rows + 1);
-  if (rows < 0 || neighbours.size() < size) raise(ErrorCode::SubscriptOutOfRange);
-  for (Index i = 1; i <= rows; ++i)
-    for (std::int32_t m : neighbours[static_cast<std::size_t>(i)])
-      if (m < 1 || m > rows) raise(ErrorCode::SubscriptOutOfRange);
-
-  auto degree = [&](std::int32_t n) { return neighbours[static_cast<std::size_t>(n)].size(); };
+  auto degree = [&](std::int32_t n) { return graph.degree(n); };
   auto fewer_neighbours = [&](std::int32_t a, std::int32_t b) {
     return degree(a) != degree(b) ? degree(a) < degree(b) : a < b;
   };
 
-  LevelSearch search(neighbours);
+  LevelSearch search(graph, size);
   std::vector<char> placed(size, 0);
   std::vector<std::int32_t> order;  // Cuthill-McKee order
   order.reserve(size);
@@ -98,7 +144,8 @@ std::vector<std::int32_t> reverse_cuthill_mckee(Index rows, const Neighbours& ne
     placed[static_cast<std::size_t>(start)] = 1;
     for (; at < order.size(); ++at) {
       next.clear();
-      for (std::int32_t m : neighbours[static_cast<std::size_t>(order[at])]) {
+      for (const std::int32_t* m_at = graph.begin(order[at]); m_at != graph.end(order[at]); ++m_at) {
+        const std::int32_t m = *m_at;
         if (placed[static_cast<std::size_t>(m)]) continue;
         placed[static_cast<std::size_t>(m)] = 1;
         next.push_back(m);
@@ -114,12 +161,11 @@ std::vector<std::int32_t> reverse_cuthill_mckee(Index rows, const Neighbours& ne
   return row_of;
 }
 
-Neighbours node_neighbours(const Network& net) {
-  NodeTable<std::int16_t>::check_range(1, net.NNode);
-  Neighbours result(static_cast<std::size_t>(net.NNode + 1));
-  for (Index n = 1; n <= net.NNode; ++n)
-    for (Index k = 1; k <= net.Node_NJunc(n); ++k) result[static_cast<std::size_t>(n)].push_back(net.Junc_Node(n, k));
-  return result;
+}  // namespace
+
+std::vector<std::int32_t> reverse_cuthill_mckee(Index rows, const Neighbours& neighbours) {
+  if (rows < 0 || neighbours.size() < static_cast<std::size_t>(rows + 1)) raise(ErrorCode::SubscriptOutOfRange);
+  return order_graph(rows, flatten(rows, neighbours));
 }
 
 void choose_envelope_order(const Network& net, EnvelopeOrder order, EnvelopeProfile& profile,
@@ -130,17 +176,18 @@ void choose_envelope_order(const Network& net, EnvelopeOrder order, EnvelopeProf
   if (order == EnvelopeOrder::Smaller && net.NNode >= 2) {
     // The two envelopes compared by their sizes alone: the sum over the rows
     // of the stretch from the first column to the diagonal.
-    const Neighbours neighbours = node_neighbours(net);
-    std::vector<std::int32_t> rcm = reverse_cuthill_mckee(net.NNode, neighbours);
+    const FlatGraph graph = junction_graph(net);
+    std::vector<std::int32_t> rcm = order_graph(net.NNode, graph);
     Index users = 0, reordered = 0;
     std::vector<std::int32_t> first(size);
     for (std::size_t n = 1; n < size; ++n) {
-      std::int32_t low = static_cast<std::int32_t>(n);
-      first[static_cast<std::size_t>(rcm[n])] = rcm[n];
-      for (std::int32_t m : neighbours[n]) {
-        low = std::min(low, m);
-        std::int32_t& f = first[static_cast<std::size_t>(rcm[n])];
-        f = std::min(f, rcm[static_cast<std::size_t>(m)]);
+      const auto node = static_cast<std::int32_t>(n);
+      std::int32_t low = node;
+      std::int32_t& f = first[static_cast<std::size_t>(rcm[n])];
+      f = rcm[n];
+      for (const std::int32_t* m = graph.begin(node); m != graph.end(node); ++m) {
+        low = std::min(low, *m);
+        f = std::min(f, rcm[static_cast<std::size_t>(*m)]);
       }
       users += static_cast<Index>(n) - low + 1;
     }
@@ -148,8 +195,9 @@ void choose_envelope_order(const Network& net, EnvelopeOrder order, EnvelopeProf
     if (reordered < users) {
       Neighbours by_row(size);
       for (std::size_t n = 1; n < size; ++n)
-        for (std::int32_t m : neighbours[n])
-          by_row[static_cast<std::size_t>(rcm[n])].push_back(rcm[static_cast<std::size_t>(m)]);
+        for (const std::int32_t* m = graph.begin(static_cast<std::int32_t>(n));
+             m != graph.end(static_cast<std::int32_t>(n)); ++m)
+          by_row[static_cast<std::size_t>(rcm[n])].push_back(rcm[static_cast<std::size_t>(*m)]);
       make_band_profile(net.NNode, by_row, profile);
       row_of = std::move(rcm);
       return;

@@ -31,10 +31,6 @@ namespace zorvak {
 // same graph always gives the same order.
 std::vector<std::int32_t> reverse_cuthill_mckee(Index rows, const std::vector<std::vector<std::int32_t>>& neighbours);
 
-// The neighbour lists of the nodal matrix of `net`: node n's neighbours are
-// the nodes at the other ends of its airways, in slot order.
-std::vector<std::vector<std::int32_t>> node_neighbours(const Network& net);
-
 // Which order a flow run factors in.
 enum class EnvelopeOrder {
   Smaller,  // the smaller envelope of the user's numbering and its reverse Cuthill-McKee order

@@ -103,6 +103,12 @@ void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::in
            msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
 }
 
+void Msg_Path_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
+  show_box("The path of the chosen file holds a character that the data cannot keep." + CR +
+               "Choose a file in a folder whose path has none, or rename it.",
+           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+}
+
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row) {
   show_box("Please input airway " + grid.airway_row_label(row) + " data on row No." + signed_text(row),
            msg::OkExclamation, Beep::Yes);

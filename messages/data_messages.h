@@ -57,6 +57,9 @@ void Msg_Cell_Readonly();
 void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // The same of a text pasted from the clipboard: nothing was pasted.
 void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
+// The same for the path of a picture file chosen to attach: the data keep
+// picture names in their own code page, so the file could not be found again.
+void Msg_Path_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // Names the airway of `row` by its label in the airway grid.
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row);
 void Msg_Input_Node_Row(const std::int16_t& row);

@@ -92,6 +92,7 @@ class ParaDialog : public testing::ShellTest {
   void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   void click_month_cell() {
+    activate();
     FlexGrid& grid = *dialog->grdPara;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, value_cell(grid, 11));
     process_events();

@@ -18,6 +18,7 @@
 
 #include "database/dlg_cmmn.h"
 #include "database/picture_commands.h"
+#include "database/picture_panel.h"
 #include "model/init_data.h"
 #include "platform/qt/file_list_boxes.h"
 #include "platform/qt/flex_grid.h"
@@ -333,6 +334,57 @@ TEST_F(PictureFiles, TheNextOpeningStartsInTheFolderOfTheLastFileClicked) {
     EXPECT_EQ(d.drvListDrive->Drive(), drive_of_path(pics, d.drvListDrive->drives()));
     d.cmdCancel->click();
   });
+}
+
+// Picture names are data text like every name the files keep: a folder with
+// accented letters is stored in the data's code page and the viewer finds the
+// file again; a path the code page cannot spell is refused, nothing stored.
+TEST_F(PictureFiles, AnAccentedFolderIsKeptAsDataTextAndAnUnspellableOneIsRefused) {
+  const QString accented = QString::fromUtf8(folder
+                                                 .file("Sch\xC3\xA4"
+                                                       "chte")
+                                                 .c_str());
+  const QString cyrillic = QString::fromUtf8(folder.file("\xD0\xA8\xD0\xB0\xD1\x85\xD1\x82\xD0\xB0").c_str());
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  for (const QString& dir : {accented, cyrillic}) {
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(image.save(dir + "/nord.bmp"));
+  }
+  QComboBox& list = node_picture_list(5, 1);
+  services.boxes.expect_text_containing("cannot keep");
+  attach([&cyrillic](DlgCmmn& d) {
+    d.dirListDir->Set_Path(cyrillic);
+    select_file(d, "nord.bmp");
+    d.cmdOK->click();
+    EXPECT_TRUE(d.isVisible());
+    d.cmdCancel->click();
+  });
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(the_network().Node_Row_Picture(5, 2), "");
+
+  attach([&accented](DlgCmmn& d) {
+    d.dirListDir->Set_Path(accented);
+    select_file(d, "nord.bmp");
+    d.cmdOK->click();
+  });
+  const std::string stored = the_network().Node_Row_Picture(5, 2);
+  EXPECT_EQ(stored, folder.file("Sch\xE4"
+                                "chte/nord.bmp"));  // Windows-1252
+  EXPECT_EQ(list.itemText(1), accented + "/nord.bmp");
+  QImage shown;
+  when_modal_shown([&shown](QWidget* modal) {
+    auto* names = modal->findChild<QComboBox*>("cboView");
+    ASSERT_NE(names, nullptr);
+    names->setCurrentIndex(1);
+    emit names->activated(1);
+    process_events();
+    if (auto* view = modal->findChild<PictureView*>("picView")) shown = view->picture();
+    modal->close();
+  });
+  zorvak60().run_menu_command("mnuDataComView", kNoIndex);
+  process_events();
+  EXPECT_EQ(shown.size(), QSize(40, 30));
 }
 
 }  // namespace

@@ -267,7 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
     Envelope, EnvelopeShapes,
     ::testing::Values(ProfileShape{"NarrowBandSparse", 200, 0.3, 3}, ProfileShape{"BandWithGaps", 200, 0.2, 12},
                       ProfileShape{"FullBand", 150, 1.0, 9}, ProfileShape{"WideBand", 250, 0.05, 60},
-                      ProfileShape{"AnyRowSparse", 120, 0.02, 0}, ProfileShape{"AnyRowDense", 80, 0.4, 0}),
+                      ProfileShape{"AnyRowSparse", 120, 0.02, 0}, ProfileShape{"AnyRowDense", 80, 0.4, 0},
+                      // An odd number of rows: the last row is factored alone.
+                      ProfileShape{"OddRowCount", 151, 0.1, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Envelope, StoresBeyondSixteenBitPositionsSolve) {
