@@ -58,7 +58,7 @@ DlgRenum_Node* DlgRenum_Node::loaded() { return g_dialog.data(); }
 DlgRenum_Node::DlgRenum_Node() : QDialog(zorvak60_if_loaded()) {
   setObjectName("DlgRenum_Node");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(px(6780), px(5400));
+  setFixedSize(px(7680), px(5400));
 
   grdRenum_Node = named(new FlexGrid(this), "grdRenum_Node");
   grdRenum_Node->setGeometry(twips_rect(120, 120, 4380, 5160));
@@ -67,20 +67,20 @@ DlgRenum_Node::DlgRenum_Node() : QDialog(zorvak60_if_loaded()) {
   for (int i = 0; i < 2; ++i) {
     const int top = 120 + i * 1080;
     lblTitle[i] = named(new QLabel(this), "lblTitle", i);
-    lblTitle[i]->setGeometry(twips_rect(4620, top, 2040, 480));
+    lblTitle[i]->setGeometry(twips_rect(4620, top, 2940, 480));
     lblTitle[i]->setWordWrap(true);
     lblDisp[i] = named(new QLabel(this), "lblDisp", i);
-    lblDisp[i]->setGeometry(twips_rect(4620, top + 480, 2040, 330));
+    lblDisp[i]->setGeometry(twips_rect(4620, top + 480, 2940, 330));
     lblDisp[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblDisp[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   cmdStart = named(new QPushButton("Start", this), "cmdStart");
-  cmdStart->setGeometry(twips_rect(4860, 3120, 1560, 420));
+  cmdStart->setGeometry(twips_rect(5310, 3120, 1560, 420));
   cmdStart->setDefault(true);
   cmdPrint = named(new QPushButton("&Print", this), "cmdPrint");
-  cmdPrint->setGeometry(twips_rect(4860, 3660, 1560, 420));
+  cmdPrint->setGeometry(twips_rect(5310, 3660, 1560, 420));
   cmdClose = named(new QPushButton("Close", this), "cmdClose");
-  cmdClose->setGeometry(twips_rect(4860, 4200, 1560, 420));
+  cmdClose->setGeometry(twips_rect(5310, 4200, 1560, 420));
   connect(cmdStart, &QPushButton::clicked, this, &DlgRenum_Node::cmdStart_Click);
   connect(cmdPrint, &QPushButton::clicked, this, &DlgRenum_Node::cmdPrint_Click);
   connect(cmdClose, &QPushButton::clicked, this, &DlgRenum_Node::cmdClose_Click);
@@ -150,6 +150,9 @@ void DlgRenum_Node::fill_column(std::int32_t col, Text text) {
 void DlgRenum_Node::cmdStart_Click() {
   HourglassPointer hourglass;
   try {
+    // The rows again from the network numbered now: a dialog loaded earlier
+    // (Option > Font loads it hidden) may have been laid out for another.
+    Init_Renum_Grid();
     const Network& net = the_network();
     std::int16_t far_node = 0;
     float far_level = 0.0f;

@@ -66,6 +66,15 @@ class RenumberDialog : public testing::ShellTest {
     return *dialog;
   }
 
+  // An airway a-b, a < b, listed under a.
+  static void add_airway(std::int16_t a, std::int16_t b) {
+    Network& net = the_network();
+    const std::int16_t ka = ++net.Node_NJunc(a);
+    net.Junc_Node(a, ka) = b;
+    net.Junc_Node(b, ++net.Node_NJunc(b)) = a;
+    net.Node_Row_Junc(a, ++net.Node_NRow(a)) = ka;
+  }
+
   std::string cell(std::int32_t row, std::int32_t col) const { return dialog->grdRenum_Node->TextMatrix(row, col); }
   std::string state() const { return dialog->lblFlag->text().toStdString(); }
 
@@ -119,17 +128,27 @@ TEST_F(RenumberDialog, StartShowsLevelsValuesAndNewNumbersOnce) {
   close();
 }
 
+// Option > Font loads the dialog hidden and leaves it loaded; the network may
+// change before the CAD menu shows it.
+TEST_F(RenumberDialog, StartLaysTheTableOutForTheNetworkItNumbers) {
+  DlgRenum_Node::instance();
+  add_airway(5, 6);
+  open();
+  ASSERT_EQ(dialog->grdRenum_Node->Rows(), 6);
+  dialog->cmdStart->click();
+  ASSERT_EQ(dialog->grdRenum_Node->Rows(), 7);
+  EXPECT_EQ(cell(6, 1), "6");
+  EXPECT_EQ(cell(6, 2), "-> 1.00");
+  services.boxes.expect(kApply, answer::No);
+  close();
+}
+
 TEST_F(RenumberDialog, ANodeTheIntakeCannotReachEndsStartWithTheMessage) {
   Network& net = the_network();
   // Airway 6-7, away from the chain.
   net.NNode = 7;
   net.Node_Used(7) = 1;
-  net.Node_NJunc(6) = 1;
-  net.Junc_Node(6, 1) = 7;
-  net.Node_NRow(6) = 1;
-  net.Node_Row_Junc(6, 1) = 1;
-  net.Node_NJunc(7) = 1;
-  net.Junc_Node(7, 1) = 6;
+  add_airway(6, 7);
   auto before = net.clone();
   open();
   services.boxes.expect_text_containing("Start command");
