@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "cad/cad_generation.h"
 #include "cad/cad_lists.h"
 #include "cad/cad_view.h"
 #include "cad/make_cad_lists.h"
@@ -126,7 +127,7 @@ void MDICad::Form_Load() {
     if (net.CAD_Exist != 0) return;
     std::int16_t answer = 0;
     Msg_CAD_Generate_Mode(net, answer);
-    if (answer == zorvak::answer::Yes) shell_registry().run("Generate_CAD_Data");
+    if (answer == zorvak::answer::Yes) Generate_CAD_Data();
   });
   Cross_On = 0;
   view.Area_X0 = view.Area_Y0 = view.View_X0 = view.View_Y0 = 0.0f;

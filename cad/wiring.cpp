@@ -2,6 +2,7 @@
 
 #include "cad/cad_commands.h"
 #include "cad/cad_lists.h"
+#include "cad/dlg_frame.h"
 #include "cad/mdi_cad.h"
 
 namespace zorvak {
@@ -25,6 +26,8 @@ void register_cad(ShellRegistry& registry) {
   registry.set_command("mnuCADComMove_Click", mnuCADComMove_Click);
   registry.set_command("mnuCADComDel_Click", mnuCADComDel_Click);
   registry.set_command("mnuCADComRenum_Node_Click", mnuCADComRenum_Node_Click);
+  // The CAD frame.
+  registry.set_command("mnuCADComFrm_Click", mnuCADComFrm_Click);
 }
 
 }  // namespace zorvak

@@ -202,6 +202,27 @@ TEST_F(CadWindowTest, PlacingEveryNodeByHandEndsTheHandPlacing) {
   }
 }
 
+TEST_F(CadWindowTest, GeneratedPositionsAreFittedWithNorthUpWhenTheWindowLoads) {
+  Network& net = the_network();
+  net.CAD_Exist = 0;
+  net.Graph_Opened = 0;
+  const std::int32_t ew[] = {0, 0, 100, 100, 0}, sn[] = {0, 0, 0, 50, 50};
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    net.Node_EW(n) = ew[n];
+    net.Node_SN(n) = sn[n];
+  }
+  services.boxes.expect_text_containing("Gnerate rough CAD data", answer::Yes);
+  services.boxes.expect_text_containing("Generate CAD Data");
+  open();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  const float xs[] = {0.0f, 0.1f, 0.9f, 0.9f, 0.1f}, ys[] = {0.0f, 0.7f, 0.7f, 0.3f, 0.3f};
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    EXPECT_NEAR(net.CAD_X(n), xs[n], 1e-5) << n;
+    EXPECT_NEAR(net.CAD_Y(n), ys[n], 1e-5) << n;
+  }
+  EXPECT_NE(net.CAD_Exist, 0);
+}
+
 TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {
   MDICad& window = open();
   menu("mnuCADComView");

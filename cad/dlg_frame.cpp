@@ -1,0 +1,182 @@
+#include "cad/dlg_frame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+#include "cad/make_cad_lists.h"
+#include "messages/calc_file_messages.h"
+#include "messages/data_messages.h"
+#include "model/conversions/number_parse.h"
+#include "model/network/network.h"
+#include "platform/core/services.h"
+#include "platform/qt/text.h"
+#include "shell/app_state.h"
+#include "shell/shell_registry.h"
+#include "shell/zorvak60.h"
+
+namespace zorvak {
+
+namespace {
+
+QPointer<DlgFrame> g_frame;
+
+constexpr int kLowest = -50;
+
+// The whole number a box holds, or nothing when its text is not a number or
+// the number is beyond a 16-bit whole number.
+std::optional<int> margin_of(const QLineEdit& box) {
+  const std::string text = from_qstring(box.text());
+  if (!is_numeric(text)) return std::nullopt;
+  try {
+    return parse_strict_int16(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Runs one step of the redraw; a failure there is passed over, the new
+// positions stay and the dialog still closes.
+template <typename Step>
+void passing_over_failure(Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void Frame_CAD_Positions(Network& net, const FrameMargins& margins) {
+  const double u = margins.up * 0.01;
+  const double d = margins.down * 0.01;
+  const double l = margins.left * 0.01;
+  const double r = margins.right * 0.01;
+  for (Index n = 1; n <= net.NNode; ++n) {
+    net.CAD_Y(n) = static_cast<float>((net.CAD_Y(n) + u) / (1.0 + u) / (1.0 + d));
+    net.CAD_X(n) = static_cast<float>((net.CAD_X(n) + l) / (1.0 + l) / (1.0 + r));
+  }
+}
+
+void mnuCADComFrm_Click() {
+  try {
+    zorvak60().Set_Tag("mnuCADCom", "exit");
+    DlgFrame::instance().exec();
+  } catch (const std::exception&) {
+    mouse_pointer().set(pointer::Default);
+    Msg_Error_On("Edit Frame menu");
+  }
+}
+
+DlgFrame& DlgFrame::instance() {
+  if (g_frame.isNull()) {
+    g_frame = new DlgFrame;
+    g_frame->Form_Load();
+  }
+  return *g_frame;
+}
+
+DlgFrame* DlgFrame::loaded() { return g_frame.data(); }
+
+DlgFrame::DlgFrame() : QDialog(nullptr) {
+  setObjectName("DlgFrame");
+  setWindowTitle("CAD  Frame");
+  // A fixed dialog: a title and a close box, nothing to minimise or resize.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::ApplicationModal);
+
+  const char* const kNames[4] = {"1 . &Up       Space", "2 . &Down  Space", "3 . &Left     Space", "4 . &Right  Space"};
+  auto* boxes = new QGridLayout;
+  for (std::size_t i = 0; i < txtValue.size(); ++i) {
+    const int row = static_cast<int>(i);
+    txtValue[i] = new QLineEdit(this);
+    txtValue[i]->setObjectName("txtValue");
+    txtValue[i]->setProperty("Index", row);
+    txtValue[i]->setAlignment(Qt::AlignRight);
+    txtValue[i]->setFixedWidth(80);
+    lblName[i] = new QLabel(kNames[i], this);
+    lblName[i]->setObjectName("lblName");
+    lblName[i]->setProperty("Index", row);
+    lblName[i]->setBuddy(txtValue[i]);
+    lblPercent[i] = new QLabel("%", this);
+    lblPercent[i]->setObjectName("lblPercent");
+    lblPercent[i]->setProperty("Index", row);
+    boxes->addWidget(lblName[i], row, 0);
+    boxes->addWidget(txtValue[i], row, 1);
+    boxes->addWidget(lblPercent[i], row, 2);
+  }
+
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton("Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(boxes);
+  whole->addSpacing(8);
+  whole->addLayout(buttons);
+  setFixedSize(sizeHint());
+
+  connect(cmdOK, &QPushButton::clicked, this, &DlgFrame::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &DlgFrame::cmdCancel_Click);
+}
+
+void DlgFrame::Form_Load() {
+  for (QLineEdit* box : txtValue) box->setText("0");
+}
+
+void DlgFrame::select_box(std::size_t i) {
+  txtValue[i]->setFocus();
+  txtValue[i]->selectAll();
+}
+
+void DlgFrame::cmdOK_Click() {
+  std::array<int, 4> value{};
+  for (std::size_t i = 0; i < txtValue.size(); ++i) {
+    const std::optional<int> margin = margin_of(*txtValue[i]);
+    if (!margin) {
+      Msg_Numeric_Data();
+      select_box(i);
+      return;
+    }
+    value[i] = *margin;
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] >= kLowest) continue;
+    message_box().show({"More than -50%", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Exclamation,
+                        MsgDefault::First, false, ""});
+    message_box().beep();
+    select_box(i);
+    return;
+  }
+  Frame_CAD_Positions(the_network(), {value[0], value[1], value[2], value[3]});
+  passing_over_failure(Make_CAD_Lists);
+  passing_over_failure([] { shell_registry().run("Show_CAD"); });
+  accept();
+}
+
+void DlgFrame::cmdCancel_Click() { reject(); }
+
+void DlgFrame::done(int result) {
+  QDialog::done(result);
+  Form_Unload();
+}
+
+void DlgFrame::Form_Unload() {
+  if (g_frame == this) g_frame = nullptr;
+  deleteLater();
+}
+
+}  // namespace zorvak
