@@ -121,8 +121,8 @@ void mnuCADAirway_Info_Click(std::int16_t Index) {
   try {
     ZORVAK60& main = zorvak60();
     Network& net = the_network();
-    main.item("mnuCADAirway_Info", net.CAD_Airway_Info)->setChecked(false);
-    main.item("mnuCADAirway_Info", Index)->setChecked(true);
+    if (QAction* old = main.item("mnuCADAirway_Info", net.CAD_Airway_Info)) old->setChecked(false);
+    if (QAction* chosen = main.item("mnuCADAirway_Info", Index)) chosen->setChecked(true);
     net.CAD_Airway_Info = Index;
     MDICad& window = cad_window();
     Show_CAD_Label(window.canvas(), "erase");

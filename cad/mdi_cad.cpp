@@ -72,7 +72,12 @@ MDICad::MDICad()
 
   picDraw_->on_mouse_down = [this](std::int16_t b, float x, float y) { picDraw_MouseDown(b, 0, x, y); };
   picDraw_->on_mouse_move = [this](std::int16_t b, float x, float y) { picDraw_MouseMove(b, 0, x, y); };
-  picDraw_->on_mouse_up = [this](std::int16_t b, float x, float y) { picDraw_MouseUp(b, 0, x, y); };
+  // A click on the picture (its release) brings the CAD menus back after a
+  // dialog or another window took them, as a click on the form does.
+  picDraw_->on_mouse_up = [this](std::int16_t b, float x, float y) {
+    picDraw_MouseUp(b, 0, x, y);
+    Form_Activate();
+  };
   // A thumb being dragged scrolls; an arrow, the trough or a key changes.
   connect(hsbControl_, &QScrollBar::valueChanged, this,
           [this] { hsbControl_->isSliderDown() ? hsbControl_Scroll() : hsbControl_Change(); });
@@ -104,6 +109,7 @@ std::int32_t MDICad::inner_height() const { return client_->height() * Twip_Per_
 bool MDICad::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
   if (watched == client_ && event->type() == QEvent::Paint) Form_Paint();
+  if (watched == client_ && event->type() == QEvent::MouseButtonRelease) Form_Activate();
   if (watched == picShade_ && event->type() == QEvent::MouseButtonPress)
     picShade_MouseDown(button_code(static_cast<QMouseEvent*>(event)->button()));
   return MdiChildWindow::eventFilter(watched, event);
@@ -139,6 +145,7 @@ void MDICad::Form_Load() {
     main.item("mnuCADCom")->setVisible(true);
     main.item("mnuCADComView")->setEnabled(true);
     main.item("mnuCADComAttach")->setChecked(true);
+    if (QAction* kind = main.item("mnuCADAirway_Info", net.CAD_Airway_Info)) kind->setChecked(true);
     if (net.Result_Exist != 0) main.item("mnuCADComAirway_Info")->setEnabled(true);
   });
   // Before the first layout picDraw has no size yet; the first resize then

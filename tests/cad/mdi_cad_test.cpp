@@ -4,7 +4,9 @@
 #include "cad/mdi_cad.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -221,6 +223,37 @@ TEST_F(CadWindowTest, GeneratedPositionsAreFittedWithNorthUpWhenTheWindowLoads) 
     EXPECT_NEAR(net.CAD_Y(n), ys[n], 1e-5) << n;
   }
   EXPECT_NE(net.CAD_Exist, 0);
+}
+
+TEST_F(CadWindowTest, APastedBitmapFollowsThePointerAndTheReleaseEndsThePaste) {
+  MDICad& window = open(400, 400);
+  QImage bitmap(20, 10, QImage::Format_RGB32);
+  bitmap.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(bitmap);
+  const QRgb under = window.drawing().pixel(5, 5);
+  main->mnuEditComPaste_Click();
+  EXPECT_EQ(main->Tag("mnuCADCom"), "paste");
+  EXPECT_EQ(window.drawing().pixel(5, 5), qRgb(255, 0, 0));
+  window.picDraw_MouseMove(1, 0, 0.5f, 0.5f);
+  EXPECT_EQ(window.Paste_X, 190);
+  EXPECT_EQ(window.Paste_Y, 195);
+  EXPECT_EQ(window.drawing().pixel(5, 5), under) << "the covered picture comes back";
+  EXPECT_EQ(window.drawing().pixel(200, 200), qRgb(255, 0, 0));
+  window.picDraw_MouseUp(1, 0, 0.5f, 0.5f);
+  EXPECT_EQ(main->Tag("mnuCADCom"), "exit");
+  EXPECT_EQ(window.MousePointer(), pointer::Default);
+  EXPECT_EQ(window.Paste_X, 0);
+}
+
+TEST_F(CadWindowTest, AnAirwayLabelKindMovesTheCheckMarkAndDrawsTheLabels) {
+  open();
+  EXPECT_TRUE(main->item("mnuCADAirway_Info", 0)->isChecked());
+  EXPECT_EQ(CAD_Label_List.UBound(), 0);
+  main->run_menu_command("mnuCADAirway_Info", 1);
+  EXPECT_FALSE(main->item("mnuCADAirway_Info", 0)->isChecked());
+  EXPECT_TRUE(main->item("mnuCADAirway_Info", 1)->isChecked());
+  EXPECT_EQ(the_network().CAD_Airway_Info, 1);
+  EXPECT_EQ(CAD_Label_List.UBound(), 4) << "one resistance label per airway";
 }
 
 TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {
