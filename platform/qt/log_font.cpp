@@ -36,6 +36,7 @@ void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, s
   font.setItalic(Font.lfItalic != 0);
   font.setUnderline(Font.lfUnderline != 0);
   font.setStrikeOut(Font.lfStrikeOut != 0);
+  font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetricsF metrics(font);
 
   // Scale the reference font to the cell height and the mean width asked
