@@ -155,6 +155,7 @@ void MDICad::Form_Load() {
 }
 
 void MDICad::Form_Activate() {
+  picShade_->setEnabled(true);
   skip_failing_step([] {
     const bool paste = clipboard_holds_bitmap();
     Set_Main_Menus(false, false, false, true);
@@ -166,6 +167,9 @@ void MDICad::Form_Activate() {
 }
 
 void MDICad::Form_Deactivate() {
+  // The picture takes no mouse action while another window is active: the
+  // first click only activates the window.
+  picShade_->setEnabled(false);
   skip_failing_step([] {
     zorvak60().Set_Tag("mnuEditCom", "none");
     Set_Edit_Menus(false, false, false, false, false);
