@@ -36,6 +36,7 @@ void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, s
   font.setItalic(Font.lfItalic != 0);
   font.setUnderline(Font.lfUnderline != 0);
   font.setStrikeOut(Font.lfStrikeOut != 0);
+  font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetricsF metrics(font);
 
   // Scale the reference font to the cell height and the mean width asked
@@ -49,7 +50,10 @@ void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, s
   const double sx = Font.lfWidth > 0 ? Font.lfWidth / metrics.averageCharWidth() : sy;
 
   picture.save();
-  picture.setRenderHint(QPainter::TextAntialiasing);
+  // Hard-edged, as the lines are: the same text drawn again in the
+  // background colour (a label erased, a moved node's number) then leaves no
+  // blended fringe behind.
+  picture.setRenderHint(QPainter::TextAntialiasing, false);
   picture.translate(X, Y);
   picture.rotate(-Font.lfEscapement / 10.0);
   picture.scale(sx, sy);

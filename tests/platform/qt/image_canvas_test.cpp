@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstring>
 #include <numbers>
 
 #include "platform/core/error.h"
@@ -57,6 +58,21 @@ TEST_F(UnitSquare, AnXorBoxDrawnTwiceRestoresThePictureBitForBit) {
     canvas.Line(0.0f, 0.5f, 1.0f, 0.5f, kWhite);
   }
   EXPECT_EQ(picture.copy(0, 0, 200, 99), before.copy(0, 0, 200, 99)) << "away from the crossing";
+}
+
+TEST_F(UnitSquare, ATurnedTextDrawnAgainInTheBackgroundColourLeavesNothing) {
+  LogFont font;
+  font.lfWidth = 9;
+  font.lfHeight = 27;
+  font.lfWeight = 550;
+  font.lfEscapement = 300;
+  std::strcpy(font.lfFaceName, "Times");
+  canvas.Set_ForeColor(kRed);
+  canvas.TextOut(40, 120, "N12 Main", font);
+  ASSERT_FALSE(ink().isEmpty());
+  canvas.Set_ForeColor(kWhite);
+  canvas.TextOut(40, 120, "N12 Main", font);
+  EXPECT_TRUE(ink().isEmpty()) << "a fringe is left at " << ink().x() << ", " << ink().y();
 }
 
 TEST_F(UnitSquare, AQuarterArcLiesInTheQuadrantItsAnglesName) {
