@@ -54,15 +54,15 @@ std::int32_t whole_twips(float twips) { return static_cast<std::int32_t>(std::ne
 
 }  // namespace
 
-// ---- PictureView ------------------------------------------------------------------
+// ---- ViewerPicture ------------------------------------------------------------------
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+ViewerPicture::ViewerPicture(QWidget* parent) : QWidget(parent) {
   setObjectName("picView");
   setAutoFillBackground(false);
   resize(0, 0);
 }
 
-void PictureView::set_picture(const QImage& picture) {
+void ViewerPicture::set_picture(const QImage& picture) {
   picture_ = picture;
   frames_.clear();
   dragging_ = false;
@@ -70,25 +70,25 @@ void PictureView::set_picture(const QImage& picture) {
   update();
 }
 
-void PictureView::drag_frame(QPoint press, QPoint corner) {
+void ViewerPicture::drag_frame(QPoint press, QPoint corner) {
   drag_ = frame_between(press, corner);
   dragging_ = true;
   update();
 }
 
-void PictureView::keep_frame(QPoint press, QPoint corner) {
+void ViewerPicture::keep_frame(QPoint press, QPoint corner) {
   dragging_ = false;
   frames_.push_back(frame_between(press, corner));
   update();
 }
 
-void PictureView::erase_frames() {
+void ViewerPicture::erase_frames() {
   frames_.clear();
   dragging_ = false;
   update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void ViewerPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
@@ -98,17 +98,17 @@ void PictureView::paintEvent(QPaintEvent*) {
   if (dragging_) painter.drawRect(drag_);
 }
 
-void PictureView::mousePressEvent(QMouseEvent* event) {
+void ViewerPicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) emit left_pressed(event->pos());
 }
 
-void PictureView::mouseMoveEvent(QMouseEvent* event) {
+void ViewerPicture::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && event->buttons() == Qt::LeftButton) emit left_dragged(event->pos());
 }
 
 // The release of the left button ends a rectangle it began, whatever other
 // button is still held, so no half-drawn frame is left behind.
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+void ViewerPicture::mouseReleaseEvent(QMouseEvent* event) {
   if (dragging_ && event->button() == Qt::LeftButton) emit left_released(event->pos());
 }
 
@@ -127,20 +127,20 @@ PicturePanel::PicturePanel(QWidget& dialog, QRect list_place, QRect viewport, bo
   picShade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picShade->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   picShade->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  picView = new PictureView(picShade);
+  picView = new ViewerPicture(picShade);
   picShade->setWidget(picView);
   hsbControl = picShade->horizontalScrollBar();
   hsbControl->setObjectName("hsbControl");
   vsbControl = picShade->verticalScrollBar();
   vsbControl->setObjectName("vsbControl");
 
-  QObject::connect(picView, &PictureView::left_pressed, picView, [this](QPoint at) {
+  QObject::connect(picView, &ViewerPicture::left_pressed, picView, [this](QPoint at) {
     picView_MouseDown(static_cast<float>(at.x() * Twip_Per_Pixel_X), static_cast<float>(at.y() * Twip_Per_Pixel_Y));
   });
-  QObject::connect(picView, &PictureView::left_dragged, picView, [this](QPoint at) {
+  QObject::connect(picView, &ViewerPicture::left_dragged, picView, [this](QPoint at) {
     picView_MouseMove(static_cast<float>(at.x() * Twip_Per_Pixel_X), static_cast<float>(at.y() * Twip_Per_Pixel_Y));
   });
-  QObject::connect(picView, &PictureView::left_released, picView, [this](QPoint at) {
+  QObject::connect(picView, &ViewerPicture::left_released, picView, [this](QPoint at) {
     picView_MouseUp(static_cast<float>(at.x() * Twip_Per_Pixel_X), static_cast<float>(at.y() * Twip_Per_Pixel_Y));
   });
 }

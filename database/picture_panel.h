@@ -27,13 +27,14 @@ class QScrollBar;
 
 namespace zorvak {
 
-// The shown picture with the frames drawn on it: white, sized to its
+// The shown picture with the frames drawn on it (named apart from the CAD
+// window's view arithmetic, cad/picture_view.h, which the same program links): white, sized to its
 // picture; the frames lie over the picture and are erased without touching it.
-class PictureView : public QWidget {
+class ViewerPicture : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureView(QWidget* parent);
+  explicit ViewerPicture(QWidget* parent);
 
   // Shows `picture` (possibly null) and erases every frame.
   void set_picture(const QImage& picture);
@@ -110,7 +111,7 @@ class PicturePanel {
   // ---- Controls -------------------------------------------------------------
   QComboBox* cboView = nullptr;
   QScrollArea* picShade = nullptr;
-  PictureView* picView = nullptr;
+  ViewerPicture* picView = nullptr;
   QScrollBar* hsbControl = nullptr;
   QScrollBar* vsbControl = nullptr;
 

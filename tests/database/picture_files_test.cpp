@@ -379,7 +379,7 @@ TEST_F(PictureFiles, AnAccentedFolderIsKeptAsDataTextAndAnUnspellableOneIsRefuse
     names->setCurrentIndex(1);
     emit names->activated(1);
     process_events();
-    if (auto* view = modal->findChild<PictureView*>("picView")) shown = view->picture();
+    if (auto* view = modal->findChild<ViewerPicture*>("picView")) shown = view->picture();
     modal->close();
   });
   zorvak60().run_menu_command("mnuDataComView", kNoIndex);
