@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTimer>
 
+#include "graphic/auto_rolling.h"
 #include "shell/menu_state.h"
 #include "shell/zorvak60.h"
 
@@ -56,8 +57,7 @@ void MDIGraph::Form_Deactivate() {
 
 void MDIGraph::Form_Unload() {
   ZORVAK60& main = zorvak60();
-  main.tmrRolling()->stop();
-  main.item("mnuGraphComRoll")->setChecked(false);
+  Stop_Auto_Rolling();
   Set_Graph_Menus(true, true);
   main.item("mnuGraphcom")->setVisible(false);
   main.Set_Tag("mnuEditCom", "none");
