@@ -99,7 +99,8 @@ DlgCamera::DlgCamera() : QDialog(zorvak60_if_loaded()) {
   setObjectName("DlgCamera");
   // Modeless, small and kept above the other windows while the picture is
   // worked on.
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setModal(false);
   setFixedSize(5900 / kTwips, 4250 / kTwips);
 
