@@ -11,6 +11,7 @@
 #include "database/assist_fan_check.h"
 #include "database/data_pages.h"
 #include "database/intake_check.h"
+#include "database/mdi_data.h"
 #include "database/network_builder.h"
 #include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
@@ -51,6 +52,13 @@ void Check_Graphic_Data() {
   try {
     HourglassPointer hourglass;
     Network& net = the_network();
+    // The checks read the database window's tables: a window loaded here
+    // is filled from the network first, or the builder would take its empty
+    // tables for a network without airways.
+    if (MDIData::instance() == nullptr) {
+      static_cast<void>(MDIData::loaded());
+      Show_All_Data();
+    }
     std::int16_t F = 0;
     Check_Node_Position(F);
     if (F != 0) return;
