@@ -64,8 +64,9 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
   QImage& picSave() override { return picSave_; }
   QPoint paste_position() const override { return {0, 0}; }
   AreaRect area() const override;
-  // In 3D the frame the view object renders, else the 2D picture.
-  QImage shown_picture() override;
+  // What the window shows: in 3D the frame the view object renders, else the
+  // 2D picture.
+  QImage shown_picture();
 
   // ---- Form events ---------------------------------------------------------
   void Form_Load() override;

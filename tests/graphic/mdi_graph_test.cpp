@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <set>
@@ -345,6 +349,85 @@ TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject)
   EXPECT_FALSE(main->item("mnuGraphComRoll")->isChecked());
   EXPECT_EQ(&GL_View(), view);
   EXPECT_EQ(view->parent(), nullptr);
+}
+
+TEST_F(GraphicWindowTest, ZoomInChosenTwiceLeavesTheModeAndShowsTheWholeNetwork) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  mnuGraphComIn_Click();
+  EXPECT_TRUE(main->item("mnuGraphComIn")->isChecked());
+  w.picDraw_MouseDown(1, 0.1f, 0.1f);
+  w.picDraw_MouseUp(1, 0.3f, 0.3f);
+  ASSERT_TRUE(w.hsbControl()->isVisible());
+  mnuGraphComIn_Click();
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "");
+  EXPECT_FALSE(main->item("mnuGraphComIn")->isChecked());
+  EXPECT_FALSE(w.hsbControl()->isVisible());
+  EXPECT_EQ(w.picDraw().size(), w.picShade()->size());
+  EXPECT_EQ(the_graph_view().View_X1, 1.0f);
+  EXPECT_GT(drawn(w.drawing()), 100);
+}
+
+// A box dragged up and left is stored ordered and stays drawn in light red;
+// the mode stays for the next box.
+TEST_F(GraphicWindowTest, AreaModeStoresTheOrderedRectangleAndKeepsItsBox) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  mnuGraphComArea_Click();
+  EXPECT_EQ(w.picDraw().cursor().shape(), Qt::CrossCursor);
+  w.picDraw_MouseDown(1, 0.6f, 0.7f);
+  w.picDraw_MouseMove(1, 0.4f, 0.4f);
+  w.picDraw_MouseMove(1, 0.3f, 0.2f);
+  w.picDraw_MouseUp(1, 0.3f, 0.2f);
+  const AreaRect a = w.area();
+  EXPECT_FLOAT_EQ(a.x0, 0.3f);
+  EXPECT_FLOAT_EQ(a.y0, 0.2f);
+  EXPECT_FLOAT_EQ(a.x1, 0.6f);
+  EXPECT_FLOAT_EQ(a.y1, 0.7f);
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "area");
+  const QImage& picture = w.drawing();
+  const int bottom = static_cast<int>(0.7f * static_cast<float>(picture.height()));
+  const int mid = static_cast<int>(0.45f * static_cast<float>(picture.width()));
+  bool red = false;
+  for (int y = bottom - 1; y <= bottom + 1; ++y) red = red || QColor(picture.pixel(mid, y)) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+  // The first rubber band's box, drawn twice with the XOR pen, left nothing.
+  const int first_band = static_cast<int>(0.4f * static_cast<float>(picture.height()));
+  EXPECT_NE(QColor(picture.pixel(mid, first_band)), QColor(255, 0, 0));
+}
+
+TEST_F(GraphicWindowTest, APastedBitmapFollowsTheMouseAndRestoresWhatItCovered) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  const QImage before = w.drawing().copy();
+  QImage bitmap(20, 10, QImage::Format_RGB32);
+  bitmap.fill(QColor(0, 200, 0));
+  QGuiApplication::clipboard()->setImage(bitmap);
+  main->mnuEditComPaste_Click();
+  ASSERT_EQ(main->Tag("mnuGraphcom"), "paste");
+  w.picDraw_MouseMove(1, 0.5f, 0.5f);
+  const QImage& picture = w.drawing();
+  EXPECT_EQ(picture.copy(0, 0, 20, 10), before.copy(0, 0, 20, 10));
+  const int cx = picture.width() / 2, cy = picture.height() / 2;
+  EXPECT_EQ(QColor(picture.pixel(cx, cy)), QColor(0, 200, 0));
+  w.picDraw_MouseMove(1, 0.25f, 0.25f);
+  EXPECT_EQ(picture.copy(cx - 10, cy - 5, 20, 10), before.copy(cx - 10, cy - 5, 20, 10));
+  w.picDraw_MouseUp(1, 0.25f, 0.25f);
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "exit");
+  EXPECT_EQ(QColor(picture.pixel(picture.width() / 4, picture.height() / 4)), QColor(0, 200, 0));
+}
+
+TEST_F(GraphicWindowTest, In3DARightClickPopsTheGraphicMenuUp) {
+  set_up_ring_mine();
+  open();
+  mnuGraphDim_Click(0);
+  ASSERT_TRUE(GL_View().isVisible());
+  QMenu* menu = main->menu("mnuGraphcom");
+  QTest::mouseClick(&GL_View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_FALSE(menu->isVisible());
+  QTest::mousePress(&GL_View(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
 }
 
 }  // namespace
