@@ -430,5 +430,23 @@ TEST_F(GraphicWindowTest, In3DARightClickPopsTheGraphicMenuUp) {
   menu->hide();
 }
 
+// The first 3D view makes Qt create the main window anew; the window stays
+// active, so the database window's grid still takes the focus its Tag follows.
+TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
+  set_up_ring_mine();
+  open();
+  main->mnuWinSelCom_Click(0);
+  process_events();
+  main->mnuWinSelCom_Click(2);
+  process_events();
+  mnuGraphDim_Click(0);
+  process_events();
+  EXPECT_TRUE(main->isActiveWindow());
+  main->mnuWinSelCom_Click(0);
+  process_events();
+  EXPECT_EQ(main->Tag("mnuWindowCom"), "database");
+  EXPECT_EQ(main->Tag("mnuEditCom"), "airway");
+}
+
 }  // namespace
 }  // namespace zorvak::testing
