@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <exception>
 
+#include "graphic/c_opengl.h"
 #include "graphic/camera_values.h"
 #include "graphic/dlg_camera.h"
-#include "graphic/graph_gl_view.h"
+#include "graphic/gl_objects.h"
 #include "messages/calc_file_messages.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
@@ -61,7 +62,7 @@ void tmrRolling_Timer() {
   try {
     GlViewProperties& view = the_network().GL_View;
     view.RotateZ = Rolled_Angle(view.RotateZ);
-    Paint_GL_View();
+    GL_View().update();
   } catch (const std::exception&) {
     Msg_Error_On("Auto Rolling command");
   }

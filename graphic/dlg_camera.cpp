@@ -7,9 +7,11 @@
 #include <QSlider>
 
 #include "graphic/auto_rolling.h"
+#include "graphic/c_opengl.h"
+#include "graphic/camera_start.h"
 #include "graphic/camera_values.h"
+#include "graphic/gl_objects.h"
 #include "graphic/graph_frame.h"
-#include "graphic/graph_gl_view.h"
 #include "platform/core/numeric.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
@@ -60,15 +62,6 @@ void set_menu_items_enabled(bool enabled) {
   if (main == nullptr) return;
   for (const char* name : {"mnuGraphComDim", "mnuGraphComRoll", "mnuGraphComClear"})
     main->item(name)->setEnabled(enabled);
-}
-
-// The rotation half spans (kept and saved; the angle sliders have fixed
-// bounds) and the zoom slider's upper bound.
-void default_angle_and_zoom_ranges(Network& net) {
-  net.Rot_EW_Range = 90;
-  net.Rot_SN_Range = 90;
-  net.Rot_Ver_Range = 180;
-  net.Zoom_Range = 20;
 }
 
 // The dialog's camera for the present elevation range: drawn back 1.25
@@ -184,14 +177,7 @@ void DlgCamera::Form_Load() {
   skip_failing_step([] { set_menu_items_enabled(false); });
 
   Network& net = the_network();
-  skip_failing_step([&net] {
-    if (net.Camera_Range_Set != 0) return;
-    std::int16_t ew_step = 0, ns_step = 0, elev_step = 0;
-    Set_Camera_Default(net.Trans_EW_Range, ew_step, net.Trans_NS_Range, ns_step, net.Trans_Elev_Range, elev_step,
-                       net.Far_Length, net.Airway_Dia_Times);
-    default_angle_and_zoom_ranges(net);
-    net.Camera_Range_Set = 1;
-  });
+  skip_failing_step([&net] { Take_Camera_Range_Defaults(net); });
   skip_failing_step([this, &net] {
     Set_Slider_Bounds(Camera_Step(net.Trans_EW_Range), Camera_Step(net.Trans_NS_Range),
                       Camera_Step(net.Trans_Elev_Range));
@@ -298,7 +284,7 @@ void DlgCamera::Slider_Value(std::int16_t i) {
         net.Camera_Zoom = view.Zoom;
         break;
     }
-    Paint_GL_View();
+    GL_View().update();
   });
 }
 
@@ -345,7 +331,7 @@ void DlgCamera::cmdDefault_Click() {
     Set_Camera_Default(net.Trans_EW_Range, ew_step, net.Trans_NS_Range, ns_step, net.Trans_Elev_Range, elev_step,
                        net.Far_Length, scratch);
   });
-  default_angle_and_zoom_ranges(net);
+  Default_Angle_And_Zoom_Ranges(net);
   Set_Slider_Bounds(ew_step, ns_step, elev_step);
   skip_failing_step([&net] { default_camera(net); });
   Camera_To_View();
@@ -353,7 +339,7 @@ void DlgCamera::cmdDefault_Click() {
   View_To_Labels();
   lblValue[6]->setText(QString::number(sldZoom->value()));
   Sliders_Ready = 1;
-  Paint_GL_View();
+  GL_View().update();
 }
 
 void DlgCamera::cmd_autoRotate_Click() {

@@ -19,10 +19,10 @@
 #include <string>
 
 #include "graphic/auto_rolling.h"
-#include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
+#include "graphic/gl_objects.h"
+#include "graphic/graph_dimension.h"
 #include "graphic/graph_frame.h"
-#include "graphic/graph_gl_view.h"
 #include "graphic/mdi_graph.h"
 #include "ring_mine.h"
 #include "shell/app_state.h"
@@ -46,19 +46,14 @@ class CameraTest : public testing::ShellTest {
     net.Camera_Set = 0;
   }
 
-  // The graphic window of the main window in its 3D view, its scene compiled.
+  // The graphic window of the main window, switched to its 3D surfaces.
   ZORVAK60& open_3d() {
     ZORVAK60& w = shown_main_window();
+    w.resize(1000, 760);
     w.mnuWinSelCom_Click(2);
-    MDIGraph* graph = MDIGraph::instance();
-    Set_Graphic_Frame();
-    w.Set_Tag("mnuGraphComDim", "3d");
-    if (Graph_GL_View() == nullptr) graph->setWidget(new COpenGL);
-    COpenGL* view = Graph_GL_View();
-    view->ListNo(1);
-    view->GType("none");
-    scene_.Make_Data_GL(*view);
-    graph->Form_Activate();
+    process_events();
+    mnuGraphDim_Click(1);
+    EXPECT_EQ(w.Tag("mnuGraphComDim"), "3d");
     return w;
   }
 
@@ -84,13 +79,13 @@ class CameraTest : public testing::ShellTest {
     }
     return on;
   }
-
-  CGraphic scene_;
 };
 
 TEST_F(CameraTest, FirstOpeningTakesTheRangesAndTheCameraOfTheFrame) {
   open_3d();
   Network& net = the_network();
+  // The ranges as never set, though the 3D start has taken them.
+  net.Camera_Range_Set = 0;
   net.Far_Length = 1.0;
   net.Airway_Dia_Times = 5;
   DlgCamera& d = open_dialog();
@@ -124,7 +119,10 @@ TEST_F(CameraTest, FirstOpeningTakesTheRangesAndTheCameraOfTheFrame) {
 
 TEST_F(CameraTest, TheDialogIsAModelessToolWindowKeptOnTopThatHoldsBackThreeGraphicCommands) {
   ZORVAK60& w = open_3d();
-  DlgCamera& d = open_dialog();
+  w.item("mnuGraphComCamera")->trigger();
+  ASSERT_NE(DlgCamera::loaded(), nullptr);
+  DlgCamera& d = *DlgCamera::loaded();
+  EXPECT_TRUE(d.isVisible());
   EXPECT_FALSE(d.isModal());
   EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(d.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -138,6 +136,11 @@ TEST_F(CameraTest, TheDialogIsAModelessToolWindowKeptOnTopThatHoldsBackThreeGrap
   for (const char* item : {"mnuGraphComDim", "mnuGraphComRoll", "mnuGraphComClear"}) {
     EXPECT_TRUE(w.item(item)->isEnabled()) << item;
   }
+
+  // The toolbar's "camera" opens it as the menu does.
+  w.button("camera")->trigger();
+  ASSERT_NE(DlgCamera::loaded(), nullptr);
+  EXPECT_TRUE(DlgCamera::loaded()->isVisible());
 }
 
 TEST_F(CameraTest, StoredRangesStayAndTheVerticalSliderSpansOneAndAHalfRangesDown) {
@@ -431,7 +434,7 @@ TEST_F(CameraTest, ClosingTheDialogByItsCloseBoxLeavesTheRotationForTheMenuToSto
 TEST_F(CameraTest, TicksAndSliderMovesRepaintTheView) {
   ZORVAK60& w = open_3d();
   w.child_window(ChildKind::Graphic)->resize(500, 500);
-  COpenGL* view = Graph_GL_View();
+  COpenGL* view = &GL_View();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
   ASSERT_TRUE(view->OpenGLReady());
   DlgCamera& d = open_dialog();
