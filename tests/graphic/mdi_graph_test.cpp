@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "graphic/c_opengl.h"
 #include "graphic/gl_objects.h"
@@ -446,6 +450,46 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");
   EXPECT_EQ(main->Tag("mnuEditCom"), "airway");
+}
+
+// The view mode hands an intake node, and an airway with an assist fan, to
+// the view-select dialog with the Tags it reads (digits only).
+TEST_F(GraphicWindowTest, ViewModeOpensTheViewSelectDialogWithItsTags) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.Node_Kind(2) = 1;
+  net.Airway_Type(3, 1) = 2;
+  struct Seen {
+    std::string kind, node, slot;
+  };
+  std::vector<Seen> seen;
+  QDialog dialog;
+  auto* label = new QLabel(&dialog);
+  label->setObjectName("lblDisp");
+  auto* ok = new QPushButton(&dialog);
+  ok->setObjectName("cmdOK");
+  shell_registry().set_dialog("DlgSlct", [&] {
+    QTimer::singleShot(0, &dialog, [&] {
+      seen.push_back({dialog.property("Tag").toString().toStdString(), label->property("Tag").toString().toStdString(),
+                      ok->property("Tag").toString().toStdString()});
+      dialog.reject();
+    });
+    return static_cast<QWidget*>(&dialog);
+  });
+  MDIGraph& w = open();
+  mnuGraphComAttach_Click();
+  mnuGraphComView_Click();
+  w.picDraw_MouseDown(1, net.Graph_X(2), net.Graph_Y(2));
+  w.picDraw_MouseDown(1, (net.Graph_X(3) + net.Graph_X(4)) / 2.0f, (net.Graph_Y(3) + net.Graph_Y(4)) / 2.0f);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_EQ(seen[0].kind, "Inlet");
+  EXPECT_EQ(seen[0].node, "2");
+  EXPECT_EQ(seen[1].kind, "airway");
+  EXPECT_EQ(seen[1].node, "3");
+  EXPECT_EQ(seen[1].slot, "1");
+  services.boxes.expect_text_containing("Not found view file.");
+  w.picDraw_MouseDown(1, 0.02f, 0.98f);
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
 }
 
 }  // namespace
