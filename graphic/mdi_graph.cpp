@@ -173,6 +173,11 @@ void MDIGraph::Form_Load() {
   view.View_X1 = view.View_Y1 = 1.0f;
   Reset_View_Window();
   view.Zoom = 1.0f;
+  // The view outlives the window: a window closed while zoomed must not
+  // leave the new one its scroll bars or its picture's offset.
+  view.hsbControl.visible = view.vsbControl.visible = false;
+  view.hsbControl.value = view.vsbControl.value = 0;
+  view.picDraw.left = view.picDraw.top = 0;
   Graph_Mark_On = 0;
   main.item("mnuGraphComAttach")->setChecked(false);
   skip_failing_step([] {

@@ -91,6 +91,22 @@ TEST_F(GraphicWindowTest, OpensInPlanWithTheWholeNetworkInACentredSquareFrame) {
   EXPECT_EQ(Graph_Pic_Width, w.drawing().width());
 }
 
+TEST_F(GraphicWindowTest, ReopenedAfterClosingWhileZoomedItShowsTheWholeNetwork) {
+  Init_Data(the_network());
+  MDIGraph& first = open();
+  mnuGraphComIn_Click();
+  first.picDraw_MouseDown(1, 0.1f, 0.1f);
+  first.picDraw_MouseUp(1, 0.3f, 0.3f);
+  ASSERT_TRUE(first.hsbControl()->isVisible());
+  first.close();
+  process_events();
+  MDIGraph& w = open();
+  EXPECT_FALSE(w.hsbControl()->isVisible());
+  EXPECT_FALSE(w.vsbControl()->isVisible());
+  EXPECT_EQ(w.picShade()->width(), std::min(w.widget()->width(), w.widget()->height()));
+  EXPECT_EQ(w.picDraw().geometry(), QRect(QPoint(0, 0), w.picShade()->size()));
+}
+
 // The sections share one scale: a metre east-west in the E-W section is as
 // long as a metre south-north in the N-S section.
 TEST_F(GraphicWindowTest, SectionsRedrawAtOneScale) {
