@@ -67,6 +67,13 @@ class GraphicWindowTest : public ShellTest {
     return count;
   }
 
+  // Zoom In, then a rectangle dragged from (x0, y0) to (x1, y1).
+  static void zoom_to(MDIGraph& w, float x0, float y0, float x1, float y1) {
+    mnuGraphComIn_Click();
+    w.picDraw_MouseDown(1, x0, y0);
+    w.picDraw_MouseUp(1, x1, y1);
+  }
+
   bool enabled(const char* name) const { return main->item(name)->isEnabled(); }
 
   ZORVAK60* main = nullptr;
@@ -94,9 +101,7 @@ TEST_F(GraphicWindowTest, OpensInPlanWithTheWholeNetworkInACentredSquareFrame) {
 TEST_F(GraphicWindowTest, ReopenedAfterClosingWhileZoomedItShowsTheWholeNetwork) {
   Init_Data(the_network());
   MDIGraph& first = open();
-  mnuGraphComIn_Click();
-  first.picDraw_MouseDown(1, 0.1f, 0.1f);
-  first.picDraw_MouseUp(1, 0.3f, 0.3f);
+  zoom_to(first, 0.1f, 0.1f, 0.3f, 0.3f);
   ASSERT_TRUE(first.hsbControl()->isVisible());
   first.close();
   process_events();
@@ -158,9 +163,7 @@ TEST_F(GraphicWindowTest, RedrawAfterAZoomShowsTheWholeNetworkAgain) {
 TEST_F(GraphicWindowTest, AScrollOfVPixelsPutsTheViewWindowAtVOverThePictureExtent) {
   Init_Data(the_network());
   MDIGraph& w = open();
-  mnuGraphComIn_Click();
-  w.picDraw_MouseDown(1, 0.0f, 0.0f);
-  w.picDraw_MouseUp(1, 0.25f, 0.25f);
+  zoom_to(w, 0.0f, 0.0f, 0.25f, 0.25f);
   const GraphView& view = the_graph_view();
   const float width = view.View_X1 - view.View_X0;
   const float height = view.View_Y1 - view.View_Y0;
@@ -374,10 +377,8 @@ TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject)
 TEST_F(GraphicWindowTest, ZoomInChosenTwiceLeavesTheModeAndShowsTheWholeNetwork) {
   Init_Data(the_network());
   MDIGraph& w = open();
-  mnuGraphComIn_Click();
+  zoom_to(w, 0.1f, 0.1f, 0.3f, 0.3f);
   EXPECT_TRUE(main->item("mnuGraphComIn")->isChecked());
-  w.picDraw_MouseDown(1, 0.1f, 0.1f);
-  w.picDraw_MouseUp(1, 0.3f, 0.3f);
   ASSERT_TRUE(w.hsbControl()->isVisible());
   mnuGraphComIn_Click();
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
