@@ -33,6 +33,8 @@ COpenGL& GL_View() {
   return *view;
 }
 
+COpenGL* GL_View_If_Made() { return view_object().data(); }
+
 CGraphic& GL_Graphic() {
   static CGraphic builder;
   return builder;

@@ -14,6 +14,8 @@ class COpenGL;
 class CGraphic;
 
 COpenGL& GL_View();
+// GL_View when it was made and still exists, else null; never makes it.
+COpenGL* GL_View_If_Made();
 CGraphic& GL_Graphic();
 
 // Takes GL_View back from the window that showed it, hidden.

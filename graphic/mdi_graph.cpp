@@ -123,10 +123,10 @@ MDIGraph::MDIGraph() : MdiChildWindow(ChildKind::Graphic) {
 
 MDIGraph::~MDIGraph() {
   // The view object outlives the window.
-  COpenGL& view = GL_View();
-  if (view.parentWidget() == picDraw_) {
-    view.removeEventFilter(this);
-    picDraw_->removeWidget(&view);
+  COpenGL* view = GL_View_If_Made();
+  if (view != nullptr && view->parentWidget() == picDraw_) {
+    view->removeEventFilter(this);
+    picDraw_->removeWidget(view);
     Park_GL_View();
   }
 }
@@ -147,7 +147,8 @@ AreaRect MDIGraph::area() const {
 }
 
 QImage MDIGraph::shown_picture() {
-  if (three_d() && picDraw_->currentWidget() == &GL_View()) return GL_View().grabFramebuffer();
+  COpenGL* view = GL_View_If_Made();
+  if (three_d() && view != nullptr && picDraw_->currentWidget() == view) return view->grabFramebuffer();
   return drawing_;
 }
 
@@ -173,6 +174,11 @@ void MDIGraph::Form_Load() {
   view.View_X1 = view.View_Y1 = 1.0f;
   Reset_View_Window();
   view.Zoom = 1.0f;
+  // The view outlives the window: a window closed while zoomed must not
+  // leave the new one its scroll bars or its picture's offset.
+  view.hsbControl.visible = view.vsbControl.visible = false;
+  view.hsbControl.value = view.vsbControl.value = 0;
+  view.picDraw.left = view.picDraw.top = 0;
   Graph_Mark_On = 0;
   main.item("mnuGraphComAttach")->setChecked(false);
   skip_failing_step([] {
@@ -272,7 +278,8 @@ void MDIGraph::picDraw_Resize() {
 }
 
 void MDIGraph::picDraw_Paint() {
-  if (three_d()) GL_View().update();
+  COpenGL* view = GL_View_If_Made();
+  if (three_d() && view != nullptr) view->update();
 }
 
 void MDIGraph::picShade_MouseDown(std::int16_t Button) {
@@ -435,8 +442,9 @@ bool MDIGraph::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* page = qobject_cast<QWidget*>(watched);
-  if (page == nullptr || (page != flat_page_ && page != &GL_View())) return false;
-  if (page == &GL_View()) {
+  const QWidget* view = GL_View_If_Made();
+  if (page == nullptr || (page != flat_page_ && page != view)) return false;
+  if (page == view) {
     // In 3D only the right-click menu works on the picture.
     if (press && mouse->button() == Qt::RightButton) picDraw_MouseDown(2, 0.0f, 0.0f);
     return press;

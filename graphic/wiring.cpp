@@ -19,7 +19,9 @@ void register_graphic(ShellRegistry& registry) {
   registry.set_command("Show_Graphic", [] {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Graphic();
   });
-  registry.set_command("GL_View.Paint", [] { GL_View().update(); });
+  registry.set_command("GL_View.Paint", [] {
+    if (COpenGL* view = GL_View_If_Made()) view->update();
+  });
   registry.set_indexed_command("Show_Graph_Picture", [](std::int16_t flat) {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Picture_Page(flat != 0);
   });

@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "graphic/c_opengl.h"
 #include "graphic/gl_objects.h"
@@ -63,6 +67,13 @@ class GraphicWindowTest : public ShellTest {
     return count;
   }
 
+  // Zoom In, then a rectangle dragged from (x0, y0) to (x1, y1).
+  static void zoom_to(MDIGraph& w, float x0, float y0, float x1, float y1) {
+    mnuGraphComIn_Click();
+    w.picDraw_MouseDown(1, x0, y0);
+    w.picDraw_MouseUp(1, x1, y1);
+  }
+
   bool enabled(const char* name) const { return main->item(name)->isEnabled(); }
 
   ZORVAK60* main = nullptr;
@@ -85,6 +96,20 @@ TEST_F(GraphicWindowTest, OpensInPlanWithTheWholeNetworkInACentredSquareFrame) {
   EXPECT_FALSE(w.hsbControl()->isVisible());
   EXPECT_GT(drawn(w.drawing()), 100);
   EXPECT_EQ(Graph_Pic_Width, w.drawing().width());
+}
+
+TEST_F(GraphicWindowTest, ReopenedAfterClosingWhileZoomedItShowsTheWholeNetwork) {
+  Init_Data(the_network());
+  MDIGraph& first = open();
+  zoom_to(first, 0.1f, 0.1f, 0.3f, 0.3f);
+  ASSERT_TRUE(first.hsbControl()->isVisible());
+  first.close();
+  process_events();
+  MDIGraph& w = open();
+  EXPECT_FALSE(w.hsbControl()->isVisible());
+  EXPECT_FALSE(w.vsbControl()->isVisible());
+  EXPECT_EQ(w.picShade()->width(), std::min(w.widget()->width(), w.widget()->height()));
+  EXPECT_EQ(w.picDraw().geometry(), QRect(QPoint(0, 0), w.picShade()->size()));
 }
 
 // The sections share one scale: a metre east-west in the E-W section is as
@@ -138,9 +163,7 @@ TEST_F(GraphicWindowTest, RedrawAfterAZoomShowsTheWholeNetworkAgain) {
 TEST_F(GraphicWindowTest, AScrollOfVPixelsPutsTheViewWindowAtVOverThePictureExtent) {
   Init_Data(the_network());
   MDIGraph& w = open();
-  mnuGraphComIn_Click();
-  w.picDraw_MouseDown(1, 0.0f, 0.0f);
-  w.picDraw_MouseUp(1, 0.25f, 0.25f);
+  zoom_to(w, 0.0f, 0.0f, 0.25f, 0.25f);
   const GraphView& view = the_graph_view();
   const float width = view.View_X1 - view.View_X0;
   const float height = view.View_Y1 - view.View_Y0;
@@ -354,10 +377,8 @@ TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject)
 TEST_F(GraphicWindowTest, ZoomInChosenTwiceLeavesTheModeAndShowsTheWholeNetwork) {
   Init_Data(the_network());
   MDIGraph& w = open();
-  mnuGraphComIn_Click();
+  zoom_to(w, 0.1f, 0.1f, 0.3f, 0.3f);
   EXPECT_TRUE(main->item("mnuGraphComIn")->isChecked());
-  w.picDraw_MouseDown(1, 0.1f, 0.1f);
-  w.picDraw_MouseUp(1, 0.3f, 0.3f);
   ASSERT_TRUE(w.hsbControl()->isVisible());
   mnuGraphComIn_Click();
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
@@ -446,6 +467,46 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");
   EXPECT_EQ(main->Tag("mnuEditCom"), "airway");
+}
+
+// The view mode hands an intake node, and an airway with an assist fan, to
+// the view-select dialog with the Tags it reads (digits only).
+TEST_F(GraphicWindowTest, ViewModeOpensTheViewSelectDialogWithItsTags) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.Node_Kind(2) = 1;
+  net.Airway_Type(3, 1) = 2;
+  struct Seen {
+    std::string kind, node, slot;
+  };
+  std::vector<Seen> seen;
+  QDialog dialog;
+  auto* label = new QLabel(&dialog);
+  label->setObjectName("lblDisp");
+  auto* ok = new QPushButton(&dialog);
+  ok->setObjectName("cmdOK");
+  shell_registry().set_dialog("DlgSlct", [&] {
+    QTimer::singleShot(0, &dialog, [&] {
+      seen.push_back({dialog.property("Tag").toString().toStdString(), label->property("Tag").toString().toStdString(),
+                      ok->property("Tag").toString().toStdString()});
+      dialog.reject();
+    });
+    return static_cast<QWidget*>(&dialog);
+  });
+  MDIGraph& w = open();
+  mnuGraphComAttach_Click();
+  mnuGraphComView_Click();
+  w.picDraw_MouseDown(1, net.Graph_X(2), net.Graph_Y(2));
+  w.picDraw_MouseDown(1, (net.Graph_X(3) + net.Graph_X(4)) / 2.0f, (net.Graph_Y(3) + net.Graph_Y(4)) / 2.0f);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_EQ(seen[0].kind, "Inlet");
+  EXPECT_EQ(seen[0].node, "2");
+  EXPECT_EQ(seen[1].kind, "airway");
+  EXPECT_EQ(seen[1].node, "3");
+  EXPECT_EQ(seen[1].slot, "1");
+  services.boxes.expect_text_containing("Not found view file.");
+  w.picDraw_MouseDown(1, 0.02f, 0.98f);
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
 }
 
 }  // namespace
