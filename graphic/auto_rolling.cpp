@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <exception>
 
-#include "graphic/c_opengl.h"
 #include "graphic/camera_values.h"
 #include "graphic/dlg_camera.h"
 #include "graphic/gl_objects.h"
@@ -62,7 +61,7 @@ void tmrRolling_Timer() {
   try {
     GlViewProperties& view = the_network().GL_View;
     view.RotateZ = Rolled_Angle(view.RotateZ);
-    GL_View().update();
+    Paint_GL_View();
   } catch (const std::exception&) {
     Msg_Error_On("Auto Rolling command");
   }

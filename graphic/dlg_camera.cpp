@@ -7,7 +7,6 @@
 #include <QSlider>
 
 #include "graphic/auto_rolling.h"
-#include "graphic/c_opengl.h"
 #include "graphic/camera_start.h"
 #include "graphic/camera_values.h"
 #include "graphic/gl_objects.h"
@@ -284,7 +283,7 @@ void DlgCamera::Slider_Value(std::int16_t i) {
         net.Camera_Zoom = view.Zoom;
         break;
     }
-    GL_View().update();
+    Paint_GL_View();
   });
 }
 
@@ -339,7 +338,7 @@ void DlgCamera::cmdDefault_Click() {
   View_To_Labels();
   lblValue[6]->setText(QString::number(sldZoom->value()));
   Sliders_Ready = 1;
-  GL_View().update();
+  Paint_GL_View();
 }
 
 void DlgCamera::cmd_autoRotate_Click() {

@@ -35,6 +35,10 @@ COpenGL& GL_View() {
 
 COpenGL* GL_View_If_Made() { return view_object().data(); }
 
+void Paint_GL_View() {
+  if (COpenGL* view = GL_View_If_Made()) view->update();
+}
+
 CGraphic& GL_Graphic() {
   static CGraphic builder;
   return builder;

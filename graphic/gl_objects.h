@@ -16,6 +16,9 @@ class CGraphic;
 COpenGL& GL_View();
 // GL_View when it was made and still exists, else null; never makes it.
 COpenGL* GL_View_If_Made();
+// Repaints GL_View from its list with the present camera on the next pass of
+// the event loop, when it exists; never makes it.
+void Paint_GL_View();
 CGraphic& GL_Graphic();
 
 // Takes GL_View back from the window that showed it, hidden.

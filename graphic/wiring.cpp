@@ -1,7 +1,6 @@
 #include "graphic/wiring.h"
 
 #include "graphic/auto_rolling.h"
-#include "graphic/c_opengl.h"
 #include "graphic/dlg_camera.h"
 #include "graphic/gl_objects.h"
 #include "graphic/graph_dimension.h"
@@ -19,9 +18,7 @@ void register_graphic(ShellRegistry& registry) {
   registry.set_command("Show_Graphic", [] {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Graphic();
   });
-  registry.set_command("GL_View.Paint", [] {
-    if (COpenGL* view = GL_View_If_Made()) view->update();
-  });
+  registry.set_command("GL_View.Paint", Paint_GL_View);
   registry.set_indexed_command("Show_Graph_Picture", [](std::int16_t flat) {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Picture_Page(flat != 0);
   });
