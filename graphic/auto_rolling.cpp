@@ -20,11 +20,6 @@ constexpr int kTickMilliseconds = 25;
 
 }  // namespace
 
-bool Auto_Rolling() {
-  ZORVAK60* main = zorvak60_if_loaded();
-  return main != nullptr && main->tmrRolling()->isActive();
-}
-
 void Start_Auto_Rolling() {
   ZORVAK60& main = zorvak60();
   main.item("mnuGraphComRoll")->setChecked(true);

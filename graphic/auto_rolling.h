@@ -25,7 +25,4 @@ void Start_Auto_Rolling();
 // Camera_RZ. Nothing happens when the rotation is not running.
 void Stop_Auto_Rolling();
 
-// Whether the timer runs.
-bool Auto_Rolling();
-
 }  // namespace zorvak
