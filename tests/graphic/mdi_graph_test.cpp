@@ -112,6 +112,24 @@ TEST_F(GraphicWindowTest, ReopenedAfterClosingWhileZoomedItShowsTheWholeNetwork)
   EXPECT_EQ(w.picDraw().geometry(), QRect(QPoint(0, 0), w.picShade()->size()));
 }
 
+// Resized while zoomed: the frame gives the bars their room, and the bars
+// stay at the form's right and bottom edges.
+TEST_F(GraphicWindowTest, ResizedWhileZoomedTheBarsKeepToTheFormsEdges) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  zoom_to(w, 0.1f, 0.1f, 0.3f, 0.3f);
+  w.resize(w.width() + 120, w.height() - 40);
+  process_events();
+  const QWidget* form = w.widget();
+  const int side = std::min(form->width(), form->height());
+  const QScrollBar& h = *w.hsbControl();
+  const QScrollBar& v = *w.vsbControl();
+  EXPECT_EQ(v.geometry().right(), form->width() - 1);
+  EXPECT_EQ(h.geometry().bottom(), form->height() - 1);
+  EXPECT_EQ(w.picShade()->width(), side - v.width());
+  EXPECT_EQ(w.picShade()->height(), side - h.height());
+}
+
 // The sections share one scale: a metre east-west in the E-W section is as
 // long as a metre south-north in the N-S section.
 TEST_F(GraphicWindowTest, SectionsRedrawAtOneScale) {
