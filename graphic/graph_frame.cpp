@@ -47,11 +47,10 @@ std::vector<std::int32_t> tick_table(std::int16_t hi, std::int32_t step, std::in
   return ticks;
 }
 
-// A half span for the camera: at least 100 m; its slider step is ten times
-// the rounded decimal logarithm of the whole span.
-void camera_range(std::int32_t span, float L10, std::int32_t& range, std::int16_t& step) {
+// A half span for the camera: at least 100 m, with its slider step.
+void camera_range(std::int32_t span, std::int32_t& range, std::int16_t& step) {
   range = std::max(std::int32_t{100}, round_to_int32(span * 0.5));
-  step = to_int16(static_cast<std::int64_t>(rounded(std::log(2.0 * range) / L10)) * 10);
+  step = Camera_Step(range);
 }
 
 }  // namespace
@@ -122,22 +121,29 @@ void Set_Graphic_Frame() {
   Level_Low = to_int16(std::int64_t{net.Elev_Min} - 10);
   Level_High = to_int16(std::int64_t{net.Elev_Max} + 10);
 }
-
 void Set_Camera_Default(std::int32_t& ew_range, std::int16_t& ew_step, std::int32_t& ns_range, std::int16_t& ns_step,
                         std::int32_t& elev_range, std::int16_t& elev_step, double& far_length,
                         std::int16_t& dia_times) {
   const Network& net = the_network();
-  const float L10 = static_cast<float>(std::log(10.0));
   std::int32_t R_Z = std::max(std::int32_t{100}, std::abs(net.Elev_Max - net.Elev_Min));
-  camera_range(to_int32(std::int64_t{Frame_SN_Max} - Frame_SN_Min), L10, ns_range, ns_step);
+  camera_range(to_int32(std::int64_t{Frame_SN_Max} - Frame_SN_Min), ns_range, ns_step);
   R_Z = std::max(R_Z, ns_range);
-  camera_range(to_int32(std::int64_t{Frame_EW_Max} - Frame_EW_Min), L10, ew_range, ew_step);
+  camera_range(to_int32(std::int64_t{Frame_EW_Max} - Frame_EW_Min), ew_range, ew_step);
   R_Z = std::max(R_Z, ew_range);
   elev_range = std::min(R_Z, std::int32_t{3000});
-  elev_step = to_int16(static_cast<std::int64_t>(rounded(std::log(2.0 * elev_range) / L10)) * 10);
+  elev_step = Camera_Step(elev_range);
   const float far = static_cast<float>(2.5 * kFarAngle * elev_range);
   far_length = static_cast<double>(std::min(far, 6000.0f));
   dia_times = 2;
+}
+
+std::int16_t Camera_Step(std::int32_t range) {
+  if (range <= 0) return 10;
+  // The whole span in single precision and ln 10 taken once, as a Single.
+  const float L10 = static_cast<float>(std::log(10.0));
+  const float whole = 2.0f * static_cast<float>(range);
+  const auto step = to_int16(static_cast<std::int64_t>(rounded(std::log(static_cast<double>(whole)) / L10)) * 10);
+  return std::max(step, std::int16_t{10});
 }
 
 }  // namespace zorvak

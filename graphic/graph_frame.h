@@ -41,4 +41,10 @@ void Set_Graphic_Frame();
 void Set_Camera_Default(std::int32_t& ew_range, std::int16_t& ew_step, std::int32_t& ns_range, std::int16_t& ns_step,
                         std::int32_t& elev_range, std::int16_t& elev_step, double& far_length, std::int16_t& dia_times);
 
+// The step of a camera translation slider of half span `range` (m): 10 x the
+// rounded decimal logarithm of the whole span (100 m gives 20, 1000 m 30), and
+// at least 10. A range of 0 or below, which the graphic parameters allow, has
+// no logarithm and gets that smallest step.
+std::int16_t Camera_Step(std::int32_t range);
+
 }  // namespace zorvak
