@@ -1,5 +1,6 @@
 #include "graphic/wiring.h"
 
+#include "graphic/dlg_color.h"
 #include "graphic/graph_lists.h"
 #include "graphic/mdi_graph.h"
 
@@ -8,6 +9,9 @@ namespace zorvak {
 void register_graphic(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Graphic, [] { return new MDIGraph; });
   registry.set_command("Empty_Graph_Lists", Empty_Graph_Lists);
+
+  // The graphic dialogs, opened by the Graphic menu (and DlgColor by the CAD menu).
+  registry.set_dialog("DlgColor", []() -> QWidget* { return &DlgColor::instance(); });
 }
 
 }  // namespace zorvak
