@@ -1,6 +1,7 @@
 #include "graphic/wiring.h"
 
 #include "graphic/dlg_color.h"
+#include "graphic/dlg_index.h"
 #include "graphic/dlg_level.h"
 #include "graphic/graph_lists.h"
 #include "graphic/mdi_graph.h"
@@ -14,6 +15,7 @@ void register_graphic(ShellRegistry& registry) {
   // The graphic dialogs, opened by the Graphic menu (and DlgColor by the CAD menu).
   registry.set_dialog("DlgColor", []() -> QWidget* { return &DlgColor::instance(); });
   registry.set_dialog("DlgLevel", []() -> QWidget* { return &DlgLevel::instance(); });
+  registry.set_dialog("DlgIndex", []() -> QWidget* { return &DlgIndex::instance(); });
 }
 
 }  // namespace zorvak
