@@ -1,6 +1,7 @@
 #include "graphic/wiring.h"
 
 #include "graphic/dlg_color.h"
+#include "graphic/dlg_g_para.h"
 #include "graphic/dlg_index.h"
 #include "graphic/dlg_level.h"
 #include "graphic/graph_lists.h"
@@ -16,6 +17,7 @@ void register_graphic(ShellRegistry& registry) {
   registry.set_dialog("DlgColor", []() -> QWidget* { return &DlgColor::instance(); });
   registry.set_dialog("DlgLevel", []() -> QWidget* { return &DlgLevel::instance(); });
   registry.set_dialog("DlgIndex", []() -> QWidget* { return &DlgIndex::instance(); });
+  registry.set_dialog("DlgGPara", []() -> QWidget* { return &DlgGPara::instance(); });
 }
 
 }  // namespace zorvak
