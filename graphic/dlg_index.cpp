@@ -14,6 +14,7 @@
 #include <string>
 
 #include "graphic/c_opengl.h"
+#include "graphic/gl_objects.h"
 #include "graphic/gl_scene.h"
 #include "graphic/graph_redraw.h"
 #include "messages/data_messages.h"
@@ -216,7 +217,7 @@ void DlgIndex::cmdOK_Click() {
     net.Temp_Max = Max;
     net.Temp_Min = Min;
   });
-  if (COpenGL* view = Graphic_GL_View()) view->GType(chkIndex->isChecked() ? "display" : "none");
+  GL_View().GType(chkIndex->isChecked() ? "display" : "none");
   skip_failing_step([] {
     Set_Graph_Menus(false, true);
     Set_Edit_Menus(false, true, false, false, false);

@@ -3,25 +3,17 @@
 #include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
 #include "graphic/draw_graphic.h"
-#include "graphic/mdi_graph.h"
+#include "graphic/gl_objects.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
 
-COpenGL* Graphic_GL_View() {
-  MDIGraph* window = MDIGraph::instance();
-  return window == nullptr ? nullptr : window->findChild<COpenGL*>();
-}
-
 bool Graphic_Shows_3D() { return zorvak60().Tag("mnuGraphComDim") == "3d"; }
 
 void Remake_GL_View() {
-  COpenGL* view = Graphic_GL_View();
-  if (view == nullptr) return;
-  CGraphic GL_Graphic;
-  GL_Graphic.Make_Data_GL(*view);
-  view->update();
+  GL_Graphic().Make_Data_GL(GL_View());
+  GL_View().update();
 }
 
 void Redraw_Graph_2D() {

@@ -1,23 +1,17 @@
 // The redraws the graphic dialogs ask of the graphic window once they have
-// stored their values: the 3D scene compiled again and repainted, or the 2D
-// lists rebuilt and replayed. The window is reached through what the shell
-// knows of it (the loaded MDIGraph, the "Show_Graphic" replay registered by
-// the window), so the dialogs need nothing more of it.
+// stored their values: the 3D scene compiled again into the view object
+// GL_View and repainted, or the 2D lists rebuilt and replayed on the
+// window's picture (its "Show_Graphic" in the shell registry).
 #pragma once
 
 namespace zorvak {
-
-class COpenGL;
-
-// The 3D view of the loaded graphic window, or null.
-COpenGL* Graphic_GL_View();
 
 // True when the graphic dimension (the Tag of mnuGraphComDim) is "3d".
 bool Graphic_Shows_3D();
 
 // Compiles the 3D scene again in the view's present colouring (GType) and
 // repaints it, so that new colours, band limits or diameter factor show in
-// the next frame. Nothing happens without a view.
+// the next frame (or in the view's first context, when it has none yet).
 void Remake_GL_View();
 
 // Rebuilds the 2D display lists (Draw_Graphic) for the projection last run

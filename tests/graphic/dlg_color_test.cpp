@@ -162,7 +162,7 @@ TEST_F(ColourDialog, ThePickerSetsTheSelectedItemAndCancelStoresNothing) {
 
 TEST_F(ColourDialog, ANewAirwayColourShowsInTheNext3DFrame) {
   COpenGL& view = one_airway_in_3d();
-  const QColor before = view.grabFramebuffer().pixelColor(200, 150);
+  const QColor before = centre_pixel(view);
   ASSERT_GT(before.red(), before.blue());
 
   open_for("graphic");
@@ -171,7 +171,7 @@ TEST_F(ColourDialog, ANewAirwayColourShowsInTheNext3DFrame) {
   click(dialog->cmdOK);
   const QImage frame = view.grabFramebuffer();
   frame.save("/work/shots/gdialogs-colour-3d.png");
-  const QColor after = frame.pixelColor(200, 150);
+  const QColor after = frame.pixelColor(frame.width() / 2, frame.height() / 2);
   EXPECT_GT(after.blue(), after.red());
   EXPECT_EQ(frame.pixelColor(2, 2), QColor(0, 64, 0));
   EXPECT_EQ(show_graphic, 0);

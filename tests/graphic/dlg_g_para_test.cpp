@@ -212,7 +212,7 @@ TEST_F(GraphParaDialog, OkIn3DCompilesTheSceneWithTheNewDiameterFactor) {
   const auto drawn = [&view] {
     const QImage image = view.grabFramebuffer();
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) count += image.pixelColor(200, y) != QColor(128, 128, 128);
+    for (int y = 0; y < image.height(); ++y) count += image.pixelColor(image.width() / 2, y) != QColor(128, 128, 128);
     return count;
   };
   const int before = drawn();

@@ -164,14 +164,14 @@ TEST_F(IndexDialog, TheCheckBoxSetsTheColouringAndTheSceneIsCompiledAgain) {
   dialog->chkIndex->setChecked(true);
   click(dialog->cmdOK);
   EXPECT_EQ(view.GType(), "display");
-  QColor pixel = view.grabFramebuffer().pixelColor(200, 150);
+  QColor pixel = centre_pixel(view);
   EXPECT_LE(std::abs(pixel.red() - pixel.blue()), 4) << pixel.name().toStdString();
   EXPECT_TRUE(zorvak60().item("mnuGraphComCamera")->isEnabled());
 
   open_dialog();
   click(dialog->cmdOK);
   EXPECT_EQ(view.GType(), "none");
-  pixel = view.grabFramebuffer().pixelColor(200, 150);
+  pixel = centre_pixel(view);
   EXPECT_GT(pixel.red(), pixel.blue() + 40) << pixel.name().toStdString();
 }
 

@@ -24,14 +24,16 @@ class LevelDialog : public testing::GraphicDialogTest {
  protected:
   LevelDialog() {
     Init_Data(the_network());
-    the_network().Elev_Max = 200;
-    the_network().Elev_Min = -300;
-    // A band the user chose before.
-    Level_High = 7;
-    Level_Low = 3;
   }
 
+  // The frame's range and the band as the graphic window's load left them
+  // are replaced by the test's (a band the user chose before), then the
+  // dialog opens.
   DlgLevel& open_dialog() {
+    the_network().Elev_Max = 200;
+    the_network().Elev_Min = -300;
+    Level_High = 7;
+    Level_Low = 3;
     dialog = &open<DlgLevel>("DlgLevel");
     return *dialog;
   }

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <string>
 
 #include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
+#include "graphic/gl_objects.h"
 #include "graphic/gl_scene.h"
+#include "graphic/graph_dimension.h"
 #include "graphic/graph_frame.h"
 #include "graphic/graph_symbol_size.h"
 #include "graphic/mdi_graph.h"
@@ -48,44 +51,49 @@ class GraphicDialogTest : public ShellTest {
     return *window;
   }
 
-  // The graphic window in 3D with a view of 400 x 300 pixels on list 1, as the
-  // window's 3D start leaves it.
+  // The graphic window switched to 3D surfaces by its own 3D start; the view
+  // object GL_View shows the scene.
   COpenGL& graphic_3d_view() {
-    MDIGraph& window = graphic_window();
-    auto* view = new COpenGL(&window);
-    view->setGeometry(0, 0, 400, 300);
-    view->ListNo(1);
-    view->GType("none");
-    view->show();
-    zorvak60().Set_Tag("mnuGraphComDim", "3d");
+    graphic_window();
+    mnuGraphDim_Click(1);
     process_events();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
-    return *view;
+    COpenGL& view = GL_View();
+    EXPECT_EQ(zorvak60().Tag("mnuGraphComDim"), "3d");
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    return view;
   }
 
   // One square airway 40 m across running east through the centre, in
   // (160, 80, 0) on grey, seen from above in the graphic window's 3D view and
-  // compiled: the pixel at the view's centre (200, 150) is the airway's top.
+  // compiled: the pixel at the centre of the frame is the airway's top.
   COpenGL& one_airway_in_3d() {
     set_up_ring_mine({{-100, 0, 0}, {100, 0, 0}});
     Network& net = the_network();
     net.Airway_Shape(1, 1) = 2;
     net.Airway_Height(1, 1) = 20.0f;
-    Set_Graphic_Frame();
+    Graph_Mark_On = 0;
+    net.GL_View.MaterialColor = net.GL_Material_Color = 160 + 256 * 80;
+    net.GL_View.BackColor = net.GL_Back_Color = 128 + 256 * 128 + 65536 * 128;
+    COpenGL& view = graphic_3d_view();
     net.Far_Length = 1500.0;
     net.Airway_Dia_Times = 2;
-    Graph_Mark_On = 0;
-    Graph_3D_Wire = 0;
-    net.GL_View.MaterialColor = 160 + 256 * 80;
-    net.GL_View.BackColor = 128 + 256 * 128 + 65536 * 128;
-    COpenGL& view = graphic_3d_view();
     view.Zoom(1.0f);
+    view.RotateX(0.0f);
+    view.RotateY(0.0f);
+    view.RotateZ(0.0f);
     view.TranslateX(0.0f);
     view.TranslateY(0.0f);
     view.TranslateZ(-300.0f);
+    view.GType("none");
     EXPECT_TRUE(view.OpenGLReady());
-    CGraphic().Make_Data_GL(view);
+    GL_Graphic().Make_Data_GL(view);
     return view;
+  }
+
+  // The colour at the centre of the view's next frame.
+  static QColor centre_pixel(COpenGL& view) {
+    const QImage frame = view.grabFramebuffer();
+    return frame.pixelColor(frame.width() / 2, frame.height() / 2);
   }
 
   static void click(QPushButton* button) {
