@@ -87,6 +87,8 @@ DlgColor::DlgColor() : QDialog(zorvak60_if_loaded()) {
   for (QPushButton* b : {cmdOK, cmdCancel, cmdDefault, cmdMono}) right->addWidget(b);
   right->addStretch();
   auto* whole = new QHBoxLayout(this);
+  // A dialog of fixed size, as its controls need.
+  whole->setSizeConstraint(QLayout::SetFixedSize);
   whole->addLayout(left);
   whole->addLayout(right);
 

@@ -141,6 +141,8 @@ DlgIndex::DlgIndex() : QDialog(zorvak60_if_loaded()) {
   controls->addWidget(cmdOK);
   controls->addWidget(cmdCancel);
   auto* whole = new QHBoxLayout(this);
+  // A dialog of fixed size, as its controls need.
+  whole->setSizeConstraint(QLayout::SetFixedSize);
   whole->addWidget(bar);
   whole->addLayout(controls);
 

@@ -88,6 +88,8 @@ DlgLevel::DlgLevel() : QDialog(zorvak60_if_loaded()) {
   buttons->addWidget(cmdCancel);
   buttons->addStretch();
   auto* whole = new QHBoxLayout(this);
+  // A dialog of fixed size, as its controls need.
+  whole->setSizeConstraint(QLayout::SetFixedSize);
   whole->addLayout(boxes);
   whole->addSpacing(12);
   whole->addLayout(buttons);

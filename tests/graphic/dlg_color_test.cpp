@@ -170,7 +170,6 @@ TEST_F(ColourDialog, ANewAirwayColourShowsInTheNext3DFrame) {
   pick(13, QColor(0, 64, 0));
   click(dialog->cmdOK);
   const QImage frame = view.grabFramebuffer();
-  frame.save("/work/shots/gdialogs-colour-3d.png");
   const QColor after = frame.pixelColor(frame.width() / 2, frame.height() / 2);
   EXPECT_GT(after.blue(), after.red());
   EXPECT_EQ(frame.pixelColor(2, 2), QColor(0, 64, 0));
