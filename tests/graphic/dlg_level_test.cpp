@@ -22,9 +22,7 @@ using testing::process_events;
 
 class LevelDialog : public testing::GraphicDialogTest {
  protected:
-  LevelDialog() {
-    Init_Data(the_network());
-  }
+  LevelDialog() { Init_Data(the_network()); }
 
   // The frame's range and the band as the graphic window's load left them
   // are replaced by the test's (a band the user chose before), then the
