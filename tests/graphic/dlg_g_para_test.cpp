@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "graphic/graph_dimension.h"
 #include "graphic/graph_para.h"
 #include "graphic/graph_projections.h"
 #include "graphic_dialog_fixture.h"
@@ -205,6 +206,27 @@ TEST_F(GraphParaDialog, OkInThePlanProjectsAgainKeepsTheFarLengthAndRedraws) {
   EXPECT_EQ(net.Camera_Range_Set, 1);
   EXPECT_EQ(show_graphic, 1);
 }
+
+// Every 2D view is projected again from the new frame before the redraw.
+class GraphParaView : public GraphParaDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GraphParaView, OkProjectsTheViewShownAgainAndRedrawsIt) {
+  graphic_window();
+  mnuGraphDim_Click(static_cast<std::int16_t>(GetParam()));
+  process_events();
+  Network& net = the_network();
+  for (std::int16_t n = 1; n <= 4; ++n) net.Graph_X(n) = net.Graph_Y(n) = -5.0f;
+  show_graphic = 0;
+  open_dialog();
+  click(dialog->cmdOK);
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    EXPECT_GE(net.Graph_X(n), 0.0f) << n;
+    EXPECT_GE(net.Graph_Y(n), 0.0f) << n;
+  }
+  EXPECT_EQ(show_graphic, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Para, GraphParaView, ::testing::Values(2, 3, 4));
 
 // The airway is drawn thicker with a larger diameter factor at once.
 TEST_F(GraphParaDialog, OkIn3DCompilesTheSceneWithTheNewDiameterFactor) {
