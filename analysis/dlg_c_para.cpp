@@ -14,14 +14,12 @@
 #include "analysis/para_checks.h"
 #include "analysis/para_previews.h"
 #include "messages/calc_file_messages.h"
-#include "messages/message_box_style.h"
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
-#include "shell/data_printing.h"
 #include "shell/grid_edit.h"
-#include "shell/shell_registry.h"
+#include "shell/parameter_print.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -284,27 +282,7 @@ void DlgCPara::cmdCancel_Click() {
 
 void DlgCPara::reject() { cmdCancel_Click(); }
 
-void DlgCPara::cmdPrint_Click() {
-  const MessageBoxRequest question{"Print out parameter ?",
-                                   std::string(msg::program_title),
-                                   MsgButtons::YesNo,
-                                   MsgIcon::Question,
-                                   MsgDefault::First,
-                                   false,
-                                   ""};
-  if (message_box().show(question) != answer::Yes) return;
-  DataPrinting* printing = shell_registry().data_printing();
-  if (printing == nullptr) {
-    shell_registry().report("Prepare_Printer");
-    return;
-  }
-  HourglassPointer hourglass;
-  skip_failing_step([&] {
-    if (!printing->Prepare_Printer()) return;
-    printing->Print_Grid(*grdPara, "Calcuration Parameters");
-    grdPara->Refresh();
-  });
-}
+void DlgCPara::cmdPrint_Click() { Print_Parameter_Grid(*grdPara, "Calcuration Parameters"); }
 
 // The previews draw whatever the grid's values give; one that cannot be
 // drawn shows nothing.

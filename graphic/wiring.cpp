@@ -2,6 +2,11 @@
 
 #include "graphic/auto_rolling.h"
 #include "graphic/dlg_camera.h"
+#include "graphic/c_opengl.h"
+#include "graphic/dlg_color.h"
+#include "graphic/dlg_g_para.h"
+#include "graphic/dlg_index.h"
+#include "graphic/dlg_level.h"
 #include "graphic/gl_objects.h"
 #include "graphic/graph_dimension.h"
 #include "graphic/graph_lists.h"
@@ -42,6 +47,11 @@ void register_graphic(ShellRegistry& registry) {
   registry.set_dialog("DlgCamera", []() -> QWidget* { return &DlgCamera::instance(); });
   registry.set_command("mnuGraphComRoll_Click", mnuGraphComRoll_Click);
   registry.set_command("tmrRolling_Timer", tmrRolling_Timer);
+  // The graphic dialogs, opened by the Graphic menu (and DlgColor by the CAD menu).
+  registry.set_dialog("DlgColor", []() -> QWidget* { return &DlgColor::instance(); });
+  registry.set_dialog("DlgLevel", []() -> QWidget* { return &DlgLevel::instance(); });
+  registry.set_dialog("DlgIndex", []() -> QWidget* { return &DlgIndex::instance(); });
+  registry.set_dialog("DlgGPara", []() -> QWidget* { return &DlgGPara::instance(); });
 }
 
 }  // namespace zorvak

@@ -1,0 +1,34 @@
+#include "shell/parameter_print.h"
+
+#include "messages/message_box_style.h"
+#include "platform/core/services.h"
+#include "platform/qt/flex_grid.h"
+#include "shell/data_printing.h"
+#include "shell/shell_registry.h"
+#include "shell/skip_failing_step.h"
+
+namespace zorvak {
+
+void Print_Parameter_Grid(FlexGrid& grid, const std::string& title) {
+  const MessageBoxRequest question{"Print out parameter ?",
+                                   std::string(msg::program_title),
+                                   MsgButtons::YesNo,
+                                   MsgIcon::Question,
+                                   MsgDefault::First,
+                                   false,
+                                   ""};
+  if (message_box().show(question) != answer::Yes) return;
+  DataPrinting* printing = shell_registry().data_printing();
+  if (printing == nullptr) {
+    shell_registry().report("Prepare_Printer");
+    return;
+  }
+  HourglassPointer hourglass;
+  skip_failing_step([&] {
+    if (!printing->Prepare_Printer()) return;
+    printing->Print_Grid(grid, title);
+    grid.Refresh();
+  });
+}
+
+}  // namespace zorvak
