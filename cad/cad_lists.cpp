@@ -5,6 +5,7 @@
 #include "cad/list_replay.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
+#include "platform/qt/picture_canvas.h"
 #include "shell/app_state.h"
 
 namespace zorvak {
@@ -81,6 +82,16 @@ void Show_CAD(PictureCanvas& picDraw) {
   } catch (const std::exception&) {
     Msg_Error_On("CAD drawing ");
   }
+}
+
+void Show_CAD_Line(PictureCanvas& picDraw, std::int16_t i) {
+  const DrawLine& r = CAD_Line_List(i);
+  draw_line_record(picDraw, r, 1.0f, r.Color);
+}
+
+void Show_CAD_Circle(PictureCanvas& picDraw, std::int16_t i) {
+  const DrawCircle& r = CAD_Circle_List(i);
+  draw_circle_record(picDraw, r, 1.0f, r.Color);
 }
 
 void Show_CAD_Text(PictureCanvas& picDraw, std::int16_t i) {

@@ -54,6 +54,11 @@ void Empty_CAD_Lists();
 // hourglass. A failure ends the replay with the message "Error occured on
 // CAD drawing ."; what was drawn stays.
 void Show_CAD(PictureCanvas& picDraw);
+// One record of a list; errors reach the caller. A line record draws from
+// the picture's current position, so a run of records is replayed from its
+// "M" on.
+void Show_CAD_Line(PictureCanvas& picDraw, std::int16_t i);
+void Show_CAD_Circle(PictureCanvas& picDraw, std::int16_t i);
 // One text record, at its angle; errors reach the caller.
 void Show_CAD_Text(PictureCanvas& picDraw, std::int16_t i);
 // Every label, in CAD_Color(8) for the mode "draw" and in the background

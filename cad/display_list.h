@@ -100,6 +100,9 @@ class DisplayList {
   // Back to element 0 alone.
   void clear() { records_.assign(1, Record{}); }
 
+  // Drops the records above `upper` (0 to UBound), keeping those below.
+  void truncate(std::int16_t upper) { records_.resize(checked(upper) + 1); }
+
  private:
   std::size_t checked(std::int16_t i) const {
     if (i < 0 || i > UBound()) raise(ErrorCode::SubscriptOutOfRange);

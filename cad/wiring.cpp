@@ -1,5 +1,6 @@
 #include "cad/wiring.h"
 
+#include "cad/cad_commands.h"
 #include "cad/cad_lists.h"
 #include "cad/mdi_cad.h"
 
@@ -8,6 +9,22 @@ namespace zorvak {
 void register_cad(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Cad, [] { return new MDICad; });
   registry.set_command("Empty_CAD_Lists", Empty_CAD_Lists);
+
+  // The CAD window's picture, for the redraw of the active window.
+  registry.set_command("Show_CAD", Show_CAD_Window);
+  // The CAD menu.
+  registry.set_command("mnuCADComClear_Click", mnuCADComClear_Click);
+  registry.set_command("mnuCADComIn_Click", mnuCADComIn_Click);
+  registry.set_command("mnuCADComOut_Click", mnuCADComOut_Click);
+  registry.set_command("mnuCADComAttach_Click", mnuCADComAttach_Click);
+  registry.set_command("mnuCADComArea_Click", mnuCADComArea_Click);
+  registry.set_command("mnuCADComView_Click", mnuCADComView_Click);
+  registry.set_command("mnuCADComColor_Click", mnuCADComColor_Click);
+  registry.set_indexed_command("mnuCADAirway_Info_Click", mnuCADAirway_Info_Click);
+  registry.set_command("mnuCADComSave_Click", mnuCADComSave_Click);
+  registry.set_command("mnuCADComMove_Click", mnuCADComMove_Click);
+  registry.set_command("mnuCADComDel_Click", mnuCADComDel_Click);
+  registry.set_command("mnuCADComRenum_Node_Click", mnuCADComRenum_Node_Click);
 }
 
 }  // namespace zorvak

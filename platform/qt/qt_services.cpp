@@ -6,10 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "platform/qt/text.h"
 
@@ -24,46 +24,68 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_of(MsgButtons set) {
   switch (set) {
-    case MsgButtons::OkOnly: return {{QMessageBox::Ok, answer::Ok}};
-    case MsgButtons::OkCancel: return {{QMessageBox::Ok, answer::Ok}, {QMessageBox::Cancel, answer::Cancel}};
+    case MsgButtons::OkOnly:
+      return {{QMessageBox::Ok, answer::Ok}};
+    case MsgButtons::OkCancel:
+      return {{QMessageBox::Ok, answer::Ok}, {QMessageBox::Cancel, answer::Cancel}};
     case MsgButtons::AbortRetryIgnore:
-      return {{QMessageBox::Abort, answer::Abort}, {QMessageBox::Retry, answer::Retry}, {QMessageBox::Ignore, answer::Ignore}};
+      return {{QMessageBox::Abort, answer::Abort},
+              {QMessageBox::Retry, answer::Retry},
+              {QMessageBox::Ignore, answer::Ignore}};
     case MsgButtons::YesNoCancel:
       return {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}, {QMessageBox::Cancel, answer::Cancel}};
-    case MsgButtons::YesNo: return {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}};
-    case MsgButtons::RetryCancel: return {{QMessageBox::Retry, answer::Retry}, {QMessageBox::Cancel, answer::Cancel}};
+    case MsgButtons::YesNo:
+      return {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}};
+    case MsgButtons::RetryCancel:
+      return {{QMessageBox::Retry, answer::Retry}, {QMessageBox::Cancel, answer::Cancel}};
   }
   return {{QMessageBox::Ok, answer::Ok}};
 }
 
 QMessageBox::Icon icon_of(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None:
+      return QMessageBox::NoIcon;
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }
 
+}  // namespace
+
 Qt::CursorShape cursor_of(std::int16_t shape) {
   switch (shape) {
-    case pointer::Cross: return Qt::CrossCursor;
-    case pointer::IBeam: return Qt::IBeamCursor;
-    case pointer::SizeAll: return Qt::SizeAllCursor;
-    case pointer::SizeNESW: return Qt::SizeBDiagCursor;
-    case pointer::SizeNS: return Qt::SizeVerCursor;
-    case pointer::SizeNWSE: return Qt::SizeFDiagCursor;
-    case pointer::SizeWE: return Qt::SizeHorCursor;
-    case pointer::UpArrow: return Qt::UpArrowCursor;
-    case pointer::Hourglass: return Qt::WaitCursor;
-    case pointer::NoDrop: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
+    case pointer::Cross:
+      return Qt::CrossCursor;
+    case pointer::IBeam:
+      return Qt::IBeamCursor;
+    case pointer::SizeAll:
+      return Qt::SizeAllCursor;
+    case pointer::SizeNESW:
+      return Qt::SizeBDiagCursor;
+    case pointer::SizeNS:
+      return Qt::SizeVerCursor;
+    case pointer::SizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case pointer::SizeWE:
+      return Qt::SizeHorCursor;
+    case pointer::UpArrow:
+      return Qt::UpArrowCursor;
+    case pointer::Hourglass:
+      return Qt::WaitCursor;
+    case pointer::NoDrop:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
-
-}  // namespace
 
 std::unique_ptr<QMessageBox> make_message_box(const MessageBoxRequest& request) {
   auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());

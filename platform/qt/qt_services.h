@@ -2,6 +2,7 @@
 // the mouse pointer, the clock and the program folder.
 #pragma once
 
+#include <Qt>
 #include <memory>
 
 #include "platform/core/services.h"
@@ -23,6 +24,9 @@ class QtInputBox : public InputBoxService {
  public:
   std::string ask(const std::string& prompt, const std::string& title, const std::string& default_text) override;
 };
+
+// The cursor of a pointer shape (pointer::Default ... pointer::NoDrop).
+Qt::CursorShape cursor_of(std::int16_t shape);
 
 // The screen's pointer as one setting: an override cursor replaced, never stacked.
 class QtMousePointer : public MousePointerService {

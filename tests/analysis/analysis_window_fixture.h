@@ -15,7 +15,10 @@ namespace zorvak::testing {
 
 class AnalysisWindowFixture : public ShellTest {
  protected:
-  AnalysisWindowFixture() { Init_Data(the_network()); }
+  AnalysisWindowFixture() {
+    Init_Data(the_network());
+    the_network().CAD_Exist = -1;  // a CAD window opened on the way asks nothing
+  }
 
   // Opens the window on the network as it is now.
   MDIAna& open() {

@@ -343,6 +343,7 @@ TEST_F(FileCommandsTest, NewClosesEveryWindowAndEmptiesTheDisplayLists) {
   std::vector<std::string> ran;
   for (const char* lists : {"Empty_Graph_Lists", "Empty_CAD_Lists"})
     shell_registry().set_command(lists, [&ran, lists] { ran.push_back(lists); });
+  if (the_network().CAD_Exist == 0) services.boxes.expect_text_containing("Gnerate rough CAD data", answer::No);
   for (std::int16_t kind = 0; kind <= 3; ++kind) w.mnuWinSelCom_Click(kind);
   const QPointer<MdiChildWindow> database = w.child_window(ChildKind::Database);
   const QPointer<MdiChildWindow> cad = w.child_window(ChildKind::Cad);

@@ -210,6 +210,7 @@ TEST_F(SettingsTest, ExitAfterTheQuestionUnloadsTheChildWindowsAndClosesTheHelpW
   testing::write_bytes(folder.path() / "zorvak-help.html", "<html><body><h1>Contents</h1></body></html>");
   ZORVAK60& w = start();
   EXPECT_EQ(Help_File, folder.file("zorvak-help.html"));
+  if (the_network().CAD_Exist == 0) services.boxes.expect_text_containing("Gnerate rough CAD data", answer::No);
   w.mnuWinSelCom_Click(3);
   Show_Help_Contents();
   ASSERT_NE(help_window(), nullptr);

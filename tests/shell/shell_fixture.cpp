@@ -18,6 +18,9 @@ ShellTest::ShellTest() : saved_registry_(shell_registry()), saved_current_folder
   wire_application();
   shell_registry().clear_unhandled();
   the_network() = *Network::create();
+  // CAD positions exist, so a CAD window opened on the way asks nothing
+  // about generating them; the CAD window's own tests ask.
+  the_network().CAD_Exist = -1;
   for (int i = 0; i <= 3; ++i) Recent_File(i).clear();
   current_data_file() = {};
   last_data_folder().clear();
