@@ -89,6 +89,7 @@ void vector_print(PrinterObject& printer, const std::function<void(PrinterObject
 
 DlgPrint_Option::DlgPrint_Option(QWidget* parent) : QDialog(parent) {
   setObjectName("DlgPrint_Option");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Print Setup");
   Frame1 = new QGroupBox("Print Selection", this);
   Frame1->setObjectName("Frame1");

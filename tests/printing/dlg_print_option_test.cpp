@@ -177,59 +177,14 @@ TEST_F(PrintOption, CopyPutsTheViewOnTheClipboardAndClearsTheTags) {
 
 class VectorPrint : public testing::PictureTest, public ::testing::WithParamInterface<int> {
  protected:
-  VectorPrint() {
-    zorvak60().cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box box) {
-      if (box != CommonDialog::Box::Printer) return false;
-      testing::print_to_pdf(d.printer(), pdf.path(), GetParam());
-      printable = d.printer().pageRect(QPrinter::Point);
-      return true;
-    });
-  }
-
-  // File > Print with the dialog's Print pressed; the page at 72 dpi.
-  QImage print(const std::string& name) {
-    testing::when_modal_shown([](QWidget* modal) { qobject_cast<DlgPrint_Option*>(modal)->Com_Print->click(); });
-    zorvak60().mnuFileComPrint_Click();
-    EXPECT_EQ(pdf.page_count(), 1);
-    QImage page =
-        testing::render_page(QString::fromStdString(pdf.path()), 72, QString::fromStdString(folder.file(name)));
-    page.save(QString::fromStdString("/work/shots/picprint-" + name + "-" + std::to_string(GetParam()) + ".png"));
-    return page;
-  }
-
-  // What File > Print inked on the page, which must lie inside the
-  // printable area; null when nothing was printed.
-  QRect printed_box(const std::string& name) {
-    const QImage page = print(name);
-    if (page.isNull()) return QRect();
-    const QRect box = box_of(page, inked);
-    EXPECT_TRUE(printable.contains(QRectF(box))) << "every node inside the printable area";
-    return box;
-  }
-
-  // Where the list's line records lie on the page, in points, when the
-  // unit square prints `inches` square from the printable area's corner.
-  QRectF page_extent(const DisplayList<DrawLine>& list, double inches) const {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (std::int16_t i = 1; i <= list.UBound(); ++i) {
-      x0 = std::min<double>(x0, list(i).X);
-      y0 = std::min<double>(y0, list(i).Y);
-      x1 = std::max<double>(x1, list(i).X);
-      y1 = std::max<double>(y1, list(i).Y);
-    }
-    const double side = 72.0 * inches;
-    return QRectF(printable.left() + x0 * side, printable.top() + y0 * side, (x1 - x0) * side, (y1 - y0) * side);
-  }
-
-  testing::PdfPrinter pdf;
-  QRectF printable;
+  VectorPrint() { print_to_pdf_at(GetParam()); }
 };
 
 TEST_P(VectorPrint, TheWholeCadPlanPrintsAsAFourInchSquareInsideThePrintableArea) {
   testing::set_up_ring_plan();
   Make_CAD_Lists();
   active(ChildKind::Cad);
-  const QRect box = printed_box("cad-plan");
+  const QRect box = printed_box("cad-plan-" + std::to_string(GetParam()));
   ASSERT_FALSE(box.isNull());
   // The plan's lines (its grid, x 0.04 to 0.96 and y 0.05 to 0.95 of the
   // square, round the ring's nodes) on a 4-inch (288-point) square whose
@@ -249,7 +204,7 @@ TEST_P(VectorPrint, TheGraphicPlanPrintsAsASixInchSquareInsideThePrintableArea) 
   Level_High = 10000;
   Draw_Graphic();
   active(ChildKind::Graphic, "2dh");
-  const QRect box = printed_box("graphic-plan");
+  const QRect box = printed_box("graphic-plan-" + std::to_string(GetParam()));
   ASSERT_FALSE(box.isNull());
   // The lines (the frame's grid round the nodes) on a 6-inch square from the
   // printable area's corner; the tick numbers lie just outside the grid.
