@@ -91,6 +91,16 @@ TEST_F(PictureBitmap, AReversedPrintInvertsExactlyAndLeavesTheClipboardAlone) {
   EXPECT_EQ(pdf.page_count(), 1);
 }
 
+TEST_F(PictureBitmap, APartOutsideThePictureSaysSoAndPrintsNothing) {
+  active(ChildKind::Cad);
+  testing::PdfPrinter pdf;
+  services.boxes.expect_text_containing("'Print Picture' Invalid procedure call or argument");
+  Print_Picture(ChildKind::Cad, pdf.pages(), 2.0f, 2.0f, 3.0f, 3.0f, 0, 1);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_FALSE(pdf.pages().printing());
+  EXPECT_EQ(pdf.page_count(), 0);
+}
+
 // A drawing 6000 twips square (400 pixels), printed: 105.8 mm on the screen,
 // less than 0.9 of A4's printable width, so 106 mm square on paper, 20 mm in
 // from the printable area's corner.
