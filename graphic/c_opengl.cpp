@@ -85,6 +85,10 @@ void COpenGL::Compile_List(std::function<void()> compile) {
   doneCurrent();
 }
 
+void COpenGL::Initialize() {
+  if (!isValid()) static_cast<void>(grabFramebuffer());
+}
+
 void COpenGL::initializeGL() {
   ready_ = has_fixed_function(context());
   if (!ready_) return;

@@ -62,6 +62,9 @@ class COpenGL : public QOpenGLWidget {
   // True once a compatibility context with the fixed-function pipeline was
   // made; False before, and when none could be made.
   bool OpenGLReady() const { return ready_; }
+  // Makes the context now, when the widget has none yet (Qt makes it at the
+  // first show or grab otherwise), so OpenGLReady answers at once.
+  void Initialize();
 
   // The compile of list ListNo: run now when a context exists, and again in
   // every new context the view makes.

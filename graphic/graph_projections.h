@@ -11,8 +11,9 @@
 
 namespace zorvak {
 
-// The graphic dimension in use: 2 plan, 3 east-west section, 4 north-south
-// section (the 3D view keeps the last).
+// The graphic dimension chosen last: 0 and 1 the 3D view (wire frame,
+// surfaces), 2 plan, 3 east-west section, 4 north-south section. The grid
+// reads it only for the 2D views.
 extern std::int16_t Graph_Dim;
 
 // The grid lines of the view last projected, indexed from 1: lines 1 to

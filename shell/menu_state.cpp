@@ -48,8 +48,9 @@ void Set_Toolbar_Buttons(bool print, bool copy, bool cut, bool paste, bool graph
 
 void Set_Graph_Menus(bool flat, bool ready) {
   ZORVAK60& w = zorvak60();
-  if (MdiChildWindow* graphic = w.child_window(ChildKind::Graphic))
-    if (auto* picture = graphic->findChild<QWidget*>("picDraw")) picture->setEnabled(flat);
+  // The graphic window shows its 2D picture or its 3D view by the flag.
+  ShellRegistry& registry = shell_registry();
+  if (registry.has_command("Show_Graph_Picture")) registry.run("Show_Graph_Picture", static_cast<std::int16_t>(flat));
   for (const char* name :
        {"mnuGraphComCreate", "mnuGraphComIn", "mnuGraphComNode_Info", "mnuGraphComOut", "mnuGraphComArea"})
     w.item(name)->setEnabled(flat);

@@ -19,8 +19,9 @@ void Set_Edit_Menus(bool print, bool copy, bool cut, bool paste, bool rows);
 // "save", "Check Data" and "help" are never disabled.
 void Set_Toolbar_Buttons(bool print, bool copy, bool cut, bool paste, bool graph, bool cad, bool flat, bool refresh);
 
-// Enables the Graphic menu's items (and the mouse input of the graphic
-// window's picture) for a 2D (flat) or 3D view; ready is false while the 3D
+// Enables the Graphic menu's items for a 2D (flat) or 3D view and has the
+// graphic window show its 2D picture or its 3D view (the command
+// "Show_Graph_Picture"(flat) when registered); ready is false while the 3D
 // view turns by itself, which leaves Auto Rolling enabled to stop it.
 void Set_Graph_Menus(bool flat, bool ready);
 

@@ -12,11 +12,11 @@
 // rotated text labels draw on the drawing's picture.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 
 #include "shell/shell_registry.h"
 
-class QImage;
 class QWidget;
 
 namespace zorvak {
@@ -45,6 +45,9 @@ class PictureWindow {
   // The area rectangle the user selected on the drawing (CAD_Area_X0 ... or
   // Graph_Area_X0 ...).
   virtual AreaRect area() const = 0;
+  // What the window shows now, in pixels: the drawing, or a picture the
+  // window renders otherwise (the graphic window's 3D view).
+  virtual QImage shown_picture() { return drawing(); }
 };
 
 // The loaded CAD (ChildKind::Cad) or graphic (ChildKind::Graphic) window as a

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
@@ -106,17 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"PlanNotReady", true, false, true, false, true, false, false, false, true, true, false}),
     [](const ::testing::TestParamInfo<GraphCase>& info) { return std::string(info.param.what); });
 
-TEST_F(ShellTest, SetGraphMenusTakesMouseInputFromTheGraphicPictureIn3D) {
-  ZORVAK60& w = shown_main_window();
-  w.mnuWinSelCom_Click(2);
-  MdiChildWindow* graphic = w.child_window(ChildKind::Graphic);
-  ASSERT_NE(graphic, nullptr);
-  auto* picture = new QWidget(graphic->widget());
-  picture->setObjectName("picDraw");
+TEST_F(ShellTest, SetGraphMenusHasTheGraphicWindowShowThePictureOfTheFlag) {
+  std::vector<std::int16_t> shown;
+  shell_registry().set_indexed_command("Show_Graph_Picture", [&shown](std::int16_t flat) { shown.push_back(flat); });
   Set_Graph_Menus(false, true);
-  EXPECT_FALSE(picture->isEnabled());
-  Set_Graph_Menus(true, true);
-  EXPECT_TRUE(picture->isEnabled());
+  Set_Graph_Menus(true, false);
+  EXPECT_EQ(shown, (std::vector<std::int16_t>{0, 1}));
+}
+
+TEST_F(ShellTest, SetGraphMenusWithoutAGraphicWindowReportsNothingUnwired) {
+  ZORVAK60& w = shown_main_window();
+  static_cast<void>(w);
+  ShellRegistry bare;
+  std::swap(bare, shell_registry());
+  Set_Graph_Menus(false, true);
+  const bool quiet = shell_registry().unhandled().empty();
+  std::swap(bare, shell_registry());
+  EXPECT_TRUE(quiet);
 }
 
 TEST_F(ShellTest, SetEditMenusSwitchesPrintTheEditItemsAndTheRowGroup) {

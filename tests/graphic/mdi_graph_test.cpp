@@ -1,0 +1,351 @@
+// The graphic window in the main window, wired as the program wires it: its
+// load in plan, the dimension switch and Redraw, the zoom mode and the scroll
+// bars, Mark Attach and Node_Info, the Graphic menu's enabling in 2D, in 3D
+// and while the view turns, and the 3D start (camera, "Can't OpenGL", Save
+// Picture of the rendered frame).
+#include "graphic/mdi_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QImage>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "graphic/c_opengl.h"
+#include "graphic/gl_objects.h"
+#include "graphic/graph_dimension.h"
+#include "graphic/graph_lists.h"
+#include "graphic/graph_menu_commands.h"
+#include "graphic/graph_projections.h"
+#include "graphic/graph_symbol_size.h"
+#include "graphic/graph_view.h"
+#include "model/init_data.h"
+#include "platform/qt/colour.h"
+#include "ring_mine.h"
+#include "shell/app_state.h"
+#include "shell/zorvak60.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace zorvak::testing {
+namespace {
+
+class GraphicWindowTest : public ShellTest {
+ protected:
+  ~GraphicWindowTest() override { set_opengl_probe({}); }
+
+  // Opens the window from the Window menu on the network as it is now.
+  MDIGraph& open() {
+    main = &shown_main_window();
+    main->resize(900, 760);
+    main->mnuWinSelCom_Click(2);
+    process_events();
+    MDIGraph* window = MDIGraph::instance();
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+
+  // Pixels of the 2D picture in another colour than the background.
+  static int drawn(const QImage& picture) {
+    const QRgb back = picture.pixel(0, 0);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) != back;
+    return count;
+  }
+
+  bool enabled(const char* name) const { return main->item(name)->isEnabled(); }
+
+  ZORVAK60* main = nullptr;
+};
+
+TEST_F(GraphicWindowTest, OpensInPlanWithTheWholeNetworkInACentredSquareFrame) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dh");
+  EXPECT_EQ(Graph_Dim, 2);
+  for (std::int16_t i = 0; i <= 4; ++i) EXPECT_EQ(main->item("mnuGraphDim", i)->isChecked(), i == 2) << i;
+  const QWidget* form = w.widget();
+  const QRect shade = w.picShade()->geometry();
+  const int side = std::min(form->width(), form->height());
+  EXPECT_NEAR(shade.width(), side, 1);
+  EXPECT_EQ(shade.width(), shade.height());
+  EXPECT_NEAR(shade.left(), (form->width() - side) / 2, 1);
+  EXPECT_NEAR(shade.top(), (form->height() - side) / 2, 1);
+  EXPECT_EQ(w.picDraw().size(), shade.size());
+  EXPECT_FALSE(w.hsbControl()->isVisible());
+  EXPECT_GT(drawn(w.drawing()), 100);
+  EXPECT_EQ(Graph_Pic_Width, w.drawing().width());
+}
+
+// The sections share one scale: a metre east-west in the E-W section is as
+// long as a metre south-north in the N-S section.
+TEST_F(GraphicWindowTest, SectionsRedrawAtOneScale) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  const Network& net = the_network();
+  mnuGraphDim_Click(3);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dew");
+  EXPECT_TRUE(main->item("mnuGraphDim", 3)->isChecked());
+  EXPECT_GT(drawn(w.drawing()), 100);
+  const float ew_per_metre = std::fabs(net.Graph_X(2) - net.Graph_X(1)) / 1000.0f;
+  mnuGraphDim_Click(4);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dns");
+  EXPECT_FALSE(main->item("mnuGraphDim", 3)->isChecked());
+  EXPECT_GT(drawn(w.drawing()), 100);
+  const float ns_per_metre = std::fabs(net.Graph_X(4) - net.Graph_X(1)) / 500.0f;
+  EXPECT_GT(ew_per_metre, 0.0f);
+  EXPECT_FLOAT_EQ(ew_per_metre, ns_per_metre);
+}
+
+TEST_F(GraphicWindowTest, RedrawAfterAZoomShowsTheWholeNetworkAgain) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  const QSize whole = w.picDraw().size();
+  mnuGraphComIn_Click();
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "zoom");
+  w.picDraw_MouseDown(1, 0.2f, 0.2f);
+  w.picDraw_MouseMove(1, 0.4f, 0.45f);
+  w.picDraw_MouseUp(1, 0.45f, 0.45f);
+  EXPECT_GT(w.picDraw().width(), 3 * whole.width());
+  EXPECT_TRUE(w.hsbControl()->isVisible());
+  EXPECT_NEAR(w.View_X1 - w.View_X0, 0.25f, 0.01f);
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "zoom");
+
+  mnuGraphComClear_Click();
+  EXPECT_TRUE(services.boxes.shown().empty()) << services.boxes.shown().front().text;
+  const GraphView& view = the_graph_view();
+  EXPECT_EQ(view.View_X0, 0.0f);
+  EXPECT_EQ(view.View_X1, 1.0f);
+  EXPECT_EQ(w.picDraw().size(), whole);
+  EXPECT_FALSE(w.hsbControl()->isVisible());
+  EXPECT_FALSE(w.vsbControl()->isVisible());
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "exit");
+  EXPECT_GT(drawn(w.drawing()), 100);
+}
+
+// Both events of a bar put the view window's edge at value / picture width;
+// the view keeps its width.
+TEST_F(GraphicWindowTest, AScrollOfVPixelsPutsTheViewWindowAtVOverThePictureExtent) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  mnuGraphComIn_Click();
+  w.picDraw_MouseDown(1, 0.0f, 0.0f);
+  w.picDraw_MouseUp(1, 0.25f, 0.25f);
+  const GraphView& view = the_graph_view();
+  const float width = view.View_X1 - view.View_X0;
+  const float height = view.View_Y1 - view.View_Y0;
+  QScrollBar& h = *w.hsbControl();
+  QScrollBar& v = *w.vsbControl();
+  ASSERT_GT(h.maximum(), 40);
+  const float P_W = static_cast<float>(w.picDraw().width());
+  const float P_H = static_cast<float>(w.picDraw().height());
+
+  h.setSliderDown(true);  // dragging the thumb: the Scroll event
+  h.setValue(30);
+  EXPECT_FLOAT_EQ(view.View_X0, 30.0f / P_W);
+  EXPECT_FLOAT_EQ(view.View_X1 - view.View_X0, width);
+  EXPECT_EQ(w.picDraw().x(), -30);
+  h.setSliderDown(false);
+  h.setValue(40);  // the Change event
+  EXPECT_FLOAT_EQ(view.View_X0, 40.0f / P_W);
+
+  v.setSliderDown(true);
+  v.setValue(25);
+  EXPECT_FLOAT_EQ(view.View_Y0, 25.0f / P_H);
+  v.setSliderDown(false);
+  v.setValue(35);
+  EXPECT_FLOAT_EQ(view.View_Y0, 35.0f / P_H);
+  EXPECT_FLOAT_EQ(view.View_Y1 - view.View_Y0, height);
+  EXPECT_EQ(w.picDraw().y(), -35);
+}
+
+TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
+  Init_Data(the_network());
+  MDIGraph& w = open();
+  const std::int16_t circles_off = Graph_Circle_List.UBound();
+  mnuGraphComAttach_Click();
+  EXPECT_EQ(Graph_Mark_On, 1);
+  EXPECT_GT(Graph_Mark_Size, 0.0f);
+  EXPECT_TRUE(main->item("mnuGraphComAttach")->isChecked());
+  EXPECT_TRUE(enabled("mnuGraphComView"));
+  EXPECT_GT(Graph_Circle_List.UBound(), circles_off);
+  mnuGraphComView_Click();
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "view");
+  EXPECT_EQ(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
+
+  mnuGraphComAttach_Click();
+  EXPECT_EQ(Graph_Mark_Size, 0.0f);
+  EXPECT_FALSE(main->item("mnuGraphComAttach")->isChecked());
+  EXPECT_FALSE(enabled("mnuGraphComView"));
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "");
+  EXPECT_NE(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
+  EXPECT_EQ(Graph_Circle_List.UBound(), circles_off);
+}
+
+TEST_F(GraphicWindowTest, NodeInfoSwitchesTheLabelsAlone) {
+  set_up_ring_mine();
+  the_network().Graph_Node_Info = 0;
+  MDIGraph& w = open();
+  const std::int16_t lines = Graph_Line_List.UBound();
+  EXPECT_EQ(Graph_Label_List.UBound(), 0);
+  mnuGraphNode_Info_Click(1);
+  EXPECT_EQ(the_network().Graph_Node_Info, 1);
+  EXPECT_TRUE(main->item("mnuGraphNode_Info", 1)->isChecked());
+  EXPECT_FALSE(main->item("mnuGraphNode_Info", 0)->isChecked());
+  EXPECT_GT(Graph_Label_List.UBound(), 0);
+  EXPECT_EQ(Graph_Line_List.UBound(), lines);
+  const QImage labelled = w.drawing();
+  mnuGraphNode_Info_Click(0);
+  for (std::int16_t i = 1; i <= Graph_Label_List.UBound(); ++i)
+    EXPECT_EQ(Graph_Label_List(i).Text.find_first_not_of(' '), std::string::npos) << i;
+  EXPECT_NE(w.drawing(), labelled);
+}
+
+// Which Graphic items can be chosen, in 2D, in 3D and while the 3D view
+// turns (the rotation's check stands in for the running timer).
+TEST_F(GraphicWindowTest, GraphicItemsFollowTheDimensionAndTheRotation) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  const std::set<std::string> all = {
+      "mnuGraphComClear",     "mnuGraphComIn",   "mnuGraphComOut",    "mnuGraphComAttach",
+      "mnuGraphComArea",      "mnuGraphComView", "mnuGraphComColor",  "mnuGraphComDim",
+      "mnuGraphComNode_Info", "mnuGraphComSave", "mnuGraphComCamera", "mnuGraphComRoll",
+      "mnuGraphComTemp",      "mnuGraphComPara", "mnuGraphComLvl",    "mnuGraphComCreate"};
+  const auto shown = [&] {
+    std::set<std::string> on;
+    for (const std::string& name : all)
+      if (enabled(name.c_str())) on.insert(name);
+    return on;
+  };
+  const std::set<std::string> flat = {"mnuGraphComClear", "mnuGraphComIn",    "mnuGraphComOut", "mnuGraphComAttach",
+                                      "mnuGraphComArea",  "mnuGraphComColor", "mnuGraphComDim", "mnuGraphComNode_Info",
+                                      "mnuGraphComSave",  "mnuGraphComPara",  "mnuGraphComLvl", "mnuGraphComCreate"};
+  EXPECT_EQ(shown(), flat);
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), w.picDraw_place()->widget(0));
+
+  mnuGraphDim_Click(1);
+  ASSERT_EQ(main->Tag("mnuGraphComDim"), "3d");
+  const std::set<std::string> solid = {"mnuGraphComClear", "mnuGraphComAttach", "mnuGraphComColor",
+                                       "mnuGraphComDim",   "mnuGraphComSave",   "mnuGraphComCamera",
+                                       "mnuGraphComRoll",  "mnuGraphComPara",   "mnuGraphComLvl"};
+  EXPECT_EQ(shown(), solid);
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), &GL_View());
+  the_network().Result_Exist = 1;
+  w.Form_Activate();
+  std::set<std::string> with_results = solid;
+  with_results.insert("mnuGraphComTemp");
+  EXPECT_EQ(shown(), with_results);
+
+  main->item("mnuGraphComRoll")->setChecked(true);
+  w.Form_Activate();
+  EXPECT_EQ(shown(), (std::set<std::string>{"mnuGraphComRoll"}));
+  EXPECT_FALSE(main->item("mnuEditComCopy")->isEnabled());
+  EXPECT_FALSE(main->button("refresh")->isEnabled());
+  main->item("mnuGraphComRoll")->setChecked(false);
+
+  mnuGraphDim_Click(2);
+  the_network().Result_Exist = 0;
+  EXPECT_EQ(shown(), flat);
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), w.picDraw_place()->widget(0));
+  EXPECT_TRUE(main->item("mnuEditComCut")->isEnabled());
+}
+
+// The first 3D start on the four-node ring (the camera never set) takes the
+// camera defaults; the ranges once set, an edited far length survives.
+TEST_F(GraphicWindowTest, First3DStartTakesTheCameraDefaultsAndKeepsAnEditedFarLength) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.Camera_Set = 0;
+  net.Camera_Range_Set = 0;
+  open();
+  mnuGraphDim_Click(0);
+  ASSERT_EQ(main->Tag("mnuGraphComDim"), "3d");
+  COpenGL& view = GL_View();
+  EXPECT_FLOAT_EQ(view.TranslateZ(), -962.5f);
+  EXPECT_FLOAT_EQ(view.Zoom(), 0.3f);
+  EXPECT_FLOAT_EQ(view.RotateX(), -5.0f);
+  EXPECT_FLOAT_EQ(view.TranslateX(), 0.0f);
+  EXPECT_EQ(view.ListNo(), 1);
+
+  net.Far_Length = 4321.0;
+  net.Airway_Dia_Times = 5;
+  net.Camera_RX = -30.0f;  // some other start's camera, never set through the dialog
+  mnuGraphDim_Click(1);
+  EXPECT_EQ(net.Far_Length, 4321.0);
+  EXPECT_EQ(net.Airway_Dia_Times, 5);
+  EXPECT_FLOAT_EQ(view.RotateX(), -5.0f);
+
+  net.Camera_Set = 1;  // the camera dialog has set the camera
+  net.Camera_RX = -30.0f;
+  mnuGraphDim_Click(1);
+  EXPECT_FLOAT_EQ(view.RotateX(), -30.0f);
+}
+
+TEST_F(GraphicWindowTest, WithoutOpenGLThe2DViewShownComesBack) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  mnuGraphDim_Click(3);
+  set_opengl_probe([] { return false; });
+  services.boxes.expect(
+      {"Can't OpenGL", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Critical, MsgDefault::First, false, ""});
+  mnuGraphDim_Click(0);
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dew");
+  EXPECT_EQ(Graph_Dim, 3);
+  EXPECT_TRUE(main->item("mnuGraphDim", 3)->isChecked());
+  EXPECT_FALSE(main->item("mnuGraphDim", 0)->isChecked());
+  EXPECT_TRUE(enabled("mnuGraphComIn"));
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), w.picDraw_place()->widget(0));
+  EXPECT_GT(drawn(w.drawing()), 100);
+}
+
+TEST_F(GraphicWindowTest, SavePictureIn3DWritesTheRenderedFrame) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.Mine_Name = " Ring Mine  ";
+  open();
+  mnuGraphDim_Click(1);
+  ASSERT_TRUE(GL_View().OpenGLReady());
+  process_events();
+  const std::string path = (folder.path() / "ring.bmp").string();
+  std::string proposed;
+  main->cmnDlgZORVAK.set_runner([&](CommonDialog& d, CommonDialog::Box) {
+    proposed = d.FileName;
+    d.FileName = path;
+    return true;
+  });
+  mnuGraphComSave_Click();
+  EXPECT_EQ(proposed, "Ring Mi.bmp");  // the first eight characters, trimmed
+  const QImage saved(QString::fromStdString(path), "BMP");
+  ASSERT_FALSE(saved.isNull());
+  const QColor back = qcolor_of(GL_View().BackColor());
+  int scene = 0;
+  for (int y = 0; y < saved.height(); ++y)
+    for (int x = 0; x < saved.width(); ++x) scene += saved.pixelColor(x, y) != back;
+  EXPECT_GT(scene, 100);
+}
+
+TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  mnuGraphDim_Click(0);
+  COpenGL* view = &GL_View();
+  main->tmrRolling()->start();
+  main->item("mnuGraphComRoll")->setChecked(true);
+  w.close();
+  process_events();
+  EXPECT_EQ(MDIGraph::instance(), nullptr);
+  EXPECT_FALSE(main->tmrRolling()->isActive());
+  EXPECT_FALSE(main->item("mnuGraphComRoll")->isChecked());
+  EXPECT_EQ(&GL_View(), view);
+  EXPECT_EQ(view->parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace zorvak::testing
