@@ -55,18 +55,12 @@ class SamplePicture : public QWidget {
 constexpr DlgPrint_Option::Mode kPrintMode{"Print Setup", "Print Selection", "Print", "Zoom", true};
 constexpr DlgPrint_Option::Mode kCopyMode{"Copy Setup", "Copy Selection", "Copy", "Rectangle Zoom", false};
 
-// The picture window the Tag of mnuWindowCom names, with its kind; null for
-// any other kind.
-PictureWindow* active_picture(ChildKind& kind) {
+// The picture window the Tag of mnuWindowCom names; null for any other kind.
+PictureWindow* active_picture() {
   const std::string window = zorvak60().Tag("mnuWindowCom");
-  if (window == "cad") {
-    kind = ChildKind::Cad;
-  } else if (window == "graphic") {
-    kind = ChildKind::Graphic;
-  } else {
-    return nullptr;
-  }
-  return picture_window(kind);
+  if (window == "cad") return picture_window(ChildKind::Cad);
+  if (window == "graphic") return picture_window(ChildKind::Graphic);
+  return nullptr;
 }
 
 AreaRect view_window(const PictureView& view) { return {view.View_X0, view.View_Y0, view.View_X1, view.View_Y1}; }
@@ -189,10 +183,9 @@ void DlgPrint_Option::Op_ZCheck_Click() {
 
 void DlgPrint_Option::draw_sample() {
   sample_ = QImage();
-  ChildKind kind = ChildKind::Cad;
-  PictureWindow* window = active_picture(kind);
+  PictureWindow* window = active_picture();
   if (window != nullptr) {
-    const QImage picture = shown_picture(kind, *window);
+    const QImage picture = picture_pixels(*window);
     std::int32_t left = 0, top = 0, width = 0, height = 0;
     try {
       Zoom_Rect_To_Scale(static_cast<float>(picture.width()), static_cast<float>(picture.height()), Sample_Rect.x0,

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QOpenGLWidget>
-#include <QWidget>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -48,31 +46,17 @@ std::int32_t picture_twips(const QImage& picture) {
   return static_cast<std::int32_t>(picture.width()) * Twip_Per_Pixel_X;
 }
 
-// A widget of the window, or the window's picDraw itself, that renders the
-// 3D view.
-QOpenGLWidget* view_3d(PictureWindow& window) {
-  if (auto* gl = qobject_cast<QOpenGLWidget*>(&window.picDraw())) return gl;
-  auto* host = dynamic_cast<QWidget*>(&window);
-  if (host == nullptr) return nullptr;
-  for (QOpenGLWidget* gl : host->findChildren<QOpenGLWidget*>()) {
-    if (gl->isVisible()) return gl;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-QImage shown_picture(ChildKind kind, PictureWindow& window) {
-  if (kind == ChildKind::Graphic && zorvak60().Tag("mnuGraphComDim") == "3d") {
-    if (QOpenGLWidget* gl = view_3d(window)) {
-      QImage frame = gl->grabFramebuffer();
-      // On a scaled screen the frame has device pixels; the picture is
-      // measured in the widget's pixels, as the drawings are.
-      if (!frame.isNull() && frame.size() != gl->size()) frame = frame.scaled(gl->size());
-      return frame.convertToFormat(QImage::Format_RGB32);
-    }
+QImage picture_pixels(PictureWindow& window) {
+  QImage picture = window.shown_picture();
+  // On a scaled screen a rendered frame has device pixels; pictures are
+  // measured in the widget's pixels, as the drawings are.
+  if (!picture.isNull() && picture.devicePixelRatio() != 1.0) {
+    picture = picture.scaled(picture.deviceIndependentSize().toSize());
+    picture.setDevicePixelRatio(1.0);
   }
-  return window.drawing().convertToFormat(QImage::Format_RGB32);
+  return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage copy_block(const QImage& picture, const QRect& pixels, std::int16_t reverse) {
@@ -88,7 +72,7 @@ QImage print_block(const QImage& picture, const QRect& pixels, std::int16_t reve
 void Copy_Picture(ChildKind kind, float x1, float y1, float x2, float y2, std::int16_t reverse, std::int16_t zoom) {
   PictureWindow* window = picture_window(kind);
   if (window == nullptr) return;
-  const QImage picture = shown_picture(kind, *window);
+  const QImage picture = picture_pixels(*window);
   const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(picture));
   // The block in twips, its edges rounded down, then in whole pixels.
   const double width_twips = static_cast<double>(picture.width()) * Twip_Per_Pixel_X;
@@ -118,7 +102,7 @@ void Print_Picture(ChildKind kind, PrinterObject& printer, float x1, float y1, f
   if (window == nullptr) return;
   QImage block;
   try {
-    const QImage picture = shown_picture(kind, *window);
+    const QImage picture = picture_pixels(*window);
     const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(picture));
     std::int16_t left = 0, top = 0, width = 0, height = 0;
     Zoom_Rect_To_Scale16(static_cast<float>(picture.width()), static_cast<float>(picture.height()), r.x0, r.y0, r.x1,

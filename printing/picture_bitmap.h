@@ -2,7 +2,7 @@
 // the bitmap print.
 //
 // A bitmap is taken from the picture the window shows: its drawing, or in
-// the 3D view the frame the view renders (the OpenGL widget keeps no image).
+// the 3D view the frame the view renders (the OpenGL view keeps no image).
 // It is built in the window's picTemp, whose background is light grey
 // RGB(192, 192, 192); screen pixels are Twip_Per_Pixel_X by
 // Twip_Per_Pixel_Y twips.
@@ -25,9 +25,9 @@ class PrinterObject;
 // The background of picTemp.
 inline constexpr std::int32_t kPicTempBackColor = 0xC0C0C0;
 
-// The picture the window shows, in 32-bit RGB pixels: the rendered frame of
-// the 3D view while the graphic window shows it, else the drawing.
-QImage shown_picture(ChildKind kind, PictureWindow& window);
+// The picture the window shows (PictureWindow::shown_picture: the drawing,
+// or the rendered frame of the 3D view) in 32-bit RGB pixels of the screen.
+QImage picture_pixels(PictureWindow& window);
 
 // A block of `pixels` of the picture on picTemp's background: copied as it
 // is, or with reverse set combined by XOR with the background (white

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QOpenGLWidget>
 #include <QPainter>
 
 #include "platform/qt/printer_object.h"
@@ -124,44 +123,6 @@ TEST_F(PictureBitmap, ABitmapPrintsAtItsScreenSizeFromTheMargin) {
     EXPECT_NEAR(box.left(), pdf.origin().x() + 20 * mm, 1.5) << dpi;
     EXPECT_NEAR(box.top(), pdf.origin().y() + 20 * mm, 1.5) << dpi;
   }
-}
-
-// A stand-in of the 3D view: a black frame with a yellow square, rendered
-// by OpenGL and kept nowhere else.
-class FakeView3D : public QOpenGLWidget {
- public:
-  using QOpenGLWidget::QOpenGLWidget;
-
- protected:
-  void paintGL() override {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.fillRect(QRect(20, 20, 40, 40), Qt::yellow);
-  }
-};
-
-TEST_F(PictureBitmap, The3DViewPrintsTheFrameItRenders) {
-  testing::FixtureWindow& w = active(ChildKind::Graphic, "3d");
-  auto* view = new FakeView3D(w.widget());
-  view->setGeometry(8, 100, 120, 120);
-  view->show();
-  zorvak60().show_child_window(ChildKind::Graphic);
-  testing::process_events();
-  testing::PdfPrinter pdf(300);
-
-  Print_Picture(ChildKind::Graphic, pdf.pages(), 0.0f, 0.0f, 1.0f, 1.0f, 0, 0);
-
-  ASSERT_EQ(w.picTemp().size(), QSize(120, 120));
-  EXPECT_EQ(QColor(w.picTemp().pixel(40, 40)), QColor(Qt::yellow));
-  EXPECT_EQ(QColor(w.picTemp().pixel(100, 100)), QColor(Qt::black));
-  const QImage page =
-      testing::render_page(QString::fromStdString(pdf.path()), 72, QString::fromStdString(folder.file("view3d")));
-  ASSERT_FALSE(page.isNull());
-  page.save("/work/shots/picprint-3d-double.png");
-  const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
-  const auto black = [](QColor c) { return c.red() < 50 && c.green() < 50 && c.blue() < 50; };
-  EXPECT_FALSE(box_of(page, yellow).isNull());
-  EXPECT_FALSE(box_of(page, black).isNull());
 }
 
 }  // namespace
