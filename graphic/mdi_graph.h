@@ -66,7 +66,7 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
   AreaRect area() const override;
   // What the window shows: in 3D the frame the view object renders, else the
   // 2D picture.
-  QImage shown_picture();
+  QImage shown_picture() override;
 
   // ---- Form events ---------------------------------------------------------
   void Form_Load() override;

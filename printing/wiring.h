@@ -1,5 +1,5 @@
 // What the printing folder registers with the shell: the data printing of
-// File > Print.
+// File > Print, and the printing and copying of the pictures.
 #pragma once
 
 namespace zorvak {

@@ -1,9 +1,13 @@
 #include "shell/picture_window.h"
 
+#include <QImage>
+
 #include "shell/mdi_child.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
+
+QImage PictureWindow::shown_picture() { return drawing(); }
 
 PictureWindow* picture_window(ChildKind kind) {
   ZORVAK60* main = zorvak60_if_loaded();

@@ -45,6 +45,9 @@ class PictureWindow {
   // The area rectangle the user selected on the drawing (CAD_Area_X0 ... or
   // Graph_Area_X0 ...).
   virtual AreaRect area() const = 0;
+  // What the window shows now, in pixels: the drawing, or a picture the
+  // window renders otherwise (the graphic window's 3D view).
+  virtual QImage shown_picture();
 };
 
 // The loaded CAD (ChildKind::Cad) or graphic (ChildKind::Graphic) window as a

@@ -472,6 +472,7 @@ TEST_F(PictureEdit, CopyOfADrawingOpensThePrintOrCopyDialogToCopy) {
 }
 
 TEST_F(EditTest, WithoutPrintingThePictureCommandsReportIt) {
+  shell_registry().set_picture_printing(nullptr);
   window(ChildKind::Cad);
   zorvak60().Set_Tag("mnuEditCom", "cad");
   run("mnuEditComCut");
