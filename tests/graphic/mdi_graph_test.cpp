@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QColor>
 #include <QDialog>
@@ -525,6 +526,27 @@ TEST_F(GraphicWindowTest, ViewModeOpensTheViewSelectDialogWithItsTags) {
   services.boxes.expect_text_containing("Not found view file.");
   w.picDraw_MouseDown(1, 0.02f, 0.98f);
   EXPECT_EQ(services.boxes.shown().size(), 1U);
+}
+
+// Graphic Parameter and Level Band end any mouse mode before their modal
+// dialog shows.
+TEST_F(GraphicWindowTest, ParameterAndBandDialogsEndTheMouseMode) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  for (void (*command)() : {mnuGraphComPara_Click, mnuGraphComLvl_Click}) {
+    mnuGraphComArea_Click();
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        shown = modal->objectName().toStdString();
+        modal->close();
+      }
+    });
+    command();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(main->Tag("mnuGraphcom"), "exit") << shown;
+    EXPECT_NE(w.picDraw().cursor().shape(), Qt::CrossCursor) << shown;
+  }
 }
 
 }  // namespace
