@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "cad/cad_generation.h"
 #include "database/airway_node_checks.h"
 #include "database/assist_fan_check.h"
 #include "database/data_pages.h"
@@ -243,6 +244,18 @@ void mnuGraphComLvl_Click() {
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Elevation Band menu");
+  }
+}
+
+void mnuGraphComCreate_Click() {
+  MDIGraph* window = MDIGraph::instance();
+  if (window == nullptr) return;
+  try {
+    end_mode(*window);
+    static_cast<void>(Generate_CAD_Data());
+  } catch (const std::exception&) {
+    mouse_pointer().set(pointer::Default);
+    Msg_Error_On("Create CAD Data menu");
   }
 }
 

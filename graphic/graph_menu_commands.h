@@ -25,5 +25,8 @@ void mnuGraphComCamera_Click();
 void mnuGraphComTemp_Click();
 void mnuGraphComPara_Click();
 void mnuGraphComLvl_Click();
+// Ends any mouse mode, then makes the CAD positions from the graphic view
+// (cad/cad_generation.h).
+void mnuGraphComCreate_Click();
 
 }  // namespace zorvak

@@ -1,8 +1,8 @@
 #include "graphic/wiring.h"
 
 #include "graphic/auto_rolling.h"
-#include "graphic/dlg_camera.h"
 #include "graphic/c_opengl.h"
+#include "graphic/dlg_camera.h"
 #include "graphic/dlg_color.h"
 #include "graphic/dlg_g_para.h"
 #include "graphic/dlg_index.h"
@@ -41,6 +41,7 @@ void register_graphic(ShellRegistry& registry) {
   registry.set_command("mnuGraphComTemp_Click", mnuGraphComTemp_Click);
   registry.set_command("mnuGraphComPara_Click", mnuGraphComPara_Click);
   registry.set_command("mnuGraphComLvl_Click", mnuGraphComLvl_Click);
+  registry.set_command("mnuGraphComCreate_Click", mnuGraphComCreate_Click);
 
   // The camera dialog, for Graphic > Camera and the toolbar's "camera"; the
   // auto rotation, by Graphic > Auto Rolling and the main window's timer.

@@ -549,5 +549,26 @@ TEST_F(GraphicWindowTest, ParameterAndBandDialogsEndTheMouseMode) {
   }
 }
 
+// Create CAD Data ends the mouse mode and makes the CAD positions from the
+// projected positions of the window opened from the Window menu.
+TEST_F(GraphicWindowTest, CreateCadDataPlacesTheNodesAtTheirGraphicPositions) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.CAD_Exist = 0;
+  MDIGraph& w = open();
+  ASSERT_EQ(net.Graph_Opened, 1);
+  mnuGraphComArea_Click();
+  services.boxes.expect_text_containing("Generate CAD Data !");
+  mnuGraphComCreate_Click();
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_NE(net.CAD_Exist, 0);
+  EXPECT_EQ(main->Tag("mnuGraphcom"), "exit");
+  EXPECT_NE(w.picDraw().cursor().shape(), Qt::CrossCursor);
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    EXPECT_FLOAT_EQ(net.CAD_X(n), net.Graph_X(n)) << n;
+    EXPECT_FLOAT_EQ(net.CAD_Y(n), net.Graph_Y(n)) << n;
+  }
+}
+
 }  // namespace
 }  // namespace zorvak::testing
