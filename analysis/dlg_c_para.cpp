@@ -18,8 +18,8 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
-#include "shell/parameter_print.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -282,7 +282,7 @@ void DlgCPara::cmdCancel_Click() {
 
 void DlgCPara::reject() { cmdCancel_Click(); }
 
-void DlgCPara::cmdPrint_Click() { Print_Parameter_Grid(*grdPara, "Calcuration Parameters"); }
+void DlgCPara::cmdPrint_Click() { Print_Dialog_Grid(*grdPara, "Print out parameter ?", "Calcuration Parameters"); }
 
 // The previews draw whatever the grid's values give; one that cannot be
 // drawn shows nothing.

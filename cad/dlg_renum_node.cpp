@@ -17,7 +17,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
-#include "shell/data_printing.h"
+#include "shell/dialog_grid_print.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
@@ -181,17 +181,7 @@ void DlgRenum_Node::cmdStart_Click() {
 // ---- Print ----------------------------------------------------------------------------------
 
 void DlgRenum_Node::cmdPrint_Click() {
-  if (message_box().show(question("Print out solutions ?", MsgDefault::First)) != answer::Yes) return;
-  DataPrinting* printing = shell_registry().data_printing();
-  if (printing == nullptr) {
-    shell_registry().report("Prepare_Printer");
-    return;
-  }
-  HourglassPointer hourglass;
-  skip_failing_step([&] {
-    if (!printing->Prepare_Printer()) return;
-    printing->Print_Grid(*grdRenum_Node, "Renumbering Nodes");
-  });
+  Print_Dialog_Grid(*grdRenum_Node, "Print out solutions ?", "Renumbering Nodes");
   QCoreApplication::processEvents();
 }
 

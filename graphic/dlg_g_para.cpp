@@ -15,8 +15,8 @@
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
-#include "shell/parameter_print.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -187,7 +187,7 @@ void DlgGPara::Gpara_Default_Click() {
   }
 }
 
-void DlgGPara::cmdPrint_Click() { Print_Parameter_Grid(*grdPara, "3D Graphic Parameters"); }
+void DlgGPara::cmdPrint_Click() { Print_Dialog_Grid(*grdPara, "Print out parameter ?", "3D Graphic Parameters"); }
 
 // ---- Closing ----------------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "shell/parameter_print.h"
+#include "shell/dialog_grid_print.h"
 
 #include "messages/message_box_style.h"
 #include "platform/core/services.h"
@@ -9,15 +9,10 @@
 
 namespace zorvak {
 
-void Print_Parameter_Grid(FlexGrid& grid, const std::string& title) {
-  const MessageBoxRequest question{"Print out parameter ?",
-                                   std::string(msg::program_title),
-                                   MsgButtons::YesNo,
-                                   MsgIcon::Question,
-                                   MsgDefault::First,
-                                   false,
-                                   ""};
-  if (message_box().show(question) != answer::Yes) return;
+void Print_Dialog_Grid(FlexGrid& grid, const std::string& question, const std::string& title) {
+  const MessageBoxRequest ask{
+      question, std::string(msg::program_title), MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, false, ""};
+  if (message_box().show(ask) != answer::Yes) return;
   DataPrinting* printing = shell_registry().data_printing();
   if (printing == nullptr) {
     shell_registry().report("Prepare_Printer");
