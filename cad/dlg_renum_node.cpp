@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <exception>
 #include <string>
 
 #include "cad/make_cad_lists.h"
 #include "database/control_layout.h"
 #include "database/data_pages.h"
+#include "database/mdi_data.h"
 #include "engine/renumber_network.h"
 #include "messages/calc_file_messages.h"
 #include "messages/message_box_style.h"
@@ -214,6 +216,10 @@ void DlgRenum_Node::Change_Node_No() {
     Show_Airway_Grid();
     Show_Inlet_Grid();
     for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) Show_Main_Fan(f);
+    // The panel ends on the fan of the selected tab: a value typed there, the
+    // data check and the fan diagram all act on that fan.
+    const int tab = MDIData::loaded().tabFan->currentIndex();
+    if (tab >= 0) Show_Main_Fan(static_cast<std::int16_t>(tab + 1));
     Show_Assist_Fan_Grid();
     Show_Thermal_Grid();
     message_box().show({"End Optimization of Nodal No.!", std::string(msg::program_title), MsgButtons::OkOnly,

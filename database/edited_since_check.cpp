@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/data_pages.h"
@@ -95,7 +96,13 @@ TableContents table_contents(const MDIData& window, const Network& net) {
 void remember_stored_tables() {
   MDIData* window = MDIData::instance();
   if (window == nullptr) return;
-  remembered() = {window, table_contents(*window, the_network())};
+  const Network& net = the_network();
+  TableContents contents = table_contents(*window, net);
+  // The main-fan panel keeps its copies through a refill of the window: while
+  // the fan data are marked edited, what it holds may not be in the network
+  // yet, so it counts as edited until a check passes.
+  if (net.Edit_Flag_MainFan == 1) contents.emplace_back("main-fan panel not checked");
+  remembered() = {window, std::move(contents)};
 }
 
 bool tables_edited_since_check() {

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/data_pages.h"
 #include "database/mdi_data.h"
 #include "messages/message_box_style.h"
 #include "model/init_data.h"
@@ -197,6 +200,30 @@ TEST_F(RenumberDialog, YesRenumbersTheNetworkAndRefillsTheGrids) {
   EXPECT_EQ(data->grdRoot->TextMatrix(1, 0), "  1 ->   2");
   EXPECT_EQ(data->grdRoot->TextMatrix(4, 0), "  4 ->   5");
   EXPECT_EQ(data->grdInlet->TextMatrix(1, 1), "1");
+}
+
+// The main-fan panel shows every fan once while the grids are refilled; it
+// ends on the fan of the selected tab, since a typed value, the data check and
+// the fan diagram all act on that fan.
+TEST_F(RenumberDialog, ThePanelEndsOnTheFanOfTheSelectedTab) {
+  Network& net = the_network();
+  net.NMain_Fan = 2;
+  for (std::int16_t f = 1; f <= 2; ++f) {
+    net.MFan_Suction(f) = net.MFan_Discharge(f) = net.Edit_MFan_Suction(f) = net.Edit_MFan_Discharge(f) = f;
+    net.Edit_MFan_Comm(f) = f == 1 ? "first fan" : "second fan";
+  }
+  MDIData& data = MDIData::loaded();
+  Show_All_Data();
+  ASSERT_EQ(data.tabFan->count(), 2);
+  ASSERT_EQ(data.tabFan->currentIndex(), 0);
+  open();
+  dialog->cmdStart->click();
+  services.boxes.expect(kApply, answer::Yes);
+  services.boxes.expect(kDone);
+  close();
+  EXPECT_EQ(data.tabFan->currentIndex(), 0);
+  EXPECT_EQ(data.Fan_Shown, 1);
+  EXPECT_EQ(data.txtData[6]->text().toStdString(), "first fan");
 }
 
 TEST_F(RenumberDialog, PrintAsksAndPrintsTheTable) {

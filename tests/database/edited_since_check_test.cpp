@@ -212,6 +212,19 @@ TEST_F(EditedSinceCheck, TurningToAnotherFanIsNoEdit) {
   EXPECT_TRUE(tables_edited_since_check());
 }
 
+// The main-fan panel keeps what was typed into it when the window is filled
+// again (closed and opened): that value is still waiting for a check.
+TEST_F(EditedSinceCheck, AFanValueTypedBeforeTheWindowIsFilledAgainStillWaits) {
+  check();
+  the_network().Edit_MFan_Drv_Rev(1) = 1234.0f;  // as the panel's change handling stores it
+  the_network().Edit_Flag_MainFan = 1;
+  Show_All_Data();
+  EXPECT_TRUE(tables_edited_since_check());
+  check();
+  EXPECT_FALSE(tables_edited_since_check());
+  EXPECT_EQ(the_network().MFan_Drv_Rev(1), 1234.0f);
+}
+
 // ---- The File commands ------------------------------------------------------------------
 
 class SaveAfterTheCheck : public EditedSinceCheck, public ::testing::WithParamInterface<const char*> {
