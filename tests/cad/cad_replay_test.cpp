@@ -14,6 +14,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(CadReplay, TheRecordsShowOnThePictureInTheirColours) {
   ImageCanvas picture(pixels);
   picture.Scale(0.0f, 0.0f, 1.0f, 1.0f);
   Show_CAD(picture);
-  pixels.save("/work/shots/drawing-cad.png");
+  testing::save_shot(pixels, "drawing-cad");
 
   EXPECT_EQ(pixels.pixel(5, 5), qRgb(0, 0, 0)) << "the background";
   EXPECT_EQ(pixels.pixel(200, 80), qRgb(255, 255, 255)) << "the top side of the path";
@@ -97,7 +98,7 @@ TEST_F(CadReplay, ThePrintedPlanIsFourInchesWideWithItsTextsWhereTheAnchorsAre) 
   const QPointF origin = qprinter.pageRect(QPrinter::Point).topLeft();
   const QImage page = render_page(pdf, 72, QString::fromStdString(dir.file("plan")));
   ASSERT_FALSE(page.isNull());
-  page.save("/work/shots/drawing-cad-print.png");
+  testing::save_shot(page, "drawing-cad-print");
   // The white path prints black, with its 2-pixel pen: from 0.8 to 3.2
   // inches. (The node circles' pen of 1 pixel of 600 dpi shows grey at 72.)
   QRect black;

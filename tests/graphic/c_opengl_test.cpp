@@ -23,6 +23,7 @@
 #include "graphic/graph_symbol_size.h"
 #include "ring_mine.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(GlViewTest, ClearsToTheBackColourAndAZeroZoomShowsNothingElse) {
   const QImage image = frame();
   EXPECT_EQ(image.pixelColor(200, 150), QColor(128, 128, 128));
   EXPECT_EQ(drawn(image), 0);
-  image.save("/work/shots/view3d-zoom0.png");
+  testing::save_shot(image, "view3d-zoom0");
   // Every paint keeps the stored colours.
   EXPECT_EQ(the_network().GL_Back_Color, rgb(128, 128, 128));
   EXPECT_EQ(the_network().GL_Material_Color, rgb(160, 80, 0));
@@ -129,7 +130,7 @@ TEST_F(GlViewTest, ALitAirwayHasOneColourAtEveryZoom) {
   const QColor at_one = frame().pixelColor(200, 150);
   look_from_above(0.3f, 90.0f);
   const QImage small = frame();
-  small.save("/work/shots/view3d-lit.png");
+  testing::save_shot(small, "view3d-lit");
   const QColor at_small = small.pixelColor(200, 150);
   EXPECT_NE(at_one, QColor(128, 128, 128));
   EXPECT_LE(std::abs(at_one.red() - at_small.red()), 1);
@@ -147,11 +148,11 @@ TEST_F(GlViewTest, AWireFrameCoversFewerPixelsThanTheSolids) {
   look_from_above(0.3f, 500.0f);
   compile();
   const QImage solids = frame();
-  solids.save("/work/shots/view3d-solids.png");
+  testing::save_shot(solids, "view3d-solids");
   Graph_3D_Wire = 1;
   compile();
   const QImage wire = frame();
-  wire.save("/work/shots/view3d-wire.png");
+  testing::save_shot(wire, "view3d-wire");
   EXPECT_GT(drawn(wire), 0);
   EXPECT_LT(drawn(wire), drawn(solids));
 }

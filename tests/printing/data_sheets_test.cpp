@@ -78,7 +78,7 @@ TEST_F(DataSheets, TheNetworkSheetIsOnePageOfRowsEvery300Twips) {
   }
   EXPECT_TRUE(pdf.has_word("(m\xC2\xB3/min)")) << "the Windows-1252 cube on paper";
   EXPECT_NEAR(pdf.word("for").y_min, pdf.y_points(8600), 2.0) << "the last row";
-  EXPECT_TRUE(pdf.save_shot("dataprint-network-sheet"));
+  pdf.save_shot("dataprint-network-sheet");
 }
 
 class MainFanSheets : public DataSheets {
@@ -124,8 +124,8 @@ TEST_F(MainFanSheets, ThreeFansOnThreeNumberedPages) {
   EXPECT_NEAR(last.y_min, pdf.y_points(10800), 2.0);
   EXPECT_NEAR(last.x_min, pdf.x_points(1500), 1.0);
   EXPECT_NEAR(pdf.word("200.", 3).x_min, pdf.x_points(3000), 1.0) << "head 200 through ###0.#";
-  EXPECT_TRUE(pdf.save_shot("dataprint-main-fan-2", 2));
-  EXPECT_TRUE(pdf.save_shot("dataprint-main-fan-3", 3));
+  pdf.save_shot("dataprint-main-fan-2", 2);
+  pdf.save_shot("dataprint-main-fan-3", 3);
 }
 
 TEST_F(DataSheets, NoMainFanPrintsNothing) {

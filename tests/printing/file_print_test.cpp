@@ -14,6 +14,7 @@
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -77,7 +78,7 @@ TEST_P(FilePrintPages, PrintsThePageShown) {
   const QImage page =
       testing::render_page(QString::fromStdString(pdf_path), 72, QString::fromStdString(folder.file("page")));
   ASSERT_FALSE(page.isNull());
-  page.save(QString("/work/shots/dataprint-file-print-%1.png").arg(c.name));
+  testing::save_shot(page, std::string("dataprint-file-print-") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

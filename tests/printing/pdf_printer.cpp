@@ -1,4 +1,5 @@
 #include "tests/printing/pdf_printer.h"
+#include "tests/support/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,10 @@ bool PdfPrinter::has_word(const std::string& text, int page) const {
 
 QPointF PdfPrinter::origin() const { return device_.pageRect(QPrinter::Point).topLeft(); }
 
-bool PdfPrinter::save_shot(const std::string& name, int page) const {
+void PdfPrinter::save_shot(const std::string& name, int page) const {
   const QString stem = QString::fromStdString(dir_.file(name));
   const QImage image = render_page(QString::fromStdString(path_), 72, stem, page);
-  return !image.isNull() && image.save(QString::fromStdString("/work/shots/" + name + ".png"));
+  zorvak::testing::save_shot(image, name);
 }
 
 }  // namespace zorvak::testing

@@ -38,8 +38,9 @@ class PdfPrinter {
   // A position in twips of the printable area, in points of the paper.
   double x_points(double twips) const { return origin().x() + twips / 20.0; }
   double y_points(double twips) const { return origin().y() + twips / 20.0; }
-  // Renders the page at 72 dpi into /work/shots/<name>.png for a look.
-  bool save_shot(const std::string& name, int page = 1) const;
+  // Renders the page at 72 dpi as the shot <name> (kept only when ZORVAK_SHOTS
+  // names a folder).
+  void save_shot(const std::string& name, int page = 1) const;
 
  private:
   TempDir dir_;

@@ -15,6 +15,7 @@
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
 #include "tests/printing/picture_fixture.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(PictureBitmap, ABitmapPrintsAtItsScreenSizeFromTheMargin) {
     const QImage page =
         testing::render_page(QString::fromStdString(pdf.path()), 72, QString::fromStdString(folder.file("bitmap")));
     ASSERT_FALSE(page.isNull());
-    page.save(QString("/work/shots/picprint-bitmap-%1.png").arg(dpi));
+    testing::save_shot(page, "picprint-bitmap-" + std::to_string(dpi));
     const QRect box = box_of(page, inked);
     const double mm = 72.0 / 25.4;
     // A rendered edge may ink one more pixel on either side.

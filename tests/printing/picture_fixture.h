@@ -23,6 +23,7 @@
 #include "tests/shell/fixture_windows.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/shots.h"
 
 namespace zorvak::testing {
 
@@ -61,7 +62,7 @@ class PictureTest : public ShellTest {
   }
 
   // File > Print with the dialog's boxes set by `choose` and Print pressed;
-  // the page at 72 dpi, also saved as /work/shots/picprint-<name>.png.
+  // the page at 72 dpi, also kept as the shot picprint-<name>.
   QImage print(const std::string& name, std::function<void(DlgPrint_Option&)> choose = {}) {
     when_modal_shown([choose](QWidget* modal) {
       auto* dialog = qobject_cast<DlgPrint_Option*>(modal);
@@ -75,7 +76,7 @@ class PictureTest : public ShellTest {
     zorvak60().mnuFileComPrint_Click();
     EXPECT_EQ(pdf.page_count(), 1);
     QImage page = render_page(QString::fromStdString(pdf.path()), 72, QString::fromStdString(folder.file(name)));
-    page.save(QString::fromStdString("/work/shots/picprint-" + name + ".png"));
+    save_shot(page, "picprint-" + name);
     return page;
   }
 

@@ -29,6 +29,7 @@
 #include "tests/graphic/ring_mine.h"
 #include "tests/printing/picture_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(CadWindowPicture, ACopyPutsTheDrawingOnTheClipboardAndEnablesPaste) {
   EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), cad().drawing().convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(main.item("mnuEditComPaste")->isEnabled());
   EXPECT_TRUE(main.button("paste")->isEnabled());
-  copied.save(QString::fromStdString("/work/shots/picprint-" + shot("copy") + ".png"));
+  testing::save_shot(copied, "picprint-" + shot("copy"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, CadWindowPicture, ::testing::Values(300, 600));

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/core/error.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(UnitSquare, AQuarterArcLiesInTheQuadrantItsAnglesName) {
     EXPECT_EQ(c.up ? box.bottom() : box.top(), 100);
     EXPECT_EQ(c.up ? box.top() : box.bottom(), c.up ? 50 : 150);
   }
-  picture.save("/work/shots/drawing-arc.png");
+  testing::save_shot(picture, "drawing-arc");
 }
 
 TEST_F(UnitSquare, AnArcFromTheLastQuarterOverZeroTurnsCounterClockwise) {

@@ -13,6 +13,7 @@
 
 #include "tests/support/pdf_tools.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -79,7 +80,7 @@ Printed print_square_and_text(const testing::TempDir& dir, int dpi) {
   EXPECT_TRUE(find_word(words, "No.1", out.text)) << words;
   const QImage page = render_page(file, 72, QString::fromStdString(dir.file("page-" + std::to_string(dpi))));
   EXPECT_FALSE(page.isNull());
-  page.save(QString("/work/shots/drawing-printer-%1.png").arg(dpi));
+  testing::save_shot(page, "drawing-printer-" + std::to_string(dpi));
   // Leave the text out: the square's ink only, from its left and top edges.
   QImage square = page.copy();
   const QRectF text(out.text.x_min, out.text.y_min, out.text.x_max - out.text.x_min, out.text.y_max - out.text.y_min);
