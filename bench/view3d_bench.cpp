@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/window_bench_support.h"
 #include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
 #include "graphic/gl_scene.h"
@@ -25,18 +26,6 @@
 
 namespace zorvak {
 namespace {
-
-// A widget application on the xcb platform, or null without a display.
-QApplication* gui_application() {
-  if (QApplication::instance() != nullptr) return qobject_cast<QApplication*>(QApplication::instance());
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-  static int argc = 1;
-  static char name[] = "bench_view3d";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return &application;
-}
 
 // The capacity mine in its frame, seen obliquely from the south at a
 // distance that shows all of it.
@@ -74,7 +63,7 @@ struct CapacityView {
 // The shown view, or null (the benchmark skipped) without a display or a
 // fixed-function context.
 std::unique_ptr<CapacityView> capacity_view(benchmark::State& state) {
-  if (gui_application() == nullptr) {
+  if (bench::gui_application() == nullptr) {
     state.SkipWithError("needs a display (run under xvfb-run)");
     return nullptr;
   }
