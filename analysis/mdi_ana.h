@@ -17,10 +17,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/result_grids.h"
 #include "engine/analysis_display.h"
@@ -132,6 +135,10 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // The frame, option or label a display call names; null for a main-window item.
   QWidget* own_control(const ControlName& control) const;
   QLabel* label(LabelArray labels, int index) const;
+  // The caption last set on a label, as the program's bytes.
+  std::string& caption_slot(LabelArray labels, int index);
+  std::array<std::string, lblTitle_last + 1> title_captions_;
+  std::array<std::string, lblDisp_last + 1> disp_captions_;
 
   // mdi_ana.cpp
   void show_stored_fan_panel();
@@ -143,10 +150,22 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void watch_right_button(QWidget* control, bool strip);
   void connect_events();
 
-  // Paints a control now unless the window painted less than a frame ago;
-  // what is skipped is painted by the event loop when the run ends.
+  // Paints a control now when a frame has passed since the run began or
+  // the window last painted; what is skipped is painted by the event loop
+  // when the run ends.
   void paint_throttled(QWidget* control);
-  QElapsedTimer last_paint_;
+  QElapsedTimer frame_clock_;  // from the last paint, or the run's start; invalid between runs
+  // The labels written during a run since the last paint; they take their
+  // captions at the next paint or when the run ends.
+  void show_pending_captions();
+  std::vector<std::pair<LabelArray, int>> pending_;
+  // A layout request that reaches tabAna from a page whose size hint changed
+  // (a label with a new caption) leaves the tab control's own layout as it
+  // is: the request goes on to the window, and is taken here, so that the
+  // tab control does not repaint all of itself after every calculation.
+  // False (the tab control lays itself out) when its tab strip changed.
+  bool page_size_changed_only();
+  QSize laid_out_strip_;
 
   int current_page_ = 0;
   bool activating_ = false;  // from an activation until the event loop runs again

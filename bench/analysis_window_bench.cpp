@@ -2,8 +2,11 @@
 // calculation and the annual calculation on the capacity mine (550 nodes),
 // once through the open analysis window of the shown main window, as the
 // Analysis menu runs them, and once with a display that shows nothing. The
-// window's run ends when the event loop has painted its last state.
-// Counters: iterations of the flow run, turns of the annual run, boxes shown.
+// window's run ends when the event loop has painted its last state. Both
+// run with the main window and the analysis window open, so that the process
+// is in the same state (its memory, its locale, its connection to the
+// display) and only the display differs.
+// Counters: iterations of the last flow run, boxes shown.
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -35,17 +38,17 @@ std::unique_ptr<Network> mine_with_flows() {
   return bench::capacity_mine_with_flows(Numbering::RowByRow, display);
 }
 
-// Runs `calculation` on a fresh copy of `prepared` each iteration, through
-// the analysis window of the shown main window.
+// Runs `calculation` on a fresh copy of `prepared` each iteration, on the
+// analysis window of the shown main window (in_window) or on a display that
+// shows nothing.
 template <class Calculation>
-void in_analysis_window(benchmark::State& state, const Network& prepared, Calculation calculation) {
+void calculation_runs(benchmark::State& state, const Network& prepared, Calculation calculation, bool in_window) {
   bench::ProgramWindows windows(answer::No);
   if (!windows.valid()) {
     state.SkipWithError("needs a display (run under xvfb-run)");
     return;
   }
-  Network& net = the_network();
-  net = prepared;
+  the_network() = prepared;
   windows.main().mnuWinSelCom_Click(1);
   bench::process_events();
   MDIAna* ana = MDIAna::instance();
@@ -53,41 +56,35 @@ void in_analysis_window(benchmark::State& state, const Network& prepared, Calcul
     state.SkipWithError("no analysis window");
     return;
   }
+  bench::QuietDisplay quiet;
+  AnalysisDisplay& display = in_window ? static_cast<AnalysisDisplay&>(*ana) : quiet;
+  // The same network object both ways: where a network lies in memory
+  // alone changes the engine's time by a factor of two on this machine.
+  Network& net = the_network();
   for (auto _ : state) {
     state.PauseTiming();
     net = prepared;
     bench::process_events();
+    bench::clear_vector_state();
     state.ResumeTiming();
-    calculation(net, *ana);
+    calculation(net, display);
     bench::process_events();  // the last state painted
   }
   state.counters["iterations"] = net.Iter_No;
   state.counters["boxes"] = windows.services().boxes_shown;
 }
 
-// The same with a display that shows nothing and no window at all.
-template <class Calculation>
-void engine_alone(benchmark::State& state, const Network& prepared, Calculation calculation) {
-  bench::QuietServices quiet(answer::No);
-  bench::QuietDisplay display;
-  auto net = prepared.clone();
-  for (auto _ : state) {
-    state.PauseTiming();
-    *net = prepared;
-    state.ResumeTiming();
-    calculation(*net, display);
-  }
-  state.counters["iterations"] = net->Iter_No;
-  state.counters["boxes"] = quiet.boxes_shown;
+void BM_FlowCalcEngineAlone(benchmark::State& state) {
+  calculation_runs(state, *mine_without_results(), Calc_Flow, false);
 }
-
-void BM_FlowCalcEngineAlone(benchmark::State& state) { engine_alone(state, *mine_without_results(), Calc_Flow); }
 void BM_FlowCalcInAnalysisWindow(benchmark::State& state) {
-  in_analysis_window(state, *mine_without_results(), Calc_Flow);
+  calculation_runs(state, *mine_without_results(), Calc_Flow, true);
 }
-void BM_AnnualCalcEngineAlone(benchmark::State& state) { engine_alone(state, *mine_with_flows(), Calc_Annual); }
+void BM_AnnualCalcEngineAlone(benchmark::State& state) {
+  calculation_runs(state, *mine_with_flows(), Calc_Annual, false);
+}
 void BM_AnnualCalcInAnalysisWindow(benchmark::State& state) {
-  in_analysis_window(state, *mine_with_flows(), Calc_Annual);
+  calculation_runs(state, *mine_with_flows(), Calc_Annual, true);
 }
 
 BENCHMARK(BM_FlowCalcEngineAlone)->Unit(benchmark::kMillisecond);

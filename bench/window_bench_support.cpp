@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <immintrin.h>
 
 #include "app/wiring.h"
 #include "shell/app_state.h"
@@ -17,13 +18,24 @@ QApplication* gui_application() {
   static int argc = 1;
   static char name[] = "zorvak_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return &application;
+  // Never destroyed: made after Qt's own statics, it would be destroyed
+  // before them, and its clean-up would reach what is already gone.
+  static auto* application = new QApplication(argc, argv);
+  return application;
+}
+
+__attribute__((target("avx"))) static void zero_upper() { _mm256_zeroupper(); }
+
+void clear_vector_state() {
+  if (__builtin_cpu_supports("avx")) zero_upper();
 }
 
 void process_events() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  // What one turn of the loop posts (a paint after a layout) runs in the next.
+  for (int turn = 0; turn < 3; ++turn) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
 }
 
 bool wait_until(const std::function<bool()>& done, int ms) {

@@ -30,6 +30,13 @@ void process_events();
 // whether it holds.
 bool wait_until(const std::function<bool()>& done, int ms = 5000);
 
+// Marks the upper halves of the vector registers unused. Code of the
+// libraries that leaves them in use (no vzeroupper after 256-bit
+// instructions) makes every later SSE instruction wait on them: the engine's
+// arithmetic then runs several times slower, by what ran before it. A
+// calculation measured starts from this clean state.
+void clear_vector_state();
+
 // The program's services for a benchmark: message boxes counted and answered
 // with one code, the real mouse pointer and clock, and a temporary program
 // folder; installed while the object lives.
