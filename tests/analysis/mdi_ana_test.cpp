@@ -248,7 +248,7 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
   ana.set_caption(LabelArray::lblDisp, 6, "2");
   ana.set_caption(LabelArray::lblDisp, 7, "  1     2   0.50\r  2     4   0.25\r");
   ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
-  ana.set_caption(LabelArray::lblDisp, 11, "  1");
+  ana.set_caption(LabelArray::lblDisp, 11, " 1");
 
   QWidget* dialog = shell_registry().dialog("DlgRenum_Node");
   ASSERT_NE(dialog, nullptr);
@@ -264,7 +264,7 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
 
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 6), "4");
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 7), "  1     4   0.50\r  2     2   0.25\r");
-  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), "  5");
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), " 5");
   // The nodal grid lists the old node 5, with its pressure, first.
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 1), "1");
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 2), "-50.00");
