@@ -107,8 +107,8 @@ void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans) {
             format_number(f.end_flow, "0.0") + " m3/min); its head there is " + format_number(f.head, "0.00") +
             " mmAq." + CR;
   }
-  text += "[Recommendation: Outside its points a fan's curve is continued by a straight line," + CR +
-          "check the head-flow points of the fan !]";
+  text += "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+          "straight line !]";
   show_box(text, msg::OkExclamation, Beep::Yes);
 }
 

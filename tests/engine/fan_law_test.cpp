@@ -144,8 +144,8 @@ class TwoFansOutside : public FanCurveTest {
         "\\(300\\.0 m3/min\\); its head there is (-?[0-9]+\\.[0-9]{2}) mmAq\\.\r"
         "Main fan 2 \\(2-3\\) works at (-?[0-9]+\\.[0-9]) m3/min, beyond the last point of its curve "
         "\\(240\\.0 m3/min\\); its head there is (-?[0-9]+\\.[0-9]{2}) mmAq\\.\r"
-        "\\[Recommendation: Outside its points a fan's curve is continued by a straight line,\r"
-        "check the head-flow points of the fan !\\]");
+        "\\[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+        "straight line !\\]");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(text, m, pattern)) << text;
     const double Q = chain_solution(w);

@@ -194,8 +194,8 @@ std::vector<Case> calculation_cases() {
                       "its head there is 45.20 mmAq.\r"
                       "Main fan 3 (7-2) works at 101.3 m3/min, beyond the last point of its curve (100.0 m3/min); "
                       "its head there is 0.00 mmAq.\r"
-                      "[Recommendation: Outside its points a fan's curve is continued by a straight line,\r"
-                      "check the head-flow points of the fan !]",
+                      "[Recommendation: Check the head-flow points of the fan: outside them its curve is only "
+                      "continued by a straight line !]",
                       kBeep)},
   };
 }
