@@ -42,11 +42,10 @@ MainFanLaw::MainFanLaw(const Network& net, std::int16_t f) : N_(net.MFan_Rev_Rat
   const double range = q_last_ - q_first_;
   if (!(range > 0.0)) return;  // a single flow: the law is flat on both sides
   const double secant = (h_last_ - h_first_) / range;
-  const double fallback = -std::max(std::fabs(h_first_), std::fabs(h_last_)) / range;
   auto falling = [&](double end_slope) {
     if (end_slope < 0.0) return end_slope;
     if (secant < 0.0) return secant;
-    return fallback;
+    return 0.0;
   };
   slope_below_ = falling(fan_curve_slope(N_, a_, q_first_));
   slope_above_ = falling(fan_curve_slope(N_, a_, q_last_));

@@ -7,8 +7,8 @@
 // range the points say nothing, and the law goes on along a falling straight
 // line from the cubic's value at the end point: with the cubic's own slope
 // there when that slope falls, else with the secant of the cubic between the
-// two end points, else (a curve that does not fall from its first point to
-// its last) falling from the larger end head to 0 over the points' range.
+// two end points when that falls, else flat (a flat curve, or one that does
+// not fall from its first point to its last): the line never rises.
 // Beyond the last point the head keeps falling and may become negative (the
 // fan then acts as a resistance); below the first point it rises toward the
 // shut-off head and beyond.

@@ -3,9 +3,9 @@
 // the standard curve read at Q / N, so that the points' flows count N times)
 // between the flows of its first and last points; outside them the straight
 // line from the curve's value at the end, along the curve's slope there when
-// that slope falls, else along the secant of the curve between the two ends,
-// else falling to 0 over the points' range from the larger end head. No bound
-// on the flow and no floor under the head.
+// that slope falls, else along the secant of the curve between the two ends
+// when that falls, else flat. No bound on the flow and no floor under the
+// head.
 #pragma once
 
 #include <algorithm>
@@ -36,8 +36,7 @@ class ReferenceFanLaw {
       last_ = net.MFan_Limit_Flow(f) / 60.0;
     }
     const double secant = (curve(last_) - curve(first_)) / (last_ - first_);
-    const double down = -std::max(std::fabs(curve(first_)), std::fabs(curve(last_))) / (last_ - first_);
-    auto falling = [&](double end) { return end < 0.0 ? end : (secant < 0.0 ? secant : down); };
+    auto falling = [&](double end) { return end < 0.0 ? end : std::min(secant, 0.0); };
     below_ = falling(curve_slope(first_));
     above_ = falling(curve_slope(last_));
   }
