@@ -38,6 +38,7 @@
 #include "platform/qt/colour.h"
 #include "ring_mine.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -232,6 +233,23 @@ TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
   EXPECT_NE(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
   EXPECT_EQ(Graph_Circle_List.UBound(), circles_off);
+}
+
+// A flow calculation run from the analysis window: the plan shows the flow
+// arrows of its results at once, without a Redraw.
+TEST_F(GraphicWindowTest, AFlowCalculationDrawsItsFlowArrowsAtOnce) {
+  Init_Data(the_network());
+  open();
+  mnuGraphComAttach_Click();  // the marks, and with them the symbols, drawn
+  ASSERT_EQ(Graph_Mark_On, 1);
+  const std::int16_t lines = Graph_Line_List.UBound();
+  main->mnuWinSelCom_Click(1);  // the analysis window
+  process_events();
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ASSERT_TRUE(shell_registry().run("mnuAnalysisComPress_Click"));
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_GT(Graph_Line_List.UBound(), lines);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dh");
 }
 
 TEST_F(GraphicWindowTest, NodeInfoSwitchesTheLabelsAlone) {
