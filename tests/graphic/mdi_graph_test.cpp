@@ -500,7 +500,7 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   mnuGraphDim_Click(0);
   process_events();
-  QTRY_VERIFY(main->isActiveWindow());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }));
   main->mnuWinSelCom_Click(0);
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");
