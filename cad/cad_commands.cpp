@@ -69,6 +69,15 @@ void Show_CAD_Window() {
   }
 }
 
+void Show_CAD_Results() {
+  MDICad* window = MDICad::instance();
+  if (window == nullptr) return;
+  skip_failing_step([] {
+    if (the_network().Result_Exist != 0) zorvak60().item("mnuCADComAirway_Info")->setEnabled(true);
+  });
+  skip_failing_step([window] { window->Redraw(); });
+}
+
 void mnuCADComArea_Click() { set_mode("area", pointer::Cross); }
 
 void mnuCADComView_Click() { set_mode("view", pointer::UpArrow); }

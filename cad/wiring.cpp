@@ -14,6 +14,7 @@ void register_cad(ShellRegistry& registry) {
 
   // The CAD window's picture, for the redraw of the active window.
   registry.set_command("Show_CAD", Show_CAD_Window);
+  registry.set_command("Show_CAD_Results", Show_CAD_Results);
   // The CAD menu.
   registry.set_command("mnuCADComClear_Click", mnuCADComClear_Click);
   registry.set_command("mnuCADComIn_Click", mnuCADComIn_Click);

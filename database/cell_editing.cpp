@@ -87,6 +87,13 @@ void disable_item(const char* name) {
   if (QAction* item = zorvak60().item(name)) item->setEnabled(false);
 }
 
+// A text box opened over a cell and neither written nor dropped yet. It stays
+// open while the user looks at another page, hidden there with its page.
+bool editor_open(const QLineEdit& box) { return !box.isHidden(); }
+
+// How many edits Commit_Grid_Editor has refused (each with its message).
+int g_refused_edits = 0;
+
 }  // namespace
 
 FlexGrid* MDIData::edited_grid(std::int16_t Index) const {
@@ -256,12 +263,15 @@ void MDIData::grid_leave_cell(std::int16_t Index) {
 bool MDIData::Commit_Grid_Editor(std::int16_t Index) {
   FlexGrid& grid = *edited_grid(Index);
   QLineEdit& box = *txtEdit[Index];
-  if (!box.isVisible() || grid.Col() == kTables[Index].picture_col) return true;
+  if (!editor_open(box) || grid.Col() == kTables[Index].picture_col) return true;
   // The table is marked whichever way the edit ends, so that the data check
   // never passes over a value written into it.
   set_flag(Index);
   const std::optional<std::string> text = Edit_Box_Text(grid, box);
-  if (!text) return false;
+  if (!text) {
+    ++g_refused_edits;
+    return false;
+  }
   grid.Set_TextMatrix(grid.Row(), grid.Col(), *text);
   box.hide();
   return true;
@@ -380,10 +390,29 @@ void MDIData::grdThermo_MouseDown(std::int16_t Button, std::int16_t, float, floa
 bool Commit_Edit_Box() {
   MDIData* window = MDIData::instance();
   if (window == nullptr) return true;
-  // The grid of the page shown: page 1 the airways ... page 6 the thermal rows.
-  const int page = window->tabData->currentIndex();
-  if (page < 1 || page > 6) return true;
-  return window->Commit_Grid_Editor(static_cast<std::int16_t>(page - 1));
+  // Page p shows grid p - 1 (page 1 the airways ... page 6 the thermal rows).
+  // The box of the page shown first, then every box left open on another page
+  // when the user turned to this one.
+  const int shown = window->tabData->currentIndex();
+  std::vector<std::int16_t> grids;
+  if (shown >= 1 && shown <= 6) grids.push_back(static_cast<std::int16_t>(shown - 1));
+  for (std::int16_t i = 0; i < 6; ++i)
+    if (i != shown - 1) grids.push_back(i);
+  for (const std::int16_t i : grids) {
+    QLineEdit& box = *window->txtEdit[i];
+    if (!editor_open(box)) continue;
+    if (i != shown - 1 && !first_character_outside_code_page(box.text()).isEmpty()) {
+      // A text that will be refused: its page comes into sight first, so that
+      // the box the message asks to mend is seen. Turning to the page gives
+      // its grid the focus, which commits, and so refuses, once already.
+      const int refused = g_refused_edits;
+      window->tabData->setCurrentIndex(i + 1);
+      if (editor_open(box) && g_refused_edits == refused) window->Commit_Grid_Editor(i);
+      return false;
+    }
+    if (!window->Commit_Grid_Editor(i)) return false;
+  }
+  return true;
 }
 
 }  // namespace zorvak

@@ -11,7 +11,9 @@
 #include "graphic/graph_dimension.h"
 #include "graphic/graph_lists.h"
 #include "graphic/graph_menu_commands.h"
+#include "graphic/graph_redraw.h"
 #include "graphic/mdi_graph.h"
+#include "shell/skip_failing_step.h"
 
 namespace zorvak {
 
@@ -24,6 +26,11 @@ void register_graphic(ShellRegistry& registry) {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Graphic();
   });
   registry.set_command("GL_View.Paint", Paint_GL_View);
+  // After a calculation: the picture made again with the new flow directions
+  // and temperature colours, at its zoom and camera.
+  registry.set_command("Show_Graph_Results", [] {
+    if (MDIGraph::instance() != nullptr) skip_failing_step(Remake_Graphic_Picture);
+  });
   registry.set_indexed_command("Show_Graph_Picture", [](std::int16_t flat) {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Picture_Page(flat != 0);
   });

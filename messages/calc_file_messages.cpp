@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "messages/message_box_style.h"
+#include "model/conversions/number_format.h"
 #include "model/conversions/number_text.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/failure_text.h"
@@ -95,10 +96,31 @@ void Msg_Calc_Complete(const Network& net) {
            msg::OkInformation, Beep::Yes);
 }
 
+void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans) {
+  if (fans.empty()) return;
+  std::string text;
+  for (const FanOutsidePoints& f : fans) {
+    const std::string nodes = f.suction == f.discharge ? plain_text(f.suction)
+                                                       : plain_text(f.suction) + "-" + plain_text(f.discharge);
+    text += "Main fan " + plain_text(f.fan) + " (" + nodes + ") works at " + format_number(f.flow, "0.0") +
+            " m3/min, " + (f.beyond_last ? "beyond the last" : "below the first") + " point of its curve (" +
+            format_number(f.end_flow, "0.0") + " m3/min); its head there is " + format_number(f.head, "0.00") +
+            " mmAq." + CR;
+  }
+  text += "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+          "straight line !]";
+  show_box(text, msg::OkExclamation, Beep::Yes);
+}
+
 // ---- Files, windows and general ------------------------------------------
 
 void Msg_Error_On(const std::string& context) {
   show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No);
+}
+
+void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path) {
+  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No, msg::program_title,
+           failure_detail(reason, path));
 }
 
 void Msg_Not_Available(const std::string& command) {
@@ -125,6 +147,15 @@ void Msg_Check_Recommended(std::int16_t& answer) {
   if (pressed == answer::Yes) answer = 1;
 }
 
+void Msg_Save_Changes(std::int16_t& answer) {
+  answer = show_box("Network Data have been changed since they were read or saved last!" + CR +
+                        "Do you want to save the Data ?" + CR + "If you select 'Yes' button, save the Data." + CR +
+                        "Or you select 'No' button, the changed Data will be lost." + CR +
+                        "Or you select 'Cancel' button, return to the Data.",
+                    msg::YesNoCancelQuestion, Beep::Yes);
+  if (answer != answer::Yes && answer != answer::No) answer = answer::Cancel;
+}
+
 void Msg_Version4_Data() {
   show_box("The Data Ver. # is 4, then it is changed to Ver.5 when it is saved." + CR +
                "However, you should add Airway Shapes and Hights in Data-Base Airway Folder." + CR +
@@ -144,6 +175,12 @@ void Msg_File_Not_Found(const std::string& file_name) {
 
 void Msg_View_File_Missing() {
   show_box("Not found view file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes);
+}
+
+void Msg_Network_Picture_Not_Saved() {
+  show_box("The Picture Files of the Network are not saved in the Data File." + CR +
+               "Import them again after the Data File is opened.",
+           msg::OkInformation, Beep::No);
 }
 
 void Msg_Airway_Total() {

@@ -28,6 +28,7 @@
 #include "shell/data_printing.h"
 #include "shell/mdi_child.h"
 #include "shell/picture_printing.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -139,6 +140,7 @@ bool read_into_network(const std::function<bool(Network&)>& read) {
 bool open_ver6_file(const std::string& path) {
   if (!read_into_network([&path](Network& net) { return Read_Ver6_Data_File(net, path); })) return false;
   current_data_file() = {path, 6};
+  remember_saved_network();
   remember_data_folder(path);
   return true;
 }
@@ -151,6 +153,7 @@ bool import_data_set(const std::string& path) {
   });
   if (!imported) return false;
   current_data_file() = {path, the_network().Data_Version};
+  remember_saved_network();
   remember_data_folder(path);
   return true;
 }
@@ -163,6 +166,7 @@ void show_all_data() {
 // ---- New, Open, Save, Save As, the recent files ------------------------------------
 
 void ZORVAK60::mnuFileComNew_Click() {
+  if (!save_changes_first()) return;
   HourglassPointer hourglass;
   try {
     ShellRegistry& registry = shell_registry();
@@ -174,6 +178,7 @@ void ZORVAK60::mnuFileComNew_Click() {
     // below cannot be set up completely.
     current_data_file() = {};
     Init_Data(the_network());
+    remember_saved_network();
     show_child_window(ChildKind::Database);
     registry.run("Show_All_Data");
   } catch (const std::exception&) {
@@ -183,6 +188,7 @@ void ZORVAK60::mnuFileComNew_Click() {
 }
 
 void ZORVAK60::mnuFileComOpen_Click() {
+  if (!save_changes_first()) return;
   if (!show_file_box(cmnDlgZORVAK, kOpenBox, the_network())) return;
   HourglassPointer hourglass;
   try {
@@ -218,6 +224,7 @@ void ZORVAK60::mnuFileComSave_Click() {
       return;
     }
     net.Check_Count = 0;
+    remember_saved_network();
     remember_data_folder(current.path);
     Add_Recent_File(current.path);
   } catch (const std::exception&) {
@@ -240,6 +247,7 @@ void ZORVAK60::mnuFileComSaveAs_Click() {
     if (!saved) return;
     net.Check_Count = 0;
     current_data_file() = {path, 6};
+    remember_saved_network();
     remember_data_folder(path);
     Add_Recent_File(path);
   } catch (const std::exception&) {
@@ -249,6 +257,7 @@ void ZORVAK60::mnuFileComSaveAs_Click() {
 }
 
 void ZORVAK60::mnuFileComPrefile_Click(std::int16_t Index) {
+  if (!save_changes_first()) return;
   HourglassPointer hourglass;
   try {
     const std::string path = Recent_File(Index);

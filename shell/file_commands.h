@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/network/network.h"
@@ -28,6 +29,9 @@ class CommonDialog;
 struct CurrentDataFile {
   std::string path;          // empty: the data came from no file (start-up, New)
   std::int16_t version = 0;  // 6 a version 6 file, 4 or 5 a data set's index file, 0 none
+  // The data of the network as last read or saved (shell/unsaved_changes.h);
+  // none before start-up took them.
+  std::optional<std::string> saved_data = std::nullopt;
 };
 
 // The application's current data file.

@@ -9,6 +9,7 @@
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/skip_failing_step.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -33,6 +34,9 @@ void Main() {
   // The first touch of the main window creates it and runs its MDIForm_Load.
   skip_failing_step([] { zorvak60().show_recent_files(); });
   skip_failing_step([] { Init_Data(the_network()); });
+  // The built-in network is what the program starts from: leaving it
+  // unchanged asks nothing.
+  skip_failing_step([] { remember_saved_network(); });
   skip_failing_step([&] {
     const QString data = path_to_qstring(folder) + "DATA";
     if (QFileInfo(data).isDir()) QDir::setCurrent(data);

@@ -65,6 +65,15 @@ void ShellRegistry::set_unchecked_edits(UncheckedEdits query) { unchecked_edits_
 
 bool ShellRegistry::has_unchecked_edits() const { return unchecked_edits_ && unchecked_edits_(); }
 
+void ShellRegistry::set_renumber_listener(ChildKind kind, RenumberListener listener) {
+  renumber_listeners_.at(static_cast<std::size_t>(kind)) = std::move(listener);
+}
+
+void ShellRegistry::nodes_renumbered(const NodeNumbering& new_number) const {
+  for (const RenumberListener& listener : renumber_listeners_)
+    if (listener) listener(new_number);
+}
+
 void ShellRegistry::report(const std::string& what) {
   if (hook_) {
     hook_(what);

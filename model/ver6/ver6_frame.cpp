@@ -213,10 +213,16 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
 }
 
 void write_data_line(V6Writing& w, std::string_view line) {
-  if (w.data != nullptr)
+  if (w.data != nullptr) {
     w.data->write_line(line);
-  else if (line.find_first_of("\r\n") != std::string_view::npos)
+    return;
+  }
+  if (line.find_first_of("\r\n") != std::string_view::npos)
     raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
+  if (w.lines != nullptr) {
+    w.lines->append(line);
+    w.lines->push_back('\n');
+  }
 }
 
 void write_text_line(V6Writing& w, std::string_view text) {

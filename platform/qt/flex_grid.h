@@ -129,6 +129,12 @@ class FlexGrid : public QTableView {
   void Set_RowData(std::int32_t row, std::int32_t value);
   std::int32_t ColData(std::int32_t col) const;
   void Set_ColData(std::int32_t col, std::int32_t value);
+  // A number the owner keeps with each row to know what the row was filled
+  // from. It moves with its row as RowData does, a row added by AddItem or
+  // Set_Rows gets 0, and nothing else writes it (the clipboard procedures
+  // park sizes in RowData).
+  std::int32_t row_key(std::int32_t row) const;
+  void set_row_key(std::int32_t row, std::int32_t value);
 
   // ---- Text ---------------------------------------------------------------------
   std::string TextMatrix(std::int32_t row, std::int32_t col) const;
@@ -308,6 +314,7 @@ class FlexGrid : public QTableView {
   std::vector<std::int32_t> row_height_;  // twips; -1 the default height
   std::vector<std::int32_t> col_width_;   // twips; -1 the default width
   std::vector<std::int32_t> row_data_;
+  std::vector<std::int32_t> row_key_;
   std::vector<std::int32_t> col_data_;
   std::vector<std::int16_t> col_alignment_;
   std::vector<std::int16_t> fixed_alignment_;

@@ -15,8 +15,10 @@
 
 #include "cad/cad_view.h"
 #include "cad/symbol_size.h"
+#include "model/conversions/text_pieces.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/cad/ring_plan.h"
 #include "tests/shell/shell_fixture.h"
@@ -254,6 +256,27 @@ TEST_F(CadWindowTest, AnAirwayLabelKindMovesTheCheckMarkAndDrawsTheLabels) {
   EXPECT_TRUE(main->item("mnuCADAirway_Info", 1)->isChecked());
   EXPECT_EQ(the_network().CAD_Airway_Info, 1);
   EXPECT_EQ(CAD_Label_List.UBound(), 4) << "one resistance label per airway";
+}
+
+// The labels of the airways' temperatures are those of the last calculation
+// as soon as it has run, without a Redraw: here Set Constant Temp. of the
+// analysis window, which gives every airway the intake air.
+TEST_F(CadWindowTest, AirwayLabelsShowTheResultsOfACalculationAtOnce) {
+  Network& net = the_network();
+  testing::set_ring_flows(2.0f);
+  for (std::int16_t n = 1; n <= 4; ++n)
+    for (std::int16_t k = 1; k <= 2; ++k) net.Airway_Temp(n, k) = 30.0f;
+  open();
+  main->run_menu_command("mnuCADAirway_Info", 3);
+  const std::int16_t labels = CAD_Label_List.UBound();
+  ASSERT_GT(labels, 0);
+  EXPECT_EQ(trim_blanks(CAD_Label_List(1).Text), "30");
+  main->mnuWinSelCom_Click(1);  // the analysis window
+  process_events();
+  net.Intake_Temp = 12.5f;
+  ASSERT_TRUE(shell_registry().run("mnuAnalysisComSetConst_Temp_Click"));
+  ASSERT_EQ(CAD_Label_List.UBound(), labels);
+  for (std::int16_t i = 1; i <= labels; ++i) EXPECT_EQ(trim_blanks(CAD_Label_List(i).Text), "12.5") << i;
 }
 
 TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {

@@ -40,6 +40,7 @@
 #include "platform/qt/colour.h"
 #include "ring_mine.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -234,6 +235,23 @@ TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
   EXPECT_NE(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
   EXPECT_EQ(Graph_Circle_List.UBound(), circles_off);
+}
+
+// A flow calculation run from the analysis window: the plan shows the flow
+// arrows of its results at once, without a Redraw.
+TEST_F(GraphicWindowTest, AFlowCalculationDrawsItsFlowArrowsAtOnce) {
+  Init_Data(the_network());
+  open();
+  mnuGraphComAttach_Click();  // the marks, and with them the symbols, drawn
+  ASSERT_EQ(Graph_Mark_On, 1);
+  const std::int16_t lines = Graph_Line_List.UBound();
+  main->mnuWinSelCom_Click(1);  // the analysis window
+  process_events();
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ASSERT_TRUE(shell_registry().run("mnuAnalysisComPress_Click"));
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_GT(Graph_Line_List.UBound(), lines);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dh");
 }
 
 TEST_F(GraphicWindowTest, NodeInfoSwitchesTheLabelsAlone) {
@@ -501,8 +519,9 @@ TEST_F(GraphicWindowTest, In3DARightClickPopsTheGraphicMenuUp) {
   menu->hide();
 }
 
-// The first 3D view makes Qt create the main window anew; the window stays
-// active, so the database window's grid still takes the focus its Tag follows.
+// The first 3D view makes Qt create the main window anew; the window asks to
+// be active again, so the database window's grid still takes the focus its
+// Tag follows.
 TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   set_up_ring_mine();
   open();
@@ -512,7 +531,7 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   mnuGraphDim_Click(0);
   process_events();
-  EXPECT_TRUE(main->isActiveWindow());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }));
   main->mnuWinSelCom_Click(0);
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");

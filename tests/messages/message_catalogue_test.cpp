@@ -121,6 +121,14 @@ const MessageBoxRequest kCheckRecommendedBox =
         "Do you want to do Check Data ?",
         MsgButtons::YesNo, MsgIcon::Information, kNoBeep, MsgDefault::First, "Check Data");
 
+const MessageBoxRequest kSaveChangesBox =
+    box("Network Data have been changed since they were read or saved last!\r"
+        "Do you want to save the Data ?\r"
+        "If you select 'Yes' button, save the Data.\r"
+        "Or you select 'No' button, the changed Data will be lost.\r"
+        "Or you select 'Cancel' button, return to the Data.",
+        MsgButtons::YesNoCancel, MsgIcon::Question, kBeep);
+
 const std::string kCadFromPicture =
     "Gnerate rough CAD data from graphic picture (Yes)\r\r"
     "Drawing CAD with mouse pointing for each node (No)";
@@ -181,6 +189,22 @@ std::vector<Case> calculation_cases() {
          Msg_Calc_Complete(*w.net);
        }),
        ok_information("Flow, Temp. & Hum. calculation are complete\rfor  early Summer ")},
+      // An underground fan beyond its last point, a surface fan (one node)
+      // below its first; a head that rounds to zero shows no minus.
+      {"Fan_Outside_Points", tells([](World&) {
+         Msg_Fan_Outside_Points({{5, 235, 236, 656.98, 397.8, true, -1.0349},
+                                 {12, 40, 40, 25.04, 30.0, false, 45.2},
+                                 {3, 7, 2, 101.25, 100.0, true, -0.001}});
+       }),
+       ok_exclamation("Main fan 5 (235-236) works at 657.0 m3/min, beyond the last point of its curve "
+                      "(397.8 m3/min); its head there is -1.03 mmAq.\r"
+                      "Main fan 12 (40) works at 25.0 m3/min, below the first point of its curve (30.0 m3/min); "
+                      "its head there is 45.20 mmAq.\r"
+                      "Main fan 3 (7-2) works at 101.3 m3/min, beyond the last point of its curve (100.0 m3/min); "
+                      "its head there is 0.00 mmAq.\r"
+                      "[Recommendation: Check the head-flow points of the fan: outside them its curve is only "
+                      "continued by a straight line !]",
+                      kBeep)},
   };
 }
 
@@ -237,6 +261,19 @@ std::vector<Case> file_and_general_cases() {
        }()},
       {"View_File_Missing", tells([](World&) { Msg_View_File_Missing(); }),
        ok_information("Not found view file.\rPlease Try Again.")},
+      {"Save_Changes_Yes", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox, answer::Yes,
+       answer::Yes},
+      {"Save_Changes_No", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox, answer::No,
+       answer::No},
+      {"Save_Changes_Cancel", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox,
+       answer::Cancel, answer::Cancel},
+      // A box closed some other way leaves everything as it is.
+      {"Save_Changes_ClosedOtherwise", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox,
+       answer::Ok, answer::Cancel},
+      {"Network_Picture_Not_Saved", tells([](World&) { Msg_Network_Picture_Not_Saved(); }),
+       box("The Picture Files of the Network are not saved in the Data File.\r"
+           "Import them again after the Data File is opened.",
+           MsgButtons::OkOnly, MsgIcon::Information, kNoBeep)},
       {"Airway_Total_IsTheCapacity", tells([](World& w) {
          w.net->NNode = 3;
          Msg_Airway_Total();
@@ -312,6 +349,15 @@ std::vector<Case> row_editing_cases() {
              "Replace it, or press Esc to leave the cell as it was.",
              kBeep);
          r.detail = "\"\xF0\x9F\x98\x80\" (U+1F600)";
+         return r;
+       }()},
+      {"Field_Character_Not_Stored", tells([](World&) { Msg_Field_Character_Not_Stored("\xE2\x9C\x93", 0x2713); }),
+       [] {
+         MessageBoxRequest r = ok_exclamation(
+             "The typed text holds a character that the data cannot keep.\r"
+             "The field keeps its text without it.",
+             kBeep);
+         r.detail = "\"\xE2\x9C\x93\" (U+2713)";
          return r;
        }()},
       {"Input_Airway_Row", tells([](World& w) { Msg_Input_Airway_Row(w.grid, 12); }),
@@ -413,6 +459,12 @@ TEST(MessageCatalogueEdges, AirwayRowLabelIsReadFromTheGivenRow) {
   services.boxes.expect_text_containing("Please input airway 10 - 11 data on row No. 1");
   Msg_Input_Airway_Row(grid, 1);
   EXPECT_EQ(grid.asked, std::vector<std::int16_t>{1});
+}
+
+TEST(MessageCatalogueEdges, NoFanOutsideItsPointsShowsNoBox) {
+  TestServices services;
+  Msg_Fan_Outside_Points({});
+  EXPECT_TRUE(services.boxes.shown().empty());
 }
 
 TEST(MessageCatalogueEdges, SeasonOutsideItsTableRaisesBeforeAnyBox) {
