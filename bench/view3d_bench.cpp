@@ -122,7 +122,7 @@ void BM_View3dPaintCapacityMine(benchmark::State& state) {
 }
 
 // One frame on the screen at 1600 x 1000, as the auto rotation paints them:
-// drawn and swapped, finished. Counter: frames a second.
+// drawn and swapped, finished. Counter: frames a second (of the clock).
 void BM_View3dFrame1600x1000(benchmark::State& state) {
   const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(1600, 1000));
   if (!shown) return;
@@ -142,7 +142,7 @@ void BM_View3dFrame1600x1000(benchmark::State& state) {
 
 BENCHMARK(BM_View3dCompileCapacityMine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_View3dPaintCapacityMine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_View3dFrame1600x1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_View3dFrame1600x1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvak

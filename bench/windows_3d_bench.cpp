@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 #include "bench/bench_support.h"
 #include "bench/window_bench_support.h"
@@ -34,26 +33,30 @@ namespace {
 
 enum class Phase { Before3D, With3DView, After3DClosed };
 
-// The capacity mine with its flows on the CAD plan, flows labelled.
+// The capacity mine with its flows on the CAD plan, flows labelled, in true
+// scale on the graphic plan, its 3D view brown on grey.
 void load_capacity_mine() {
   bench::QuietDisplay display;
   Network& net = the_network();
   net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
   bench::lay_out_capacity_plan(net);
   net.CAD_Airway_Info = 2;
+  net.Times_EW = net.Times_NS = net.Times_Elev = 1.0f;
+  net.GL_View.MaterialColor = 160 + 256 * 80;
+  net.GL_View.BackColor = 128 + 256 * 128 + 65536 * 128;
 }
 
 // The main window with the database, CAD and graphic windows tiled.
 class Session {
  public:
   static Session* get(benchmark::State& state) {
-    static std::unique_ptr<Session> session;
-    if (!session) session = std::make_unique<Session>();
+    // Never destroyed, as the application is not (window_bench_support.h).
+    static auto* session = new Session;
     if (!session->windows_.valid()) {
       state.SkipWithError("needs a display (run under xvfb-run)");
       return nullptr;
     }
-    return session.get();
+    return session;
   }
 
   Session() {
