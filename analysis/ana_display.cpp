@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
-#include <utility>
+#include <bitset>
+#include <functional>
 #include <vector>
 
 #include "analysis/mdi_ana.h"
@@ -24,6 +25,13 @@ namespace {
 // about 30 times a second.
 constexpr qint64 kFrameMs = 33;
 
+// Runs each with the index of every label pending.
+template <class Bits>
+void for_each_pending(const Bits& pending, const std::function<void(int)>& each) {
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    if (pending.test(i)) each(static_cast<int>(i));
+}
+
 }  // namespace
 
 void MDIAna::do_set_caption(LabelArray labels, int index, const std::string& text) {
@@ -31,8 +39,7 @@ void MDIAna::do_set_caption(LabelArray labels, int index, const std::string& tex
   // During a run a calculation writes its labels many times a frame, and
   // only the caption of the next paint shows: the label takes it then.
   if (frame_clock_.isValid()) {
-    const std::pair<LabelArray, int> written{labels, index};
-    if (std::find(pending_.begin(), pending_.end(), written) == pending_.end()) pending_.push_back(written);
+    (labels == LabelArray::lblTitle ? pending_titles_ : pending_values_).set(static_cast<std::size_t>(index));
     return;
   }
   label(labels, index)->setText(to_display_text(text));  // schedules the label's paint
@@ -45,19 +52,39 @@ void MDIAna::do_set_label_visible(LabelArray labels, int index, bool visible) {
 void MDIAna::do_repaint(LabelArray labels, int index) { paint_throttled(label(labels, index)); }
 
 void MDIAna::do_set_percent(int bar, std::int16_t percent) {
-  QProgressBar* p = pgbPercent.at(static_cast<std::size_t>(bar));
+  const auto b = static_cast<std::size_t>(bar);
+  // During a run the bar, like a label, takes the value of the next paint.
+  if (frame_clock_.isValid()) {
+    pending_percent_.at(b) = percent;
+  } else {
+    show_percent(b, percent);
+  }
+  paint_throttled(pgbPercent.at(b));
+}
+
+void MDIAna::show_percent(std::size_t bar, int percent) {
+  QProgressBar* p = pgbPercent.at(bar);
+  if (p->value() == percent) return;
   // A progress bar repaints itself at once when its value shows a change;
   // the throttle decides when the panel paints, so the bar only schedules
   // its paint (updates enabled again).
   p->setUpdatesEnabled(false);
   p->setValue(percent);
   p->setUpdatesEnabled(true);
-  paint_throttled(p);
 }
 
 void MDIAna::show_pending_captions() {
-  for (const auto& [labels, index] : pending_) label(labels, index)->setText(to_display_text(caption(labels, index)));
-  pending_.clear();
+  for (const LabelArray labels : {LabelArray::lblTitle, LabelArray::lblDisp}) {
+    for_each_pending(labels == LabelArray::lblTitle ? pending_titles_ : pending_values_, [&](int index) {
+      label(labels, index)->setText(to_display_text(caption(labels, index)));
+    });
+  }
+  pending_titles_.reset();
+  pending_values_.reset();
+  for (std::size_t bar = 0; bar < pending_percent_.size(); ++bar) {
+    if (pending_percent_[bar] >= 0) show_percent(bar, pending_percent_[bar]);
+    pending_percent_[bar] = -1;
+  }
 }
 
 void MDIAna::paint_throttled(QWidget* control) {
@@ -79,10 +106,12 @@ void MDIAna::paint_throttled(QWidget* control) {
   // A paint due paints the whole panels of the control and of the labels
   // written since the last one, so that they show together.
   std::vector<QWidget*> panels{control->parentWidget() != nullptr ? control->parentWidget() : control};
-  for (const auto& [labels, index] : pending_) {
+  const auto add_panel_of = [&](LabelArray labels, int index) {
     QWidget* panel = label(labels, index)->parentWidget();
     if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.push_back(panel);
-  }
+  };
+  for_each_pending(pending_titles_, [&](int index) { add_panel_of(LabelArray::lblTitle, index); });
+  for_each_pending(pending_values_, [&](int index) { add_panel_of(LabelArray::lblDisp, index); });
   show_pending_captions();
   for (QWidget* panel : panels) panel->repaint();
 }

@@ -22,9 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <bitset>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "analysis/result_grids.h"
 #include "engine/analysis_display.h"
@@ -166,10 +165,14 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // when the run ends.
   void paint_throttled(QWidget* control);
   QElapsedTimer frame_clock_;  // from the last paint, or the run's start; invalid between runs
-  // The labels written during a run since the last paint; they take their
-  // captions at the next paint or when the run ends.
+  // The labels and progress bars written during a run since the last
+  // paint; they take their captions and values at the next paint or when
+  // the run ends (a bar's value -1: none waits).
   void show_pending_captions();
-  std::vector<std::pair<LabelArray, int>> pending_;
+  void show_percent(std::size_t bar, int percent);
+  using PendingLabels = std::bitset<lblTitle_last + 1>;  // by index, lblDisp's beyond lblDisp_last unused
+  PendingLabels pending_titles_, pending_values_;
+  std::array<int, pgbPercent_last + 1> pending_percent_{-1, -1};
   // A layout request that reaches tabAna from a page whose size hint changed
   // (a label with a new caption) leaves the tab control's own layout as it
   // is: the request goes on to the window, and is taken here, so that the

@@ -6,10 +6,12 @@
 // run with the main window and the analysis window open, so that the process
 // is in the same state (its memory, its locale, its connection to the
 // display) and only the display differs.
-// Counters: iterations of the last flow run, boxes shown.
+// Counters: iterations of the last flow run, boxes shown, the milliseconds of
+// a run in the calculation and after it.
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <memory>
 
 #include "analysis/mdi_ana.h"
@@ -40,9 +42,16 @@ std::unique_ptr<Network> mine_with_flows() {
 
 // Runs `calculation` on a fresh copy of `prepared` each iteration, on the
 // analysis window of the shown main window (in_window) or on a display that
-// shows nothing.
+// shows nothing. Every other run has the first main fan turn 3 % slower, so
+// that each run ends with other values than the window shows from the run
+// before, and the window paints them.
 template <class Calculation>
 void calculation_runs(benchmark::State& state, const Network& prepared, Calculation calculation, bool in_window) {
+  const auto slower = prepared.clone();
+  slower->MFan_Rev_Ratio(1) *= 0.97f;
+  const Network* starts[2] = {&prepared, slower.get()};
+  int run = 0;
+  double calculating = 0.0, last_state = 0.0;  // nanoseconds
   bench::ProgramWindows windows(answer::No);
   if (!windows.valid()) {
     state.SkipWithError("needs a display (run under xvfb-run)");
@@ -63,13 +72,22 @@ void calculation_runs(benchmark::State& state, const Network& prepared, Calculat
   Network& net = the_network();
   for (auto _ : state) {
     state.PauseTiming();
-    net = prepared;
+    net = *starts[run++ % 2];
     bench::process_events();
     bench::clear_vector_state();
     state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
     calculation(net, display);
+    calculating += static_cast<double>(clock.nsecsElapsed());
+    clock.restart();
     bench::process_events();  // the last state painted
+    last_state += static_cast<double>(clock.nsecsElapsed());
   }
+  // Milliseconds a run: in the calculation, and after it until its last
+  // state is painted (while the program's own box says the run is done).
+  state.counters["calculation_ms"] = benchmark::Counter(calculating * 1e-6, benchmark::Counter::kAvgIterations);
+  state.counters["last_state_ms"] = benchmark::Counter(last_state * 1e-6, benchmark::Counter::kAvgIterations);
   state.counters["iterations"] = net.Iter_No;
   state.counters["boxes"] = windows.services().boxes_shown;
 }
