@@ -11,13 +11,21 @@
 #include "graphic/graph_dimension.h"
 #include "graphic/graph_lists.h"
 #include "graphic/graph_menu_commands.h"
+#include "graphic/graph_redraw.h"
 #include "graphic/mdi_graph.h"
+#include "shell/skip_failing_step.h"
 
 namespace zorvak {
 
 void register_graphic(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Graphic, [] { return new MDIGraph; });
   registry.set_command("Empty_Graph_Lists", Empty_Graph_Lists);
+  // A renumbering or a deleted node in the CAD window, or junctions built
+  // anew by a data check: the picture is rebuilt for the present numbering,
+  // so that its node numbers and the pick data of Show View follow it.
+  registry.set_numbering_listener(ChildKind::Graphic, [] {
+    if (MDIGraph::instance() != nullptr) skip_failing_step(Remake_Graphic_Picture);
+  });
 
   // ---- The graphic window, its menu and its dimension switch ----------------
   registry.set_command("Show_Graphic", [] {
