@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/network/network.h"
 
@@ -44,6 +45,23 @@ void Msg_Temp_Complete(std::int16_t& answer);
 // Names the season of the network's Month_Index; an index outside the season
 // table raises "Subscript out of range" before any box shows.
 void Msg_Calc_Complete(const Network& net);
+
+// A main fan that a solution has working outside the flows of its head-flow
+// points, where its curve is only continued by a straight line.
+struct FanOutsidePoints {
+  std::int16_t fan = 0;
+  std::int16_t suction = 0;
+  std::int16_t discharge = 0;  // the suction node itself for a surface fan
+  double flow = 0.0;           // m3/min the fan delivers
+  double end_flow = 0.0;       // m3/min of the point passed, at the fan's revolution
+  bool beyond_last = true;     // beyond the last point; false: below the first
+  double head = 0.0;           // mmAq of the fan at that flow
+};
+// One box naming every such fan, a line each ("Main fan 5 (235-236) works at
+// 657.0 m3/min, beyond the last point of its curve (397.8 m3/min); its head
+// there is -1.03 mmAq."; a surface fan names its one node), and a closing
+// recommendation. The results stay valid. Shows nothing for an empty list.
+void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans);
 
 // ---- Files, windows and general ------------------------------------------
 
