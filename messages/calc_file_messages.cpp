@@ -118,6 +118,11 @@ void Msg_Error_On(const std::string& context) {
   show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No);
 }
 
+void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path) {
+  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No, msg::program_title,
+           failure_detail(reason, path));
+}
+
 void Msg_Not_Available(const std::string& command) {
   show_box("Sorry, " + (command.empty() ? std::string("this command") : "'" + command + "'") +
                " is not available in this version yet.",

@@ -67,6 +67,9 @@ void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans);
 
 // An unexpected failure of a command; `context` names it ("Copy command").
 void Msg_Error_On(const std::string& context);
+// The same box with why it failed and the file it concerns on the lines below
+// its text, as Msg_Failed_Command shows them.
+void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path);
 
 // "Sorry, '<command>' is not available in this version yet.": a command the
 // user started whose window or dialog this version does not have yet; an
