@@ -22,6 +22,7 @@
 #include "shell/app_state.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/menu_state.h"
+#include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -235,6 +236,7 @@ void DlgRenum_Node::Change_Node_No() {
     net.CAD_Exist = -1;
     Make_CAD_Lists();
     Redraw_Active_Window();
+    shell_registry().numbering_changed(ChildKind::Cad);
   } catch (const std::exception&) {
     Msg_Error_On("Renumbering Nodal menu");
   }

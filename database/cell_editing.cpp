@@ -26,6 +26,7 @@
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 #include "messages/data_messages.h"
+#include "platform/qt/control_focus.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -158,19 +159,22 @@ void MDIData::connect_cell_editing() {
 
 bool MDIData::field_focus_event(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+  const auto turn = [this, watched](bool in) {
+    if (watched == txtMine) {
+      in ? txtMine_GotFocus() : txtMine_LostFocus();
+    } else if (watched == txtTime) {
+      in ? txtTime_GotFocus() : txtTime_LostFocus();
+    } else {
+      for (std::int16_t i = 0; i < 3; ++i)
+        if (watched == cboView[i] && in) cboView_GotFocus(i);
+    }
+  };
   // Opening a menu or switching windows moves the focus without the user
   // turning to another control.
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-  const bool in = event->type() == QEvent::FocusIn;
-  if (watched == txtMine) {
-    in ? txtMine_GotFocus() : txtMine_LostFocus();
-  } else if (watched == txtTime) {
-    in ? txtTime_GotFocus() : txtTime_LostFocus();
-  } else {
-    for (std::int16_t i = 0; i < 3; ++i)
-      if (watched == cboView[i] && in) cboView_GotFocus(i);
-  }
+  auto* field = qobject_cast<QWidget*>(watched);
+  if (field == nullptr || !user_focus_change(*field, *static_cast<QFocusEvent*>(event), [turn] { turn(false); }))
+    return false;
+  turn(event->type() == QEvent::FocusIn);
   return true;
 }
 

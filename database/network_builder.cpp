@@ -16,6 +16,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 
 namespace zorvak {
 
@@ -392,6 +393,9 @@ void build(Network& net) {
     fill_work_copies(net, node_rows, planned, taken, work);
     Store_Node_Branches(net, work);
     if (changed) net.Result_Exist = 0;
+    // Airways came or went: the junction slots are new, and so are the pick
+    // data of the pictures that show them.
+    if (changed) shell_registry().numbering_changed(ChildKind::Database);
   });
 }
 

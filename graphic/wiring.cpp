@@ -20,6 +20,12 @@ namespace zorvak {
 void register_graphic(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Graphic, [] { return new MDIGraph; });
   registry.set_command("Empty_Graph_Lists", Empty_Graph_Lists);
+  // A renumbering or a deleted node in the CAD window, or junctions built
+  // anew by a data check: the picture is rebuilt for the present numbering,
+  // so that its node numbers and the pick data of Show View follow it.
+  registry.set_numbering_listener(ChildKind::Graphic, [] {
+    if (MDIGraph::instance() != nullptr) skip_failing_step(Remake_Graphic_Picture);
+  });
 
   // ---- The graphic window, its menu and its dimension switch ----------------
   registry.set_command("Show_Graphic", [] {

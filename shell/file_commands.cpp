@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -87,7 +88,11 @@ bool is_index_file(const std::string& path) {
 }
 
 std::string preset_file_name(const Network& net, const char* extension) {
-  return cp1252_to_utf8(trim_blanks(left_part(net.Mine_Name, 8))) + extension;
+  std::string name = cp1252_to_utf8(trim_blanks(left_part(net.Mine_Name, 8)));
+  // A name, never a path: a '/' of the mine name would lead into a folder.
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::replace(name.begin(), name.end(), '\0', '_');
+  return name + extension;
 }
 
 bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net) {

@@ -52,8 +52,10 @@ bool File_Exist(const std::string& Name);
 bool is_index_file(const std::string& path);
 
 // The name a save box starts with: the mine name's first 8 characters,
-// blanks trimmed from both ends, followed by `extension` (".azv", ".zvk").
-// The mine name is Windows-1252 text; the file name is UTF-8, as every path.
+// blanks trimmed from both ends, followed by `extension` (".azv", ".zvk",
+// ".bmp"). The mine name is Windows-1252 text; the file name is UTF-8, as
+// every path. A '/' (or a zero byte) of the mine name becomes '_', so the
+// name stays in the box's folder.
 std::string preset_file_name(const Network& net, const char* extension);
 
 // The settings of one file box of the File menu.

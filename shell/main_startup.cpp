@@ -14,6 +14,25 @@
 
 namespace zorvak {
 
+namespace {
+
+// The longest recent path kept, in characters.
+constexpr std::size_t kRecentPathCharacters = 258;
+
+// The first `count` characters of a UTF-8 path: a character of several bytes
+// is kept whole or left out whole, never cut.
+std::string first_characters(const std::string& path, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    const bool starts_character = (byte & 0xC0) != 0x80;
+    if (starts_character && characters++ == count) return path.substr(0, i);
+  }
+  return path;
+}
+
+}  // namespace
+
 void Main() {
   std::string folder;
   std::int32_t top = 0;
@@ -30,7 +49,10 @@ void Main() {
     left = ini.get_int("Position", "Left", 0);
   });
   for (std::int16_t i = 0; i <= 3; ++i)
-    skip_failing_step([&] { Recent_File(i) = ini.get_string("Files", std::to_string(i + 1), "", 258); });
+    skip_failing_step([&] {
+      Recent_File(i) = first_characters(ini.get_string("Files", std::to_string(i + 1), "", std::string::npos),
+                                        kRecentPathCharacters);
+    });
   // The first touch of the main window creates it and runs its MDIForm_Load.
   skip_failing_step([] { zorvak60().show_recent_files(); });
   skip_failing_step([] { Init_Data(the_network()); });

@@ -10,6 +10,15 @@ const ShellRegistry::Factory& ShellRegistry::factory(ChildKind kind) const {
   return factories_.at(static_cast<std::size_t>(kind));
 }
 
+void ShellRegistry::set_numbering_listener(ChildKind kind, Command listener) {
+  numbering_listeners_.at(static_cast<std::size_t>(kind)) = std::move(listener);
+}
+
+void ShellRegistry::numbering_changed(ChildKind changed_by) const {
+  for (std::size_t kind = 0; kind < numbering_listeners_.size(); ++kind)
+    if (kind != static_cast<std::size_t>(changed_by) && numbering_listeners_[kind]) numbering_listeners_[kind]();
+}
+
 void ShellRegistry::set_command(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 void ShellRegistry::set_indexed_command(const std::string& name, IndexedCommand command) {

@@ -96,6 +96,16 @@ class ShellRegistry {
   void set_renumber_listener(ChildKind kind, RenumberListener listener);
   void nodes_renumbered(const NodeNumbering& new_number) const;
 
+  // A window that keeps data by node number and junction slot beside the
+  // network (the pick data and node numbers of the CAD and graphic pictures)
+  // rebuilds them through its listener whenever the numbering changes: a
+  // renumbering, a deleted node, a junction table built anew from the airway
+  // table. Whoever changes the numbering calls numbering_changed with the
+  // kind of its own window, which has rebuilt its own data and is left out.
+  // A listener does nothing while its window is not open.
+  void set_numbering_listener(ChildKind kind, Command listener);
+  void numbering_changed(ChildKind changed_by) const;
+
   // ---- What the shell's commands reach of the window folders -----------------
   // The controls of a child window that the Edit commands work on, by name
   // and, for an element of a control array, index ("grdRoot", "txtData" 1;
@@ -129,6 +139,7 @@ class ShellRegistry {
   std::array<Factory, 4> factories_;
   std::array<ControlLookup, 4> lookups_;
   std::array<RenumberListener, 4> renumber_listeners_;
+  std::array<Command, 4> numbering_listeners_;
   std::map<std::string, DialogAccess> dialogs_;
   std::shared_ptr<PicturePrinting> printing_;
   std::shared_ptr<DataPrinting> data_printing_;

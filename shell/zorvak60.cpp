@@ -25,6 +25,7 @@
 #include "shell/app_state.h"
 #include "shell/help_window.h"
 #include "shell/mdi_child.h"
+#include "shell/menu_bar_keys.h"
 #include "shell/menu_state.h"
 #include "shell/status_panels.h"
 #include "shell/unsaved_changes.h"
@@ -109,6 +110,7 @@ ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
   mdi_area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(mdi_area_);
   build_menus();
+  new MenuBarKeys(*this);
   build_toolbar();
   status_ = new StatusPanels(statusBar());
   rolling_ = new QTimer(this);

@@ -15,6 +15,7 @@
 
 #include "platform/core/error.h"
 #include "platform/qt/clip_text.h"
+#include "platform/qt/control_focus.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -1158,13 +1159,13 @@ void FlexGrid::focusInEvent(QFocusEvent* event) {
   // The item view's own handling would move its own current index; this grid keeps its own.
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
-  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit GotFocus();
+  if (user_focus_change(*this, *event, {})) emit GotFocus();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
-  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit LostFocus();
+  if (user_focus_change(*this, *event, [this] { emit LostFocus(); })) emit LostFocus();
 }
 
 void FlexGrid::changeEvent(QEvent* event) {

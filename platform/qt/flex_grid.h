@@ -24,7 +24,8 @@
 // windows' handlers rely on: GotFocus (when the grid did not have the focus), then
 // LeaveCell (when the click moves the current cell, before it moves), then
 // MouseDown, then Click on the button's release. Focus changes caused by
-// opening a menu or switching windows raise neither GotFocus nor LostFocus.
+// opening a menu (also the menu bar by the Alt key) or switching windows
+// raise neither GotFocus nor LostFocus (platform/qt/control_focus.h).
 //
 // At most one fixed row and one fixed column (every grid of the program has
 // at most one of each): the fixed row is drawn as the column heading band and

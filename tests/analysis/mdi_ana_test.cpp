@@ -90,6 +90,17 @@ TEST_F(AnalysisWindowTest, OpeningOnTheSampleShowsTheShutOffHeadsAndTheStoredFan
   EXPECT_EQ(ana.Ana_Ready, 1);
 }
 
+TEST_F(AnalysisWindowTest, TheEmptyTemperaturePanelShowsItsUnitsInDegreesCelsius) {
+  MDIAna& ana = open();
+  for (const int unit : {21, 23, 25, 27}) {
+    EXPECT_EQ(ana.caption(LabelArray::lblTitle, unit),
+              "\xB0"
+              "C")
+        << unit;
+    EXPECT_EQ(ana.lblTitle[static_cast<std::size_t>(unit)]->text(), QString::fromUtf8("\u00B0C")) << unit;
+  }
+}
+
 TEST_F(AnalysisWindowTest, OpeningWithTwoFansListsEachStoredPressureOnItsOwnLine) {
   Network& net = the_network();
   net.NMain_Fan = 2;

@@ -23,6 +23,7 @@
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/network_diff.h"
 #include "tests/support/network_generator.h"
@@ -273,6 +274,19 @@ TEST_F(NetworkBuilder, ADeletedRowIsAskedAbout) {
     }
     EXPECT_TRUE(network_invariants_hold(net));
   }
+}
+
+// The open picture windows pick by node and junction slot: they hear of
+// junctions built anew.
+TEST_F(NetworkBuilder, ThePictureWindowsHearWhenAnAirwayCameOrWent) {
+  int heard = 0;
+  shell_registry().set_numbering_listener(ChildKind::Cad, [&heard] { ++heard; });
+  check_and_build();
+  EXPECT_EQ(heard, 0) << "an unchanged table moves no slot";
+  grid->RemoveItem(3);
+  services.boxes.expect_text_containing("Deleted airway is 3 ->  4", answer::Ok);
+  check_and_build();
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(NetworkBuilder, ANodeThatLosesAllItsAirwaysKeepsItsRecordAndHoldsNoJunction) {

@@ -173,7 +173,9 @@ TEST(PresetFileName, IsTheMineNamesFirstEightCharactersTrimmedWithTheExtension) 
       {"S\xFC"
        "d mine    ",
        "S\xC3\xBC"
-       "d mine.azv"},  // a Windows-1252 name becomes a UTF-8 file name
+       "d mine.azv"},                   // a Windows-1252 name becomes a UTF-8 file name
+      {"Pit 3/4 East", "Pit 3_4.azv"},  // a name, not a sub-folder
+      {"../../etc   ", ".._.._et.azv"},
   };
   auto net = Network::create();
   for (const auto& [mine, preset] : cases) {
