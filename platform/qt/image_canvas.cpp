@@ -45,10 +45,12 @@ void ImageCanvas::paint(const std::function<void(QPainter&)>& draw) {
     draw(painter);
     return;
   }
-  // Every stroke sets its own pen, brush and hints and leaves the transform
-  // as it found it, so the painter carries nothing from one to the next but
-  // the drawing mode, set anew here.
+  // Every stroke sets its own pen, brush and hints, so the painter carries
+  // nothing from one to the next but the drawing mode and the transform (a
+  // picture of a part moves it), both set anew here as a new painter has
+  // them.
   if (!painter_ || painter_->device() != picture_) painter_ = std::make_unique<QPainter>(picture_);
+  painter_->resetTransform();
   painter_->setCompositionMode(mode);
   draw(*painter_);
 }

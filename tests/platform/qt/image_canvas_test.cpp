@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/core/error.h"
+#include "platform/qt/part_canvas.h"
 #include "tests/support/shots.h"
 
 namespace zorvak {
@@ -124,6 +125,25 @@ TEST_F(UnitSquare, ARedrawPaintsThePixelsOfThePrimitivesDrawnOneByOne) {
   }
   testing::save_shot(together, "canvas-redraw");
   EXPECT_EQ(together, picture);
+}
+
+// The same for the picture of a part of a larger drawing, whose strokes
+// move to the part.
+TEST(PartRedraw, PaintsThePixelsOfThePrimitivesDrawnOneByOne) {
+  QImage alone(200, 200, QImage::Format_RGB32), together(200, 200, QImage::Format_RGB32);
+  PartCanvas one_by_one(alone), redrawn(together);
+  for (PartCanvas* part : {&one_by_one, &redrawn}) {
+    part->Set_Part(QSize(400, 400), QPoint(60, 40));
+    part->Set_BackColor(kWhite);
+    part->Scale(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+  draw_everything(one_by_one);
+  {
+    PictureRedraw redraw(redrawn);
+    draw_everything(redrawn);
+  }
+  EXPECT_NE(alone.pixel(0, 0), 0u);
+  EXPECT_EQ(together, alone);
 }
 
 TEST_F(UnitSquare, AQuarterArcLiesInTheQuadrantItsAnglesName) {
