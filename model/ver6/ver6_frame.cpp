@@ -213,14 +213,13 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
 }
 
 void write_data_line(V6Writing& w, std::string_view line) {
-  if (w.data != nullptr)
-    w.data->write_line(line);
-  else if (line.find_first_of("\r\n") != std::string_view::npos)
+  if (!text_kept_on_line(line))
     raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
+  if (w.data != nullptr) w.data->write_line(line);
 }
 
 void write_text_line(V6Writing& w, std::string_view text) {
-  if (!text.empty() && text[0] == '*')
+  if (text_kept_on_line(text) && !text_kept_as_line(text))
     raise(ErrorCode::InvalidCall, "the text " + quoted_excerpt(text) + " would read back as a comment line");
   write_data_line(w, text);
 }
