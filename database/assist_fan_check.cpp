@@ -82,12 +82,12 @@ bool read_row(const FlexGrid& grid, std::int16_t row, RowValues& values, RowMark
   bool present = false;
   if (!read_number(grid, row, 1, number, present)) return false;
   if (present) {
-    values.suction = round_to_int16(number);
+    values.suction = node_number(number);
     marks.suction = values.suction > 0;
   }
   if (!read_number(grid, row, 2, number, present)) return false;
   if (present) {
-    values.discharge = round_to_int16(number);
+    values.discharge = node_number(number);
     marks.discharge = values.discharge > 0;
   }
   if (!read_number(grid, row, 3, number, present)) return false;
@@ -192,7 +192,7 @@ bool kept_in_file(FlexGrid& grid, std::int16_t r, AssistFanEntry& fan) {
   const std::optional<float> flow =
       file_kept_value(fan.flow, v6_fans::value, 1.0f, {"'Flow' Column", kCheckTable.c_str(), r});
   if (!flow) return false;
-  if (*head != fan.head || *flow != fan.flow) {
+  if (!same_bits(*head, fan.head) || !same_bits(*flow, fan.flow)) {
     fan.head = *head;
     fan.flow = *flow;
     put_number(grid, r, 3, fan.head, "##0.0");

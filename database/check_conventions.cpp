@@ -1,5 +1,6 @@
 #include "database/check_conventions.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +63,12 @@ float single_or_infinite(double value) {
   return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(std::signbit(value) ? -1 : 1));
 }
 
+bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+std::int16_t node_number(double value) {
+  return round_to_int16(std::clamp(value, -32768.0, 32767.0));
+}
+
 float lowest_accepted(const ValueLimit& limit, FieldFormat field) {
   return limit.kind == ValueLimit::Kind::Above ? smallest_kept(field) : limit.lo;
 }
@@ -85,8 +92,7 @@ bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double
   const std::optional<float> kept = file_kept_value(value, field, lowest, place);
   if (!kept) return false;
   // Compared bit for bit: -0 typed is kept as 0.
-  if (std::bit_cast<std::uint32_t>(*kept) != std::bit_cast<std::uint32_t>(static_cast<float>(value)))
-    put_number(grid, row, col, *kept, "");
+  if (!same_bits(*kept, static_cast<float>(value))) put_number(grid, row, col, *kept, "");
   return true;
 }
 

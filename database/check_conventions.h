@@ -81,6 +81,14 @@ bool fits_single(double value);
 // sign, which no limit takes, so that the limit of its column refuses it.
 float single_or_infinite(double value);
 
+// A node number typed: the nearest whole number (an exact half to the even
+// one); one beyond the 16-bit range as the nearest 16-bit number, which no
+// node range takes, so that the range of its column refuses it.
+std::int16_t node_number(double value);
+
+// Whether two values are the same bit for bit (-0 and 0 are not).
+bool same_bits(float a, float b);
+
 // The lowest value a column takes, for the message that names what the file
 // keeps: the limit's own, or for a column that takes any value above 0 the
 // smallest the field keeps.

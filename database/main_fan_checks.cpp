@@ -172,7 +172,8 @@ bool read_point_text(const std::string& text, float& value, bool& present, const
     Msg_Numeric_Data_In(item, point_table("Fan H-Q", fan, 0), row);
     return false;
   }
-  value = to_single(leading_number(text));
+  // A value beyond single precision is refused by its range, naming the point.
+  value = single_or_infinite(leading_number(text));
   return true;
 }
 
@@ -248,8 +249,8 @@ bool points_kept(Network& net, std::int16_t fan, const FanPoints& points, std::i
     const std::optional<float> head =
         file_kept_value(points.at(i).head, v6_fans::value, 0.0f, {"'Head' Column", table.c_str(), i});
     if (!head) return false;
-    if (*flow != points.at(i).flow) net.Edit_MFan_Q_Text(fan, i) = plain_text(*flow);
-    if (*head != points.at(i).head) net.Edit_MFan_H_Text(fan, i) = plain_text(*head);
+    if (!same_bits(*flow, points.at(i).flow)) net.Edit_MFan_Q_Text(fan, i) = plain_text(*flow);
+    if (!same_bits(*head, points.at(i).head)) net.Edit_MFan_H_Text(fan, i) = plain_text(*head);
   }
   return true;
 }

@@ -84,7 +84,7 @@ Read read_rows(const FlexGrid& grid, std::vector<ThermalRow>& rows, std::int16_t
     for (int c = 0; c < 2; ++c) {
       const std::optional<std::string> text = number_or_empty(grid, i, 1 + c);
       if (!text) return Read::Stop;
-      nodes[c] = round_to_int16(text_value(*text));
+      nodes[c] = node_number(text_value(*text));
     }
     row.node1 = nodes[0];
     row.node2 = nodes[1];

@@ -117,7 +117,8 @@ TEST_F(ThermalCheck, TheReadingPassNamesWhatIsMissing) {
       {{"1", "", "0", "0", "0", "25", ""}, "2nd Node has not inputed."},
       {{"1", "2", "0", "", "0", "25", ""}, "Rock Density(>0. or 0: Default Value) has not inputed."},
       {{"1", "x", "0", "0", "0", "25", ""}, "Please input numeric data."},
-      {{"40000", "2", "0", "0", "0", "25", ""}, "Overflow occured in Thermal Data Check!"},
+      // A node number beyond 16 bits is out of the node range, named with its row.
+      {{"40000", "2", "0", "0", "0", "25", ""}, "in Thermo Condition, row 1\r'1st Node' data is out of range."},
       {{"1", "2", "-1", "0", "0", "25", ""}, "The value should be from  .2  to   15 ."},
       {{"1", "2", "0", "500", "0", "25", ""}, "'Rock Density' Column in Thermal Folder"},
       {{"1", "2", "0", "0", "5", "25", ""}, "'Specific Heat' Column in Thermal Folder"},

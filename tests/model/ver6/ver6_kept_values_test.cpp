@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "model/init_data.h"
 #include "model/ver6/ver6_fields.h"
+#include "model/ver6/ver6_file.h"
+#include "tests/model/ver6/ver6_test_support.h"
 
 namespace zorvak {
 namespace {
@@ -92,6 +95,35 @@ TEST(Ver6KeptValues, TextsAreKeptOnOneLineAndALineOfItsOwnNeverBeginsWithAStar) 
   for (const Case& c : cases) {
     EXPECT_EQ(text_kept_on_line(c.text), c.on_line) << c.text;
     EXPECT_EQ(text_kept_as_line(c.text), c.as_line) << c.text;
+  }
+}
+
+// A resistance three decimals keep is written as it always was; a smaller one
+// with the decimals it needs, in the same 12 columns, and it reads back as
+// itself.
+class Ver6Resistance : public testing::Ver6Test {};
+
+TEST_F(Ver6Resistance, KeepsThreeDecimalsAndTheFurtherOnesASmallResistanceNeeds) {
+  struct Case {
+    float resist;
+    const char* columns_9_to_20;
+  };
+  const Case cases[] = {
+      {1.43f, "       1.430"},     {0.005f, "       0.005"},  {0.0054f, "      0.0054"},
+      {0.0004f, "      0.0004"},   {1e-7f, "   0.0000001"},  {1.234567e-4f, "0.0001234567"},
+      {12345.67f, "   12345.670"}, {99999992.0f, "99999990.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns_9_to_20);
+    auto net = Network::create();
+    Init_Data(*net);
+    net->Airway_Resist(1, 1) = c.resist;  // the airway 1 - 2 under both of its nodes
+    net->Airway_Resist(2, 1) = c.resist;
+    save_ok(*net, dir.file("saved.azv"));
+    const std::vector<std::string> lines = testing::section_data_lines(dir.read("saved.azv"), 4);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].substr(8, 12), c.columns_9_to_20);
+    EXPECT_EQ(read_ok(dir.file("saved.azv"))->Airway_Resist(1, 1), c.resist);
   }
 }
 
