@@ -124,6 +124,10 @@ ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
 
 ZORVAK60::~ZORVAK60() {
   if (g_main_window == this) g_main_window = nullptr;
+  // The base class closes the window and its children when it is destroyed,
+  // and the MDI area then reports the activations of the closing sub-windows:
+  // by then this object is no ZORVAK60 any more, and must not be called.
+  disconnect(mdi_area_, nullptr, this, nullptr);
 }
 
 void ZORVAK60::build_menus() {
