@@ -10,7 +10,6 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
@@ -25,6 +24,9 @@
 #include "platform/core/error.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/data_printing.h"
+#include "shell/shell_registry.h"
+#include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -172,24 +174,15 @@ void DlgGraph::cmdPrint_Click() {
   cmdClose->hide();
   cmdPrint->hide();
   cmdCopy->hide();
-  try {
+  skip_failing_step([this] {
     const QImage image = grab().toImage();
-    QPrinter& printer = zorvak60().cmnDlgZORVAK.printer();
-    QPainter painter;
-    if (!image.isNull() && painter.begin(&printer)) {
-      // The dialog's size on the screen (15 twips, 1/96 inch, to a pixel),
-      // made smaller when it does not fit the printable area.
-      const QRect page = painter.viewport();
-      const double dots_per_pixel = printer.resolution() * kTwipsPerPixel / 1440.0;
-      QSizeF size = QSizeF(image.size()) * dots_per_pixel;
-      if (size.width() > page.width() || size.height() > page.height())
-        size.scale(QSizeF(page.size()), Qt::KeepAspectRatio);
-      painter.drawImage(QRectF(QPointF(0, 0), size), image);
-      painter.end();
+    DataPrinting* printing = shell_registry().data_printing();
+    if (printing == nullptr) {
+      shell_registry().report("Prepare_Printer");
+    } else if (!image.isNull() && printing->Prepare_Printer()) {
+      printing->Print_Form(image);
     }
-  } catch (const std::exception&) {
-    // Printing passes over its failures; the buttons come back below.
-  }
+  });
   cmdClose->show();
   cmdPrint->show();
   cmdCopy->show();

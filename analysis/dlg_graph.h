@@ -49,8 +49,9 @@ class DlgGraph : public QDialog, public ChartDisplay {
   // The chart as a picture on the clipboard; a failure shows "Copy command".
   void cmdCopy_Click();
   // The dialog's image, without its buttons, on one page of the main window's
-  // printer. A failure is passed over; the buttons are shown again whatever
-  // happened.
+  // printer (DataPrinting::Print_Form): the printer of the system chosen
+  // last, or what the print box chooses when the pages would replace a file.
+  // A failed print says why; the buttons are shown again whatever happened.
   void cmdPrint_Click();
   // Closes the dialog, which releases it.
   void cmdClose_Click();

@@ -4,6 +4,7 @@
 
 #include "cad/list_replay.h"
 #include "messages/calc_file_messages.h"
+#include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/picture_canvas.h"
 #include "shell/app_state.h"
@@ -108,8 +109,8 @@ void Print_CAD_Lists(PrinterObject& printer) {
   try {
     HourglassPointer hourglass;
     replay_on_printer(printer, cad_replay());
-  } catch (const std::exception&) {
-    Msg_Error_On("CAD printing ");
+  } catch (const std::exception& e) {
+    Msg_Error_On("CAD printing ", reason_of(e), file_of(e, ""));
   }
 }
 

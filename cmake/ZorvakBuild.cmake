@@ -32,7 +32,10 @@ endfunction()
 
 # zorvak_test(<name> LABEL unit|gui|gl SOURCES ... LIBS ...): a GoogleTest program whose
 # tests CTest runs one by one. Tests labelled gui or gl need a display (xcb under Xvfb) and
-# never run at the same time as each other.
+# never run at the same time as each other. CTest lists a program's tests just before it
+# runs them, without a display; on a loaded machine a program under the sanitizers can take
+# far longer than CMake's default five seconds to start, hence the long discovery timeout.
+set(ZORVAK_DISCOVERY_TIMEOUT 300)
 function(zorvak_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -40,12 +43,12 @@ function(zorvak_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock)
   if(T_LABEL STREQUAL "unit")
     target_link_libraries(${name} PRIVATE zorvak_testkit GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${ZORVAK_DISCOVERY_TIMEOUT}
       PROPERTIES LABELS unit)
   else()
     target_link_libraries(${name} PRIVATE zorvak_testkit_qt)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${ZORVAK_DISCOVERY_TIMEOUT}
       PROPERTIES LABELS ${T_LABEL} RESOURCE_LOCK display ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   endif()
 endfunction()

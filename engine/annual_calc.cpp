@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "engine/airway_climate.h"
 #include "engine/annual_solver.h"
+#include "engine/fan_law.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
@@ -124,8 +126,10 @@ void Calc_Annual(Network& net, AnalysisDisplay& display) {
       return;
     }
     annual_temp_range(net);
+    const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
     net.Annual_Done = is_true;
     net.Result_Exist = is_true;
+    Msg_Fan_Outside_Points(outside);
     Msg_Save_Annual();
     display.set_tag("Annual-Flow");
     display.set_enabled("mnuAnalysisComMonthly", true);

@@ -39,6 +39,8 @@ inline constexpr int annual_turn_limit = 100;
 //     Temp. and Flow Iteration#(> 100)") and ends.
 //  5. Success: Temp_Max and Temp_Min from the airway temperatures
 //     (annual_temp_range); Annual_Done and Result_Exist true (-1);
+//     Msg_Fan_Outside_Points for the main fans the last flow run has working
+//     outside the flows of their points (once a run, none for none);
 //     Msg_Save_Annual; the window's Tag "Annual-Flow"; mnuAnalysisComMonthly
 //     enabled.
 // Any other failure (a support kind outside 0..7, a panel value that cannot

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
+#include "engine/fan_law.h"
 #include "engine/flow_sign.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
@@ -114,10 +116,13 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
     if (status != 1) return;
 
     // Everything that can fail after convergence comes before the success.
+    // The fans outside their points are read at the solver's own flows.
+    const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, net.Flow_Tolerance);
     const IntakeAir intake = intake_air(net);
     correct_flow_density(net);
 
     net.Result_Exist = is_true;
+    Msg_Fan_Outside_Points(outside);
     Msg_Push_Button();
     display.set_enabled("mnuAnalysisComDiagram", true);
     display.set_enabled("mnuAnalysisComAnnual", true);

@@ -27,14 +27,17 @@ namespace zorvak {
 // 3. Result_Exist = false; Solve_Flow under the hourglass, to the user's
 //    Flow_Tolerance. A run that does not converge ends here (the solver has
 //    shown its message).
-// 4. The intake air condition of the panel is computed, then the density
+// 4. The main fans outside their points are found at the solver's flows, the
+//    intake air condition of the panel is computed, then the density
 //    correction (correct_flow_density, all or nothing). A failure of either
 //    ends the run as a failure (below) before anything of the success shows.
 // 5. Success, where nothing can fail any more: Result_Exist = true (-1);
-//    Msg_Push_Button; mnuAnalysisComDiagram and mnuAnalysisComAnnual enabled;
-//    fraBase(1) visible; fraSprtr, optWetR(0) and optWetR(1) enabled; the
-//    window's Tag "Flow-Given"; the annual panel with the title of step 1 as
-//    its subtitle; Make_Flow_Sign.
+//    Msg_Fan_Outside_Points naming the main fans the solution has working
+//    outside the flows of their points (no box when there are none; the
+//    results are valid either way); Msg_Push_Button; mnuAnalysisComDiagram
+//    and mnuAnalysisComAnnual enabled; fraBase(1) visible; fraSprtr,
+//    optWetR(0) and optWetR(1) enabled; the window's Tag "Flow-Given"; the
+//    annual panel with the title of step 1 as its subtitle; Make_Flow_Sign.
 // Failure of any step (the fan starting points included): the default
 // pointer, Msg_Calc_Error("Airflow "), and Result_Exist false, except for a
 // failure in step 1, which comes before anything has changed and so leaves

@@ -1,5 +1,6 @@
 // The main fans inside the flow iteration: each fan's operating point on its
 // curve, its damped pressure, and the pressure of its suction node.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,12 +37,27 @@ double suction_network_flow(const Network& net, const FlowWork& work, std::int16
 
 }  // namespace
 
-double fan_head(double N, const double (&a)[4], double Q) {
-  return N * N * a[0] + N * a[1] * Q + a[2] * Q * Q + a[3] * Q * Q * Q / N;
+CurveBounds curve_bounds(const Network& net, std::int16_t f) {
+  CurveBounds b;
+  b.q_lim = static_cast<float>(net.MFan_Limit_Flow(f) / 60.0);
+  b.q_min = static_cast<float>(0.1 * b.q_lim);
+  const double N = net.MFan_Rev_Ratio(f);
+  const double a0 = net.MFan_Coef(f, 0);
+  b.h_min = static_cast<float>(0.15 * N * N * a0);
+  return b;
 }
 
-double fan_slope(double N, const double (&a)[4], double Q) {
-  return N * a[1] + 2.0 * a[2] * Q + 3.0 * a[3] * Q * Q / N;
+bool held_by_bound(const Network& net, const FlowWork& work, std::int16_t f, float tolerance) {
+  const MainFanLaw& law = work.fan_law[static_cast<std::size_t>(f)];
+  const double Q = delivered_fan_flow(net, f);
+  const CurveBounds bounds = curve_bounds(net, f);
+  const double N = net.MFan_Rev_Ratio(f);
+  const double a[4] = {net.MFan_Coef(f, 0), net.MFan_Coef(f, 1), net.MFan_Coef(f, 2), net.MFan_Coef(f, 3)};
+  double read = fan_curve_head(N, a, std::clamp(Q, static_cast<double>(bounds.q_min), static_cast<double>(bounds.q_lim)));
+  if (static_cast<float>(read) < bounds.h_min) read = bounds.h_min;
+  // A flow change of the tolerance along the law, and rounding.
+  const double allowed = std::fabs(law.slope(Q)) * tolerance / 60.0 + 1e-6 * std::fabs(read);
+  return !(std::fabs(read - law.head(Q)) <= allowed);
 }
 
 void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
@@ -57,8 +73,9 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
 
     // Operating flow: what the network brings to the suction node, kept
     // between a tenth of the limit flow and the limit flow.
-    const float q_lim = static_cast<float>(net.MFan_Limit_Flow(f) / 60.0);
-    const float q_min = static_cast<float>(0.1 * q_lim);
+    const CurveBounds bounds = curve_bounds(net, f);
+    const float q_lim = bounds.q_lim;
+    const float q_min = bounds.q_min;
     double Q = std::fabs(suction_network_flow(net, work, s, d));
     float q_c = static_cast<float>(Q);
     if (q_c > q_lim) q_c = q_lim;
@@ -72,8 +89,8 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
     if (net.Iter_No < 50) {
       const float p_f = static_cast<float>(std::fabs(net.MFan_Press(f)));
       const double r_f = p_f / (static_cast<double>(q_c) * q_c);
-      const double F = fan_head(N, a, q_c) - p_f;
-      const double slope = fan_slope(N, a, q_c) - 2.0 * r_f * q_c;
+      const double F = fan_curve_head(N, a, q_c) - p_f;
+      const double slope = fan_curve_slope(N, a, q_c) - 2.0 * r_f * q_c;
       if (slope == 0.0 || !std::isfinite(slope) || !std::isfinite(F)) fan_failure(f, "no Newton step on its curve");
       double dQ = F / slope;
       const double step_limit = 0.05 * q_c;
@@ -86,8 +103,8 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
 
     // The head toward which the fan pressure moves, floored at 15 % of the
     // shut-off head.
-    double H = fan_head(N, a, q_c);
-    const float h_min = static_cast<float>(0.15 * N * N * a[0]);
+    double H = fan_curve_head(N, a, q_c);
+    const float h_min = bounds.h_min;
     if (static_cast<float>(H) < h_min) H = h_min;
     if (fans == 1) weight = 1;
     const double previous = pass == 0 ? H : net.MFan_Press(f);
@@ -129,16 +146,9 @@ void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
 }
 
 void check_fans_receive_air(const Network& net) {
-  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
-    const std::int16_t s = net.MFan_Suction(f);
-    const std::int16_t d = net.MFan_Discharge(f);
-    double arriving = 0.0;
-    for (Index k = 1; k <= net.Node_NJunc(s); ++k) {
-      if (s != d && net.Junc_Node(s, k) == d) continue;
-      arriving -= net.Airway_Flow(s, k);
-    }
-    if (!(arriving > 0.0)) fan_failure(f, "its suction node " + std::to_string(s) + " receives no air");
-  }
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f)
+    if (!(delivered_fan_flow(net, f) > 0.0))
+      fan_failure(f, "its suction node " + std::to_string(net.MFan_Suction(f)) + " receives no air");
 }
 
 void check_suction_balance(const Network& net, float tolerance) {

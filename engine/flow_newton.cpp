@@ -50,12 +50,11 @@ GradientNewton::GradientNewton(const Network& net, FlowWork& work) : net_(net), 
   fans_.assign(static_cast<std::size_t>(net.NMain_Fan + 1), Fan{});
   for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
     Fan& fan = fans_[static_cast<std::size_t>(f)];
-    fan.N = net.MFan_Rev_Ratio(f);
-    for (int j = 0; j < 4; ++j) fan.a[j] = net.MFan_Coef(f, j);
+    fan.law = &work.fan_law[static_cast<std::size_t>(f)];
     fan.q_lim = static_cast<float>(net.MFan_Limit_Flow(f) / 60.0);
     fan.q_min = static_cast<float>(0.1 * fan.q_lim);
-    const double shut_off = fan.N * fan.N * fan.a[0];
-    fan.h_min = static_cast<float>(0.15 * shut_off);
+    const double N = net.MFan_Rev_Ratio(f);
+    const double shut_off = N * N * net.MFan_Coef(f, 0);
     const double scale = std::max(std::fabs(shut_off), 1e-3);
     fan.weight = fan.q_lim / scale;
     fan.slope_floor = 0.01 * scale / fan.q_lim;
@@ -131,9 +130,7 @@ void GradientNewton::hold_unreferenced_parts() {
   }
 }
 
-double GradientNewton::head(const Fan& fan, double Q) const {
-  return std::max(flow::fan_head(fan.N, fan.a, std::clamp(Q, fan.q_min, fan.q_lim)), fan.h_min);
-}
+double GradientNewton::head(const Fan& fan, double Q) const { return fan.law->head(Q); }
 
 double GradientNewton::law(const Branch& b, double Q) const {
   double value = b.R * Q * std::fabs(Q);
@@ -146,11 +143,10 @@ double GradientNewton::law_slope(const Branch& b, double Q, Slopes slopes) const
   double floor = 2.0 * b.R * least_flow;
   if (b.fan != 0) {
     const Fan& fan = fans_[static_cast<std::size_t>(b.fan)];
-    const double held = std::clamp(Q, fan.q_min, fan.q_lim);
-    const bool on_curve = held == Q && flow::fan_head(fan.N, fan.a, Q) > fan.h_min;
-    if (on_curve || slopes == Slopes::Curve) slope -= flow::fan_slope(fan.N, fan.a, held);
+    slope -= fan.law->slope(Q);
     floor += fan.slope_floor;
   }
+  if (slopes == Slopes::AsTheyAre && slope < -floor) return slope;
   return std::max(slope, floor);
 }
 
@@ -188,7 +184,7 @@ double GradientNewton::merit(const std::vector<double>& p, const std::vector<dou
   return not_a_number ? std::numeric_limits<double>::quiet_NaN() : worst;
 }
 
-bool GradientNewton::start(const std::vector<double>& press, const std::vector<double>& fan_flow) {
+bool GradientNewton::start(const std::vector<double>& press) {
   for (Index n = 1; n <= net_.NNode; ++n) {
     const double v = press[static_cast<std::size_t>(n)];
     if (!std::isfinite(v) && !node_branches_[static_cast<std::size_t>(n)].empty()) return false;
@@ -197,7 +193,18 @@ bool GradientNewton::start(const std::vector<double>& press, const std::vector<d
   for (Index j = 1; j <= net_.NIntake; ++j) p_[static_cast<std::size_t>(net_.Intake_Node(j))] = 0.0;
   for (std::size_t i = 0; i < branches_.size(); ++i) {
     const Branch& b = branches_[i];
-    Q_[i] = b.fan == 0 ? square_law_flow(drop(b, p_), b.R) : fan_flow[static_cast<std::size_t>(b.fan)];
+    Q_[i] = b.fan == 0 ? square_law_flow(drop(b, p_), b.R) : 0.0;
+  }
+  // Each fan in turn takes what arrives at its suction node.
+  for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) {
+    const std::size_t own = fans_[static_cast<std::size_t>(f)].branch;
+    const Index s = branches_[own].from;
+    double arriving = 0.0;
+    for (std::size_t i : node_branches_[static_cast<std::size_t>(s)]) {
+      if (i == own) continue;
+      arriving += branches_[i].from == s ? -Q_[i] : Q_[i];
+    }
+    Q_[own] = arriving;
   }
   merit_ = merit(p_, Q_);
   return std::isfinite(merit_);
@@ -220,7 +227,8 @@ void GradientNewton::start_fresh() {
 
 bool GradientNewton::step() {
   if (!std::isfinite(merit_)) return false;
-  return step_along(Slopes::Law) || step_along(Slopes::Curve);
+  if (step_along(Slopes::AsTheyAre)) return true;
+  return any_falling_ && step_along(Slopes::Floored);
 }
 
 bool GradientNewton::step_along(Slopes slopes) {
@@ -230,6 +238,7 @@ bool GradientNewton::step_along(Slopes slopes) {
   float* matrix = store.Env_Matrix.data();
   std::fill(row_sum_.begin(), row_sum_.end(), 0.0);
   std::fill(row_rhs_.begin(), row_rhs_.end(), 0.0);
+  any_falling_ = false;
 
   // Each branch's conductance 1 / (d law / dQ) and its law's mismatch, then
   // the node rows: sum of conductances, and minus the imbalance that the
@@ -237,6 +246,7 @@ bool GradientNewton::step_along(Slopes slopes) {
   for (std::size_t i = 0; i < branches_.size(); ++i) {
     const Branch& b = branches_[i];
     y_[i] = 1.0 / law_slope(b, Q_[i], slopes);
+    if (y_[i] < 0.0) any_falling_ = true;
     e_[i] = drop(b, p_) - law(b, Q_[i]);
     const double leaving = Q_[i] + y_[i] * e_[i];
     row_sum_[static_cast<std::size_t>(b.from)] += y_[i];

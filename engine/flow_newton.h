@@ -1,7 +1,8 @@
 // The flow solver's continuation: Newton's method on the same physics as the
 // nodal-pressure iteration, for the runs that iteration ends without a
 // solution (two or three fans on low-resistance shafts, a main fan
-// underground or inside a loop).
+// underground or inside a loop, a fan that came to rest on one of the bounds
+// the iteration damps its fans with).
 //
 // Method: the global gradient algorithm of Todini and Pilati ("A gradient
 // algorithm for the analysis of pipe networks", 1988), in double precision,
@@ -11,18 +12,19 @@
 // atmosphere. Each branch obeys
 //   p_from - p_to + S = R Q|Q| - h(Q),
 // S its natural ventilation and assist-fan head (the iteration's Junc_NV), R
-// its working resistance (Junc_Resist), h the main fan's head by its fitted
-// curve at its revolution ratio, read as the iteration reads it: at the flow
-// held between a tenth of the fan's limit flow and the limit flow, and never
-// below 15 % of its shut-off head. The flows leaving every node that is not
-// an intake sum to 0; intakes and the atmosphere are at pressure 0.
+// its working resistance (Junc_Resist), h the main fan's law at the flow it
+// delivers (engine/fan_law.h: its fitted curve between its points, a falling
+// straight line outside them), without the iteration's bounds. The flows
+// leaving every node that is not an intake sum to 0; intakes and the
+// atmosphere are at pressure 0.
 // Eliminating the flow corrections leaves a symmetric system in the pressure
 // corrections with the nodal matrix's pattern, so each step assembles and
 // factors it in the iteration's own envelope store. A backtracking line
 // search on the largest imbalance takes a step only where it lowers that
 // imbalance.
 //
-// Who calls it: Solve_Flow, after its iteration ended without converging.
+// Who calls it: Solve_Flow, after its iteration ended without converging or
+// with a fan held by a bound.
 #pragma once
 
 #include <cstdint>
@@ -38,21 +40,21 @@ class GradientNewton {
   // envelope store of `work` serves each step's system.
   GradientNewton(const Network& net, FlowWork& work);
 
-  // Starts from the pressures `press` (by node, 0..NNode) and the main fans'
-  // flows `fan_flow` (m3/s, by fan), the airways' flows following from the
-  // pressures. False, and nothing started, when a value is not finite.
-  bool start(const std::vector<double>& press, const std::vector<double>& fan_flow);
+  // Starts from the pressures `press` (by node, 0..NNode): the airways' flows
+  // follow from the pressures, and each main fan delivers what the other
+  // branches at its suction node bring it. False when a value is not finite.
+  bool start(const std::vector<double>& press);
   // Starts from pressure 0, a flow of 1 m3/s in every airway and every fan
   // in the middle of its flow range.
   void start_fresh();
 
   // One Newton step with its line search. False when no step along the
   // Newton direction lowers the largest imbalance, or the system cannot be
-  // solved; the state is then the one before the step. Where a main fan's
-  // head is held (beyond its flow range, or at its floor) its law is flat,
-  // and a step that finds no lower imbalance is tried again with the slope of
-  // the fan's curve at the held flow, which lets the fan's flow move back
-  // into its range instead of pinning the fan's pressure.
+  // solved; the state is then the one before the step. A fan working where
+  // its curve rises (left of a hump) makes its branch's law fall: the step
+  // takes that slope as it is, so that Newton's method keeps to a solution
+  // there, and where that finds no lower imbalance it is tried again with
+  // the slope floored above 0, which always gives a solvable system.
   bool step();
 
   // The largest imbalance of the present state in m3/s: of the flows at a
@@ -76,10 +78,8 @@ class GradientNewton {
     std::int16_t fan = 0;    // main fan on it, 0 for none
   };
   struct Fan {
-    double N = 1.0;
-    double a[4] = {0, 0, 0, 0};
-    double q_min = 0.0, q_lim = 0.0;  // m3/s
-    double h_min = 0.0;               // mmAq
+    const MainFanLaw* law = nullptr;
+    double q_min = 0.0, q_lim = 0.0;  // m3/s: a tenth of the limit flow and the limit flow
     double weight = 0.0;              // m3/s per mmAq of head mismatch
     double slope_floor = 0.0;         // least slope of the branch law taken in a step
     std::size_t branch = 0;
@@ -88,9 +88,10 @@ class GradientNewton {
   void hold_unreferenced_parts();
   double head(const Fan& fan, double Q) const;
   double law(const Branch& b, double Q) const;  // R Q|Q| - h(Q)
-  // The slope of a branch's law taken for a step, floored: the law's own, or
-  // with the fan curve's slope where the head is held.
-  enum class Slopes { Law, Curve };
+  // The slope of a branch's law taken for a step: kept away from 0 by a
+  // floor, and floored above it (Slopes::Floored) or kept when it falls below
+  // minus the floor (Slopes::AsTheyAre).
+  enum class Slopes { AsTheyAre, Floored };
   double law_slope(const Branch& b, double Q, Slopes slopes) const;
   bool step_along(Slopes slopes);
   double drop(const Branch& b, const std::vector<double>& p) const;
@@ -105,6 +106,7 @@ class GradientNewton {
   std::vector<double> p_, Q_, p_trial_, Q_trial_, y_, e_;
   std::vector<double> row_sum_, row_rhs_;  // a step's node rows before they are stored
   double merit_ = 0.0;
+  bool any_falling_ = false;  // a law slope was taken below 0 in the last step
 };
 
 }  // namespace zorvak::flow

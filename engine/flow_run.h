@@ -15,6 +15,7 @@
 #include "engine/analysis_display.h"
 #include "engine/envelope_matrix.h"
 #include "engine/envelope_order.h"
+#include "engine/fan_law.h"
 #include "model/network/network.h"
 
 namespace zorvak::flow {
@@ -49,6 +50,7 @@ struct FlowWork {
   MainFanTable<std::int16_t> fan_discharge_slot;  // and back; 0 for a surface fan
   AssistFanTable<std::int16_t> afan_suction_slot;
   AssistFanTable<std::int16_t> afan_discharge_slot;
+  std::vector<MainFanLaw> fan_law;  // each main fan's law (engine/fan_law.h), by fan; element 0 unused
 };
 
 // The first slot of node `from` whose airway leads to `to`, 0 when none does.
@@ -68,6 +70,23 @@ void commit_densities(Network& net, const FlowWork& work);
 // every other node.
 void Update_Main_Fans(Network& net, FlowWork& work, int pass);
 
+// The bounds within which the iteration reads fan f's curve, to damp its
+// steps: its operating flow held between q_min (a tenth of the limit flow)
+// and q_lim (the limit flow MFan_Limit_Flow, m3/s), the head read there at
+// least h_min (15 % of the shut-off head N^2 a0, mmAq).
+struct CurveBounds {
+  float q_min = 0.0f, q_lim = 0.0f, h_min = 0.0f;
+};
+CurveBounds curve_bounds(const Network& net, std::int16_t f);
+
+// True when a bound holds main fan f away from its law (engine/fan_law.h) in
+// the present flows: the head the iteration reads for it at the flow it
+// delivers (its curve at that flow held within the bounds, at least h_min)
+// differs from its law's head there by more than a flow change of
+// `tolerance` (m3/min) would make along the law. A fan the iteration leaves
+// so has come to rest on a bound, not on its law.
+bool held_by_bound(const Network& net, const FlowWork& work, std::int16_t f, float tolerance);
+
 // Raises unless every main fan's suction node receives air from the network
 // through its airways other than the fan's own.
 void check_fans_receive_air(const Network& net);
@@ -80,11 +99,5 @@ void check_suction_balance(const Network& net, float tolerance);
 // that is not one (q is then not a number either), so that no failure hides
 // behind a flow of 0.
 inline float signed_flow(double dP, float q) { return dP > 0.0 ? q : (dP < 0.0 ? -q : (dP == 0.0 ? 0.0f : q)); }
-
-// Fan laws: head H(Q) = N^2 a0 + N a1 Q + a2 Q^2 + a3 Q^3 / N and its slope,
-// Q in m3/s, N the revolution ratio, a0..a3 the curve fitted at the standard
-// revolution.
-double fan_head(double N, const double (&a)[4], double Q);
-double fan_slope(double N, const double (&a)[4], double Q);
 
 }  // namespace zorvak::flow

@@ -46,6 +46,7 @@ class FlowRun {
     status = 0;
     acc_ = net_.Accel_Coeff;
     flow::commit_densities(net_, work_);
+    start_press_.assign(net_.Node_Press.data(), net_.Node_Press.data() + net_.NNode + 1);
     t0_ = clock().seconds_since_midnight();
 
     const FlowEnd end = iterate();
@@ -54,8 +55,8 @@ class FlowRun {
       return end;
     }
     // The iteration ended without a solution: Newton's method goes on from
-    // the best state it reached. Only when that fails too does the run end
-    // as the iteration ended, with the iteration's last state.
+    // the best state the run has seen. Only when that fails too does the run
+    // end as the iteration ended, with the iteration's last state.
     const auto ended = std::make_unique<EndState>(net_);
     if (continue_by_newton()) {
       status = 1;
@@ -91,7 +92,9 @@ class FlowRun {
 
   // The nodal-pressure iteration, to convergence or to one of its other
   // ends: the iteration limit, divergence, or a failure (a value that is not
-  // finite, a zero pivot, a fan whose suction node receives no air).
+  // finite, a zero pivot, a fan whose suction node receives no air, a state
+  // within the tolerance in which a bound of the iteration holds a main fan
+  // away from its law).
   FlowEnd iterate() {
     try {
       for (int pass = 0;; ++pass) {
@@ -111,6 +114,7 @@ class FlowRun {
         if (e_max > divergence_error) return FlowEnd::Divergence;
         if (e_max < tolerance_) {
           check_solution();
+          if (!fans_on_their_laws()) return FlowEnd::Failure;
           if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
           return FlowEnd::Converged;
         }
@@ -126,38 +130,70 @@ class FlowRun {
     }
   }
 
-  // Newton's method from the best state of the iteration (a fresh one when
-  // there is none), each step shown as one more iteration and judged by the
-  // iteration's own stop test; its own imbalance must be within
-  // newton_share of the tolerance as well.
+  // Newton's method from the state of the run with its smallest imbalance by
+  // Newton's own measure: the pressures the run started from (the last
+  // results, when the user started from them) or the iteration's best; a
+  // fresh one when neither serves. Each step is shown as one more iteration
+  // and judged by the iteration's own stop test; Newton's own imbalance must
+  // be within newton_share of the tolerance as well. A state that passes
+  // before any step is taken as it is.
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
-      bool fresh = !(best_error_ >= 0.0f && newton.start(best_press_, best_fan_flow_));
+      bool fresh = !start_at_best(newton);
       if (fresh) newton.start_fresh();
+      if (within_newton_share(newton) && take_if_solution(newton)) return true;
       for (int step = 1; step <= newton_step_limit; ++step) {
         if (!newton.step()) {
-          // Stalled on the way from the iteration's state: once more afresh.
+          // Stalled on the way from the run's state: once more afresh.
           if (fresh) return false;
           fresh = true;
           newton.start_fresh();
           if (!newton.step()) return false;
         }
-        take_newton_state(newton);
-        const float elapsed = seconds_since_start();
-        net_.Iter_No = static_cast<std::int16_t>(net_.Iter_No + 1);
-        compute_flows();
-        compute_imbalances();
-        const float e_max = largest_error();
-        show_progress(elapsed, e_max);
-        if (e_max < tolerance_ && newton.largest_imbalance() * 60.0 < newton_share * tolerance_) {
-          check_solution();
-          return true;
-        }
+        if (take_if_solution(newton)) return true;
       }
     } catch (const RuntimeError&) {
     }
     return false;
+  }
+
+  bool within_newton_share(const flow::GradientNewton& newton) const {
+    return newton.largest_imbalance() * 60.0 < newton_share * tolerance_;
+  }
+
+  // Starts Newton's method at the better of the run's starting pressures and
+  // the iteration's best ones; false when neither is finite.
+  bool start_at_best(flow::GradientNewton& newton) const {
+    double from_start = -1.0;
+    if (newton.start(start_press_)) from_start = newton.largest_imbalance();
+    if (best_error_ >= 0.0f && newton.start(best_press_)) {
+      if (!(from_start >= 0.0) || newton.largest_imbalance() <= from_start) return true;
+    }
+    return from_start >= 0.0 && newton.start(start_press_);
+  }
+
+  // Shows Newton's present state as one more iteration; true, the run's
+  // end, when it passes the iteration's stop test and Newton's own and is a
+  // solution.
+  bool take_if_solution(const flow::GradientNewton& newton) {
+    const float e_max = show_newton_state(newton);
+    if (!(e_max < tolerance_ && within_newton_share(newton))) return false;
+    check_solution();
+    return true;
+  }
+
+  // Newton's state in the network as one more iteration: flows, imbalances
+  // and progress. Returns the largest error (m3/min).
+  float show_newton_state(const flow::GradientNewton& newton) {
+    take_newton_state(newton);
+    const float elapsed = seconds_since_start();
+    net_.Iter_No = static_cast<std::int16_t>(net_.Iter_No + 1);
+    compute_flows();
+    compute_imbalances();
+    const float e_max = largest_error();
+    show_progress(elapsed, e_max);
+    return e_max;
   }
 
   // Newton's pressures and fan operating points as the iteration keeps them:
@@ -191,14 +227,11 @@ class FlowRun {
     Show_Flow_Progress(net_, display_, net_.Iter_No, elapsed, e_max, n_max_, work_.Fan_Flow_Now, tolerance_);
   }
 
-  // The pressures and fan flows of the iteration with the smallest error.
+  // The pressures of the iteration with the smallest error.
   void keep_if_best(float e_max) {
     if (best_error_ >= 0.0f && !(e_max < best_error_)) return;
     best_error_ = e_max;
     best_press_.assign(net_.Node_Press.data(), net_.Node_Press.data() + net_.NNode + 1);
-    best_fan_flow_.assign(static_cast<std::size_t>(net_.NMain_Fan + 1), 0.0);
-    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
-      best_fan_flow_[static_cast<std::size_t>(f)] = work_.Fan_Flow_Now(f);
   }
 
   // The message of the way the iteration ended.
@@ -330,6 +363,13 @@ class FlowRun {
       store.Env_Matrix[static_cast<std::size_t>(work_.pair_position(v, k))] = 0.0f;
   }
 
+  // True when no bound of the iteration holds a main fan away from its law.
+  bool fans_on_their_laws() const {
+    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
+      if (flow::held_by_bound(net_, work_, f, tolerance_)) return false;
+    return true;
+  }
+
   // What a state within the tolerance must also be to be a solution: every
   // value a number, every main fan drawing air from the network, and the
   // suction node of every underground fan in balance (the stop test leaves it
@@ -374,7 +414,7 @@ class FlowRun {
   std::int16_t n_max_ = 0;
   float best_error_ = -1.0f;  // none yet
   std::vector<double> best_press_;
-  std::vector<double> best_fan_flow_;
+  std::vector<double> start_press_;  // the pressures the run started from
 };
 
 }  // namespace

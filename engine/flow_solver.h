@@ -10,7 +10,10 @@
 // (engine/envelope_matrix.h), relaxed by Accel_Coeff. Main fans act through
 // their fitted curves and set the pressure of their suction node; intakes stay
 // at 0, the atmosphere. The working tables live for one run; nothing is
-// allocated inside the iteration.
+// allocated inside the iteration. A solution has every main fan on its law
+// (engine/fan_law.h): its curve at the flow it delivers, continued outside its
+// points by a falling straight line; the bounds within which the iteration
+// reads a fan's curve only damp its steps.
 //
 // Who calls it: the flow calculation driver once per command, the annual and
 // seasonal calculations between their temperature passes.
@@ -45,12 +48,16 @@ enum class FlowEnd {
 
 // Runs the iteration until the largest flow error is below `tolerance`
 // (m3/min): the flow calculation hands in the user's Flow_Tolerance, the
-// annual calculation the tolerance of its run. Where the iteration ends
-// without a solution (its limit, divergence, a value that is not finite, a
-// zero pivot, a main fan whose suction node receives no air), Newton's method
-// on the same physics (engine/flow_newton.h) goes on from the best state the
-// iteration reached, for at most 50 steps, each shown as one more iteration
-// and judged by the same stop test; a run it finishes is a converged run.
+// annual calculation the tolerance of its run. A run within the tolerance
+// whose main fans all work on their laws keeps the iteration's results to the
+// bit. Where the iteration ends without a solution (its limit, divergence, a
+// value that is not finite, a zero pivot, a main fan whose suction node
+// receives no air, or a state within the tolerance in which one of its bounds
+// holds a main fan away from its law), Newton's method on the same physics
+// with the fans' own laws (engine/flow_newton.h) goes on from the better of
+// the pressures the run started from and the best ones the iteration reached,
+// for at most 50 steps, each shown as one more iteration and judged by the
+// same stop test; a run it finishes is a converged run.
 // `status` is 1 when the run converged and 0 after any other end, each with
 // the message of the way the iteration ended, and the network as the
 // iteration left it:
@@ -67,7 +74,8 @@ enum class FlowEnd {
 //   anything is written, without Newton's method; a value that is not finite
 //   (an error, a pressure, a pivot, the slope of a fan's Newton step); or a
 //   "converged" state in which a main fan's suction node receives no air from
-//   the network, or an underground fan's suction node is out of balance.
+//   the network, an underground fan's suction node is out of balance, or a
+//   bound of the iteration holds a main fan away from its law.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.

@@ -160,6 +160,8 @@ void check_and_prepare(const Network& net, FlowWork& work) {
   check_tables(net);
   check_intakes(net);
   check_main_fans(net, work);
+  work.fan_law.assign(1, MainFanLaw());
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) work.fan_law.emplace_back(net, f);
   check_assist_fans(net, work);
   slot_constants(net, work);
   assist_fan_terms(net, work);

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "engine/airway_climate.h"
 #include "engine/annual_calc.h"
+#include "engine/fan_law.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "engine/seasonal_solver.h"
@@ -49,12 +51,15 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
     // The flows are valid again only once the run has converged.
     net.Result_Exist = 0;
     std::int16_t status = 0;
-    Solve_Flow(net, display, run_tolerance(net), status);
+    const float tolerance = run_tolerance(net);
+    Solve_Flow(net, display, tolerance, status);
     hourglass.reset();
     if (status != 1) return;
+    const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
     net.Result_Exist = is_true;
 
     annual_temp_range(net);
+    Msg_Fan_Outside_Points(outside);
     Msg_Calc_Complete(net);
     display.set_tag("Seasonal-Flow");
     display.set_enabled("mnuAnalysisComGraph", true);

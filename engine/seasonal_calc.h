@@ -29,7 +29,8 @@ namespace zorvak {
 //     not converge ends the command (the solver has shown why) with
 //     Result_Exist false; a converged one sets Result_Exist true (-1).
 //  7. Temp_Max and Temp_Min from the airway temperatures (annual_temp_range),
-//     Msg_Calc_Complete, the window's Tag "Seasonal-Flow",
+//     Msg_Fan_Outside_Points for the main fans the flows have working outside
+//     the flows of their points (none for none), Msg_Calc_Complete, the window's Tag "Seasonal-Flow",
 //     mnuAnalysisComGraph enabled.
 // Any other failure (a Month_Index outside the season names, a temperature
 // range beyond 16 bits): the default pointer, then

@@ -5,6 +5,7 @@
 
 #include "cad/list_replay.h"
 #include "messages/calc_file_messages.h"
+#include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/picture_canvas.h"
 #include "shell/app_state.h"
@@ -106,8 +107,8 @@ void Print_Graphic_Lists(PrinterObject& printer) {
   try {
     HourglassPointer hourglass;
     replay_on_printer(printer, graph_replay(nullptr));
-  } catch (const std::exception&) {
-    Msg_Error_On("Graphic printing");
+  } catch (const std::exception& e) {
+    Msg_Error_On("Graphic printing", reason_of(e), file_of(e, ""));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "messages/message_box_style.h"
+#include "model/conversions/number_format.h"
 #include "model/conversions/number_text.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/failure_text.h"
@@ -95,10 +96,31 @@ void Msg_Calc_Complete(const Network& net) {
            msg::OkInformation, Beep::Yes);
 }
 
+void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans) {
+  if (fans.empty()) return;
+  std::string text;
+  for (const FanOutsidePoints& f : fans) {
+    const std::string nodes = f.suction == f.discharge ? plain_text(f.suction)
+                                                       : plain_text(f.suction) + "-" + plain_text(f.discharge);
+    text += "Main fan " + plain_text(f.fan) + " (" + nodes + ") works at " + format_number(f.flow, "0.0") +
+            " m3/min, " + (f.beyond_last ? "beyond the last" : "below the first") + " point of its curve (" +
+            format_number(f.end_flow, "0.0") + " m3/min); its head there is " + format_number(f.head, "0.00") +
+            " mmAq." + CR;
+  }
+  text += "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+          "straight line !]";
+  show_box(text, msg::OkExclamation, Beep::Yes);
+}
+
 // ---- Files, windows and general ------------------------------------------
 
 void Msg_Error_On(const std::string& context) {
   show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No);
+}
+
+void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path) {
+  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No, msg::program_title,
+           failure_detail(reason, path));
 }
 
 void Msg_Not_Available(const std::string& command) {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/network/network.h"
 
@@ -45,10 +46,30 @@ void Msg_Temp_Complete(std::int16_t& answer);
 // table raises "Subscript out of range" before any box shows.
 void Msg_Calc_Complete(const Network& net);
 
+// A main fan that a solution has working outside the flows of its head-flow
+// points, where its curve is only continued by a straight line.
+struct FanOutsidePoints {
+  std::int16_t fan = 0;
+  std::int16_t suction = 0;
+  std::int16_t discharge = 0;  // the suction node itself for a surface fan
+  double flow = 0.0;           // m3/min the fan delivers
+  double end_flow = 0.0;       // m3/min of the point passed, at the fan's revolution
+  bool beyond_last = true;     // beyond the last point; false: below the first
+  double head = 0.0;           // mmAq of the fan at that flow
+};
+// One box naming every such fan, a line each ("Main fan 5 (235-236) works at
+// 657.0 m3/min, beyond the last point of its curve (397.8 m3/min); its head
+// there is -1.03 mmAq."; a surface fan names its one node), and a closing
+// recommendation. The results stay valid. Shows nothing for an empty list.
+void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans);
+
 // ---- Files, windows and general ------------------------------------------
 
 // An unexpected failure of a command; `context` names it ("Copy command").
 void Msg_Error_On(const std::string& context);
+// The same box with why it failed and the file it concerns on the lines below
+// its text, as Msg_Failed_Command shows them.
+void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path);
 
 // "Sorry, '<command>' is not available in this version yet.": a command the
 // user started whose window or dialog this version does not have yet; an

@@ -11,7 +11,10 @@
 #include "platform/qt/printer_object.h"
 #include "platform/qt/text.h"
 #include "printing/data_sheets.h"
+#include "printing/form_print.h"
+#include "printing/print_failure.h"
 #include "printing/print_grid.h"
+#include "printing/print_guard.h"
 #include "printing/printer.h"
 #include "printing/printer_setup.h"
 #include "shell/app_state.h"
@@ -50,26 +53,46 @@ void with_database_window(const std::string& command, PrintFn print) {
 
 }  // namespace
 
-bool DataPrinter::Set_Printer() { return zorvak::Set_Printer(zorvak60().cmnDlgZORVAK, Printer()); }
+bool DataPrinter::Set_Printer() {
+  PrintGuard guard;
+  return zorvak::Set_Printer(zorvak60().cmnDlgZORVAK, guard.printer());
+}
 
-bool DataPrinter::Prepare_Printer() { return zorvak::Prepare_Printer(Printer()); }
+bool DataPrinter::Prepare_Printer() {
+  PrintGuard guard;
+  return zorvak::Prepare_Printer(zorvak60().cmnDlgZORVAK, guard.printer());
+}
 
 void DataPrinter::Set_Printer_FontSize(float points) { Printer().Set_FontSize(points); }
 
 void DataPrinter::Print_Network() {
-  with_database_window("'Print Network'",
-                       [](const MDIData& data) { zorvak::Print_Network(Printer(), the_network(), mine_sheet(data)); });
+  with_database_window("'Print Network'", [](const MDIData& data) {
+    PrintGuard guard;
+    zorvak::Print_Network(guard.printer(), the_network(), mine_sheet(data));
+  });
 }
 
 void DataPrinter::Print_Grid(FlexGrid& grid, const std::string& title) {
-  with_database_window("Print Grid data for " + title,
-                       [&](const MDIData& data) { zorvak::Print_Grid(Printer(), grid, title, mine_header(data)); });
+  with_database_window("Print Grid data for " + title, [&](const MDIData& data) {
+    PrintGuard guard;
+    zorvak::Print_Grid(guard.printer(), grid, title, mine_header(data));
+  });
 }
 
 void DataPrinter::Print_Main_Fan() {
   with_database_window("'Print Main Fan'", [](const MDIData& data) {
-    zorvak::Print_Main_Fan(Printer(), the_network(), mine_header(data));
+    PrintGuard guard;
+    zorvak::Print_Main_Fan(guard.printer(), the_network(), mine_header(data));
   });
+}
+
+void DataPrinter::Print_Form(const QImage& image) {
+  PrintGuard guard;
+  try {
+    zorvak::Print_Form(guard.printer(), image);
+  } catch (const std::exception& e) {
+    Msg_Print_Failed("'Print Out'", e);
+  }
 }
 
 }  // namespace zorvak

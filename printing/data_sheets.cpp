@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
 #include "model/network/network.h"
 #include "platform/core/numeric.h"
 #include "platform/core/services.h"
 #include "platform/qt/printer_object.h"
+#include "printing/print_failure.h"
 #include "printing/printer_primitives.h"
 
 namespace zorvak {
@@ -117,9 +117,9 @@ void Print_Network(PrinterObject& printer, const Network& net, const MineSheet& 
       y = to_int16(y + kRowStep);
     }
     Printer_EndDoc(printer);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     mouse_pointer().set(pointer::Default);
-    Msg_Failed_Command("'Print Network'");
+    Msg_Print_Failed("'Print Network'", e);
   }
 }
 
@@ -133,9 +133,9 @@ void Print_Main_Fan(PrinterObject& printer, const Network& net, const MineHeader
       if (f < net.NMain_Fan) Printer_NewPage(printer);
     }
     Printer_EndDoc(printer);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     mouse_pointer().set(pointer::Default);
-    Msg_Failed_Command("'Print Main Fan'");
+    Msg_Print_Failed("'Print Main Fan'", e);
   }
 }
 

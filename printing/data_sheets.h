@@ -30,12 +30,12 @@ std::vector<SheetRow> Network_Sheet_Rows(const Network& net, const MineSheet& mi
 
 // Prints the network sheet, rows from y 2000 every 300 twips, on one page
 // and ends the document. A failure says "Sorry, failed 'Print Network'
-// command.".
+// command." and why.
 void Print_Network(PrinterObject& printer, const Network& net, const MineSheet& mine);
 
 // Prints one page per main fan ("No.f/n" at the top right) and ends the
 // document; nothing at all without main fans. A failure says "Sorry, failed
-// 'Print Main Fan' command.".
+// 'Print Main Fan' command." and why.
 void Print_Main_Fan(PrinterObject& printer, const Network& net, const MineHeader& header);
 
 }  // namespace zorvak

@@ -19,6 +19,8 @@
 #include "printing/paint_yield.h"
 #include "printing/picture_bitmap.h"
 #include "printing/picture_rect.h"
+#include "printing/print_failure.h"
+#include "printing/print_guard.h"
 #include "printing/printer.h"
 #include "printing/printer_settings.h"
 #include "printing/printer_setup.h"
@@ -72,7 +74,7 @@ void vector_print(PrinterObject& printer, const std::function<void(PrinterObject
     Get_Printer_Setting(printer);
     print(printer);
   } catch (const std::exception& e) {
-    Msg_Failed_Command(std::string("'Print Picture' ") + e.what());
+    Msg_Print_Failed("'Print Picture' " + error_number_text(e), e);
   }
   Finish_Picture_Print(printer);
   Restore_Printer_Setting(printer);
@@ -216,6 +218,7 @@ void DlgPrint_Option::Com_Print_Click() {
   const bool printing = main.Tag("mnuFileComPrint") == "print";
   try {
     if (printing) {
+      const PrintGuard guard;
       PrinterObject& printer = Printer();
       if ((window == "cad" || window == "graphic") && Set_Printer_A4(main.cmnDlgZORVAK, printer)) {
         if (window == "cad" && net.Print_Zoom == 0) {

@@ -13,6 +13,8 @@
 #include "platform/core/numeric.h"
 #include "platform/qt/printer_object.h"
 #include "printing/picture_rect.h"
+#include "printing/print_failure.h"
+#include "printing/saved_scale.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
 #include "shell/picture_window.h"
@@ -118,29 +120,13 @@ void Print_Picture(ChildKind kind, PrinterObject& printer, float x1, float y1, f
   try {
     print_bitmap(printer, block);
   } catch (const std::exception& e) {
-    Msg_Failed_Command(std::string("'Print Picture' ") + e.what());
+    Msg_Print_Failed("'Print Picture' " + error_number_text(e), e);
   }
   window->picDraw().update();
 }
 
 void print_bitmap(PrinterObject& printer, const QImage& block) {
-  struct SavedScale {
-    PrinterObject& printer;
-    std::int16_t mode = printer.ScaleMode();
-    float left = printer.ScaleLeft(), top = printer.ScaleTop();
-    float width = printer.ScaleWidth(), height = printer.ScaleHeight();
-    ~SavedScale() {
-      try {
-        printer.Set_ScaleMode(mode);
-        printer.Set_ScaleLeft(left);
-        printer.Set_ScaleTop(top);
-        printer.Set_ScaleWidth(width);
-        printer.Set_ScaleHeight(height);
-      } catch (const std::exception&) {
-        // The saved scale was valid when it was read; nothing is left to undo.
-      }
-    }
-  } saved{printer};
+  const SavedScale saved(printer);
   printer.Set_ScaleMode(scale_mode::Millimetres);
   printer.Set_ScaleLeft(-20.0f);
   printer.Set_ScaleTop(-20.0f);

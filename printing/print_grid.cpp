@@ -3,13 +3,13 @@
 #include <array>
 #include <exception>
 
-#include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
 #include "platform/core/numeric.h"
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/printer_object.h"
 #include "printing/paint_yield.h"
+#include "printing/print_failure.h"
 #include "printing/printer_primitives.h"
 
 namespace zorvak {
@@ -125,9 +125,9 @@ void Print_Grid(PrinterObject& printer, FlexGrid& grid, const std::string& title
   const EventLoopWork work;
   try {
     GridPrinter(printer, grid, title, header).print();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     mouse_pointer().set(pointer::Default);
-    Msg_Failed_Command("Print Grid data for " + title);
+    Msg_Print_Failed("Print Grid data for " + title, e);
   }
 }
 

@@ -21,7 +21,7 @@ struct MineHeader {
 // Prints the whole grid at the printer's font size (10 points keeps the
 // grid's own sizes in twips, 20 doubles them) and ends the document. A
 // failure (more than 20 columns, a table beyond 32767 twips, a printer
-// error) says "Sorry, failed Print Grid data for <title> command.".
+// error) says "Sorry, failed Print Grid data for <title> command." and why.
 void Print_Grid(PrinterObject& printer, FlexGrid& grid, const std::string& title, const MineHeader& header);
 
 }  // namespace zorvak

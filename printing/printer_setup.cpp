@@ -4,12 +4,13 @@
 #include <QPrinter>
 #include <exception>
 
-#include "messages/calc_file_messages.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/common_dialog.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/qt/printer_object.h"
 #include "printing/paint_yield.h"
+#include "printing/print_failure.h"
 
 namespace zorvak {
 
@@ -29,9 +30,9 @@ bool show_print_box(CommonDialog& dialog) {
     dialog.ShowPrinter();
     return true;
   } catch (const RuntimeError& e) {
-    if (e.code() != ErrorCode::CancelError) Msg_Failed_Command(kPrinterError);
-  } catch (const std::exception&) {
-    Msg_Failed_Command(kPrinterError);
+    if (e.code() != ErrorCode::CancelError) Msg_Print_Failed(kPrinterError, e);
+  } catch (const std::exception& e) {
+    Msg_Print_Failed(kPrinterError, e);
   }
   return false;
 }
@@ -43,21 +44,28 @@ void reset_font_and_origin(PrinterObject& printer) {
   printer.Set_ScaleLeft(0.0f);
 }
 
-}  // namespace
-
-bool Set_Printer(CommonDialog& dialog, PrinterObject& printer) {
-  return show_print_box(dialog) && Prepare_Printer(printer);
-}
-
-bool Prepare_Printer(PrinterObject& printer) {
+// Ends any document still open, then Times New Roman 10 at the scale
+// origin 0, 0.
+bool reset_printer(PrinterObject& printer) {
   try {
     printer.EndDoc();
     reset_font_and_origin(printer);
     return true;
-  } catch (const std::exception&) {
-    Msg_Failed_Command(kPrinterError);
+  } catch (const std::exception& e) {
+    Msg_Print_Failed(kPrinterError, e);
     return false;
   }
+}
+
+}  // namespace
+
+bool Set_Printer(CommonDialog& dialog, PrinterObject& printer) {
+  return show_print_box(dialog) && reset_printer(printer);
+}
+
+bool Prepare_Printer(CommonDialog& dialog, PrinterObject& printer) {
+  if (!prints_to_printer(dialog.printer())) return Set_Printer(dialog, printer);
+  return reset_printer(printer);
 }
 
 bool Set_Printer_A4(CommonDialog& dialog, PrinterObject& printer) {
@@ -71,8 +79,8 @@ bool Set_Printer_A4(CommonDialog& dialog, PrinterObject& printer) {
     try {
       reset_font_and_origin(printer);
       printer.Set_PaperSize(9);
-    } catch (const std::exception&) {
-      Msg_Failed_Command(kPrinterError);
+    } catch (const std::exception& e) {
+      Msg_Print_Failed(kPrinterError, e);
       ready = false;
     }
   }
@@ -88,7 +96,7 @@ void Finish_Picture_Print(PrinterObject& printer) {
     mouse_pointer().set(pointer::Default);
   } catch (const std::exception& e) {
     mouse_pointer().set(pointer::Default);
-    Msg_Failed_Command(std::string("'Print Picture' ") + e.what());
+    Msg_Print_Failed("'Print Picture' " + error_number_text(e), e);
   }
 }
 

@@ -31,8 +31,7 @@ MdiChildWindow* ZORVAK60::load_child_window(ChildKind kind) {
   mdi_area_->addSubWindow(window);
   window->Form_Load();
   // A loaded child window shows at once and becomes the active one.
-  window->show();
-  mdi_area_->setActiveSubWindow(window);
+  activate_child_window(window);
   refresh_window_list();
   return window;
 }
@@ -40,9 +39,19 @@ MdiChildWindow* ZORVAK60::load_child_window(ChildKind kind) {
 MdiChildWindow* ZORVAK60::show_child_window(ChildKind kind) {
   MdiChildWindow* window = load_child_window(kind);
   if (window == nullptr) return nullptr;
-  window->show();
-  mdi_area_->setActiveSubWindow(window);
+  activate_child_window(window);
   return window;
+}
+
+void ZORVAK60::activate_child_window(MdiChildWindow* window) {
+  window->show();
+  // The keyboard focus goes to the window first. While the main window is
+  // not the active one (the window manager is still handing it back after a
+  // window of ours was made anew), the area only notes the activation, and
+  // when the main window becomes active again it activates the child that
+  // holds the focus: without this, the child active before.
+  window->setFocus(Qt::OtherFocusReason);
+  mdi_area_->setActiveSubWindow(window);
 }
 
 void ZORVAK60::unload_child_window(ChildKind kind) {
@@ -59,6 +68,15 @@ void ZORVAK60::subwindow_activated(QMdiSubWindow* window) {
   active_child_ = child;
   if (previous != nullptr) previous->Form_Deactivate();
   child->Form_Activate();
+  // Form_Activate can let window events run (asking the X server whether the
+  // clipboard holds a picture waits for its answer), and the window manager
+  // may activate another child meanwhile: that activation ran whole inside
+  // this one, which then finished with its own menus. The menus and the
+  // toolbar belong to the window that is active at the end.
+  while (active_child_ != nullptr && active_child_ != child) {
+    child = active_child_;
+    child->Form_Activate();
+  }
   refresh_window_list();
 }
 

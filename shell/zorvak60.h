@@ -174,6 +174,9 @@ class ZORVAK60 : public QMainWindow {
   void build_menus();
   void build_toolbar();
   bool reachable(const QAction* action) const;
+  // Shows the window and makes it the active child, also while the main
+  // window waits to be activated again.
+  void activate_child_window(MdiChildWindow* window);
   void subwindow_activated(QMdiSubWindow* window);
   void refresh_window_list();
   void close_children_and_unload();

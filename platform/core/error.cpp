@@ -37,6 +37,11 @@ std::string file_of(const std::exception& e, const std::string& fallback) {
   return error != nullptr && !error->file().empty() ? error->file() : fallback;
 }
 
+std::string reason_of(const std::exception& e) {
+  const auto* error = dynamic_cast<const RuntimeError*>(&e);
+  return error != nullptr && error->text() != error_text(error->code()) ? error->text() : std::string();
+}
+
 void raise(ErrorCode code) { throw RuntimeError(code); }
 
 void raise(ErrorCode code, const std::string& text) { throw RuntimeError(code, text); }

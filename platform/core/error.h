@@ -61,6 +61,11 @@ std::string file_of(const std::exception& e, const std::string& fallback);
 // The standard text of an error number ("Overflow", "Subscript out of range" ...).
 std::string error_text(ErrorCode code);
 
+// Why the failure `e` happened, in words for the user: the text of a
+// RuntimeError when it says more than its number's standard text; empty
+// otherwise (a library's own texts say nothing to a user).
+std::string reason_of(const std::exception& e);
+
 [[noreturn]] void raise(ErrorCode code);
 [[noreturn]] void raise(ErrorCode code, const std::string& text);
 // Raises the error naming the file it concerns.

@@ -7,9 +7,11 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <exception>
 
 #include "platform/core/error.h"
 #include "platform/qt/page_printer.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -106,6 +108,20 @@ QPrinter& CommonDialog::printer() {
 PrinterObject& CommonDialog::pages() {
   if (!pages_) pages_ = std::make_unique<PagePrinter>(printer());
   return *pages_;
+}
+
+void CommonDialog::settle_printer() noexcept {
+  try {
+    if (pages_) pages_->EndDoc();
+    if (printer_ && printer_->printerState() != QPrinter::Idle) set_printer(fresh_printer_like(*printer_));
+  } catch (const std::exception&) {
+    // Nothing more can be done here; the next print reports what fails.
+  }
+}
+
+void CommonDialog::set_printer(std::unique_ptr<QPrinter> printer) {
+  if (pages_) pages_->set_printer(*printer);
+  printer_ = std::move(printer);
 }
 
 std::string CommonDialog::qt_name_filters(const std::string& filter) {

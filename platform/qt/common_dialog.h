@@ -71,6 +71,15 @@ class CommonDialog {
   // font, scale and open document from one print to the next, and end that
   // document before the printer goes.
   PrinterObject& pages();
+  // Leaves the printer idle for the next print, whatever the last one did:
+  // ends the document still open on the pages and, when the printer is not
+  // idle without one (a document that failed to start), puts a fresh printer
+  // with the same choice in its place (platform/qt/printer_choice.h). The
+  // pages keep their font and scale.
+  void settle_printer() noexcept;
+  // Puts `printer` in the place of the printer, the pages printing on it
+  // from now on (a test's printer).
+  void set_printer(std::unique_ptr<QPrinter> printer);
 
   // Qt's filter list for Filter: one "description (patterns)" per entry.
   static std::string qt_name_filters(const std::string& filter);

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "platform/qt/colour.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -19,6 +20,11 @@ constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 
 PagePrinter::~PagePrinter() {
   if (painter_.isActive()) painter_.end();
+}
+
+void PagePrinter::set_printer(QPrinter& printer) {
+  EndDoc();
+  printer_ = &printer;
 }
 
 std::int32_t PagePrinter::Width() const {
@@ -109,9 +115,14 @@ double PagePrinter::twips_per_pixel() const {
   return dpi > 0 ? 1440.0 / dpi : 0.0;
 }
 
+void PagePrinter::start_document() {
+  // A printer with nowhere to print is not asked to start: Qt would keep it
+  // busy for good.
+  if (!has_destination(*printer_) || !painter_.begin(printer_)) raise_start_failure(*printer_);
+}
+
 void PagePrinter::paint(const std::function<void(QPainter&)>& draw) {
-  if (!painter_.isActive() && !painter_.begin(printer_))
-    raise(ErrorCode::DeviceIoError, "The printer could not start a document.");
+  if (!painter_.isActive()) start_document();
   draw(painter_);
 }
 

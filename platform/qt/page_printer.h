@@ -4,6 +4,10 @@
 // of the printer's own resolution, so a scale in inches never enlarges them.
 // A printer starts in twips with Times New Roman of 10 points, a black pen
 // of width 1.
+//
+// A document that cannot start raises an error that says why: no printer
+// installed or chosen, the output file that cannot be written (the error
+// names it), or the printer that refused it.
 #pragma once
 
 #include <QPainter>
@@ -26,6 +30,9 @@ class PagePrinter : public PaintedSurface<PrinterObject> {
   PagePrinter& operator=(const PagePrinter&) = delete;
 
   QPrinter& printer() { return *printer_; }
+  // Prints on `printer` from now on (it must outlive this object); a
+  // document still open on the old printer is ended first.
+  void set_printer(QPrinter& printer);
   // Whether a document is open (drawn on and not yet ended).
   bool printing() const { return painter_.isActive(); }
 
@@ -53,6 +60,7 @@ class PagePrinter : public PaintedSurface<PrinterObject> {
 
  private:
   QFont font() const;
+  void start_document();
 
   QPrinter* printer_;
   QPainter painter_;

@@ -325,6 +325,9 @@ TEST_F(AnalysisCommandsTest, SwitchOfTheSecondOfTwoAirwaysSideBySideStopsThatOne
       net.Airway_Area(a, k) = 10.0f;
     }
   }
+  // They take the sample's fan beyond the last point of its curve: the run
+  // says so before its results.
+  services.boxes.expect_text_containing("beyond the last point of its curve (8000.0 m3/min)");
   MDIAna& ana = sample_results_on_page(2);
   // Node 2's rows are 2 to 5, its second airway to node 4 in slot 4.
   ASSERT_EQ(ana.grdFlow->TextMatrix(5, 1).substr(7), "  4");

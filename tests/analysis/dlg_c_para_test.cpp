@@ -25,6 +25,7 @@
 #include "shell/zorvak60.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/focus.h"
 #include "tests/support/modal.h"
 
 namespace zorvak {
@@ -65,8 +66,7 @@ class ParaDialog : public testing::ShellTest {
   void activate() {
     process_events();
     if (QApplication::activeWindow() == dialog) return;
-    dialog->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_TRUE(testing::activate_and_wait(dialog));
   }
 
   std::string cell(std::int32_t row) const { return dialog->grdPara->TextMatrix(row, 1); }

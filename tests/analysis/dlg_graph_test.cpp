@@ -19,14 +19,17 @@
 #include <QXYSeries>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/result_diagrams.h"
 #include "model/init_data.h"
+#include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
+#include "tests/printing/system_printer.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/modal.h"
 
@@ -203,8 +206,8 @@ TEST_F(ChartWindow, CopyPutsTheChartOnTheClipboard) {
 
 TEST_F(ChartWindow, PrintOutPrintsOnePageAndShowsTheButtonsAgain) {
   testing::TempDir dir;
-  const std::string pdf = dir.file("chart.pdf");
-  testing::print_to_pdf(zorvak60().cmnDlgZORVAK.printer(), pdf);
+  const std::string paper = dir.file("chart.pdf");
+  zorvak60().cmnDlgZORVAK.set_printer(std::make_unique<testing::SystemPrinter>("Office Laser", paper));
   draw("fan", [&](DlgGraph& d) {
     const QPoint before = d.cmdPrint->pos();
     QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
@@ -212,17 +215,23 @@ TEST_F(ChartWindow, PrintOutPrintsOnePageAndShowsTheButtonsAgain) {
       EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
     EXPECT_EQ(d.cmdPrint->pos(), before);
   });
-  const std::string info = testing::run_tool("pdfinfo", {QString::fromStdString(pdf)});
+  const std::string info = testing::run_tool("pdfinfo", {QString::fromStdString(paper)});
   EXPECT_TRUE(QRegularExpression(R"(Pages:\s+1\n)").match(QString::fromStdString(info)).hasMatch()) << info;
 }
 
-TEST_F(ChartWindow, PrintFailureStillShowsTheButtons) {
-  testing::print_to_pdf(zorvak60().cmnDlgZORVAK.printer(), "/nonexistent-folder/chart.pdf");
+TEST_F(ChartWindow, PrintFailureSaysWhyAndStillShowsTheButtons) {
+  testing::TempDir dir;
+  zorvak60().cmnDlgZORVAK.set_printer(
+      std::make_unique<testing::SystemPrinter>("Broken Laser", dir.file("never.pdf"), true));
+  services.boxes.expect_text_containing("Sorry, failed 'Print Out' command.");
   draw("fan", [](DlgGraph& d) {
     QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
     for (QPushButton* b : {d.cmdCopy, d.cmdPrint, d.cmdClose})
       EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
   });
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_FALSE(services.boxes.shown().empty());
+  EXPECT_EQ(services.boxes.shown().back().detail, "the printer Broken Laser could not start the document");
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ TEST_F(MainRoad, NewNetworkAnAirwayMoreTheFlowAndBackFromItsFile) {
 
   MDIAna& ana = airway_results();
   ana.tabAna->setCurrentIndex(0);
+  // The airway takes the sample's fan beyond the last point of its curve:
+  // the run says so before its results.
+  services.boxes.expect_text_containing("beyond the last point of its curve (8000.0 m3/min)");
   services.boxes.expect_text_containing("After confirmation, push button !");
   ana.Com_Calc_Flow->click();
   ASSERT_TRUE(services.boxes.all_expected_shown());

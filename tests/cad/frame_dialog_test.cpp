@@ -14,6 +14,7 @@
 #include "shell/zorvak60.h"
 #include "tests/cad/ring_plan.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/focus.h"
 #include "tests/support/modal.h"
 
 namespace zorvak::testing {
@@ -73,7 +74,7 @@ class FrameDialog : public ShellTest {
     with_dialog(margins, [&](DlgFrame& d) {
       d.cmdOK->click();
       EXPECT_EQ(DlgFrame::loaded(), &d);  // still open
-      EXPECT_TRUE(d.txtValue[focused]->hasFocus());
+      EXPECT_TRUE(has_window_focus(d.txtValue[focused]));
       EXPECT_EQ(d.txtValue[focused]->selectedText(), d.txtValue[focused]->text());
     });
     EXPECT_TRUE(services.boxes.all_expected_shown());

@@ -26,6 +26,7 @@
 #include "shell/file_commands.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
+#include "tests/support/focus.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak::testing {
@@ -119,7 +120,7 @@ TEST_P(NodeKeyScript, TypingSevenThenAKey) {
   EXPECT_EQ(grid.TextMatrix(at(c.row, true), at(c.col, false)), c.written ? "7" : former);
   EXPECT_EQ(grid.Row(), at(c.to_row, true));
   EXPECT_EQ(grid.Col(), at(c.to_col, false));
-  EXPECT_TRUE(grid.hasFocus());
+  EXPECT_TRUE(has_window_focus(&grid));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,7 +360,7 @@ TEST_F(CellEditing, AnIntakePictureCellWithoutNamesShowsThreeEmptyEntries) {
   EXPECT_EQ(grid.Tag, "1");
   EXPECT_EQ(flags(), (Flags{0, 0, 1, 0, 0, 0}));
   // The list has the focus, which offers Import Picture File.
-  EXPECT_TRUE(list.hasFocus());
+  EXPECT_TRUE(has_window_focus(&list));
   EXPECT_TRUE(zorvak60().item("mnuDataComAssc")->isEnabled());
 }
 
@@ -377,7 +378,7 @@ TEST_F(CellEditing, AChosenPictureReachesTheCellOnlyWhenTheCellIsLeft) {
   list.setCurrentIndex(1);
   emit list.activated(1);  // the user's choice
   process_events();
-  EXPECT_TRUE(grid.hasFocus());
+  EXPECT_TRUE(has_window_focus(&grid));
   EXPECT_TRUE(list.isVisible());
   EXPECT_EQ(grid.TextMatrix(1, 5), "a.bmp");
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell_point(grid, 1, 6));

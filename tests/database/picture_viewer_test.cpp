@@ -301,9 +301,11 @@ TEST_F(PictureViewer, MaxDisplayCentresThePictureWithoutFramesAndADoubleClickClo
       shown = true;
       EXPECT_TRUE(max->windowFlags() & Qt::FramelessWindowHint);
       EXPECT_TRUE(max->windowState() & Qt::WindowMaximized);
+      // Without a window manager the window keeps the size given here; with
+      // one, it becomes the screen's when the manager has maximised it.
       max->resize(800, 600);
-      process_events();
-      EXPECT_EQ(max->picMax->geometry(), QRect(300, 250, 200, 100));
+      const auto centred = [max] { return QRect((max->width() - 200) / 2, (max->height() - 100) / 2, 200, 100); };
+      QTRY_COMPARE(max->picMax->geometry(), centred());
       EXPECT_EQ(max->picMax->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture);
       QTest::mouseDClick(max->picMax, Qt::LeftButton);
     });

@@ -24,6 +24,7 @@
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/shell/asked_during_work.h"
+#include "tests/support/focus.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak::testing {
@@ -105,9 +106,9 @@ TEST_P(PageSwitch, ShowsThePagesControlsAndSetsKeyAndCommands) {
     EXPECT_EQ(w.cmdMinus->text().toStdString(), "-");
     EXPECT_EQ(w.Com_Graph->text().toStdString(), "Draw Graph");
     EXPECT_TRUE(w.tabFan->isVisible());
-    EXPECT_TRUE(w.grdMFan->hasFocus());
+    EXPECT_TRUE(has_window_focus(w.grdMFan));
   } else if (c.grid != nullptr) {
-    EXPECT_TRUE(w.findChild<FlexGrid*>(c.grid)->hasFocus());
+    EXPECT_TRUE(has_window_focus(w.findChild<FlexGrid*>(c.grid)));
   }
 }
 
@@ -147,7 +148,7 @@ TEST_F(DatabaseWindow, ActivationWithThePageKeyNoneFocusesTheMineName) {
   process_events();
   zorvak60().mdiArea()->setActiveSubWindow(&w);  // a click on the window
   process_events();
-  EXPECT_TRUE(w.txtMine->hasFocus());
+  EXPECT_TRUE(has_window_focus(w.txtMine));
   EXPECT_EQ(w.txtMine->selectedText(), w.txtMine->text());
 }
 

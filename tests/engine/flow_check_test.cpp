@@ -2,18 +2,21 @@
 //
 // For each generated network the solver either converges or ends with one of
 // its failure messages, and it may fail only where the physics has no
-// solution in which every main fan draws air from the mine. Every converged
-// run is checked against the physics itself, solved here by another method
-// than the solver's: Newton's method in double precision on the branch and
-// node equations together, by dense elimination (unknowns: the pressure of
-// every node that is not an intake, the flow of every airway and of every
-// main fan), with
+// solution in which every main fan draws air from the mine (none found from
+// small flows nor from where the run ended). Every converged run must have
+// its nodes balanced, every airway on its law and every main fan on its law
+// at the flow it delivers, and is checked against the physics itself, solved
+// here by another method than the solver's: Newton's method in double
+// precision on the branch and node equations together, by dense elimination
+// (unknowns: the pressure of every node that is not an intake, the flow of
+// every airway and of every main fan), from the run's own state, with
 //   p_from - p_to + natural ventilation + source(Q) + fan(Q) = R Q |Q|   on each airway,
 //   the flows leaving every node other than an intake summing to 0,
 //   p_s = -fan(Q_f) at a surface fan's node s, Q_f its flow,
-// where fan(Q) is max(H(Q), 0.15 N^2 a0) for the main fan on the airway (0
-// for none), its curve H read at the flow held between a tenth of the fan's
-// limit flow and the limit flow, as the solver holds its operating flow; an
+// where fan(Q) is the law of the main fan on the airway (0 for none) at the
+// flow it delivers (reference_fan_law.h: its curve between its points, a
+// falling straight line outside them, no bound on the flow and no floor
+// under the head); an
 // assist fan's source is h (1 - Q|Q| / q^2), a closed airway's R is raised
 // by 10, and the natural ventilation of an airway is
 // (rho_intake - rho_airway) x its rise, both densities 1.293 / (1 + 0.00366 t)
@@ -31,6 +34,7 @@
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
 #include "tests/engine/flow_fixtures.h"
+#include "tests/engine/reference_fan_law.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/network_generator.h"
 #include "tests/support/network_invariants.h"
@@ -53,26 +57,16 @@ struct Branch {
   int fan = -1;  // the underground main fan on it, an index into the fans
 };
 
-// A main fan: its curve at the revolution ratio N by the fan laws, read
-// between a tenth of its limit flow and the limit flow (the flow is held in
-// that range for the curve), its head never below 15 % of N^2 a0. A surface
-// fan takes the air of its node to the atmosphere; an underground fan adds
-// its head to its airway.
+// A main fan by its law (reference_fan_law.h). A surface fan takes the air
+// of its node to the atmosphere; an underground fan adds its head to its
+// airway.
 struct MainFan {
   int node = 0;     // a surface fan's node, 0 for an underground fan
   int branch = -1;  // an underground fan's airway
-  double N = 1.0;
-  double a[4] = {0, 0, 0, 0};
-  double q_lim = 0.0;  // m3/s
+  testing::ReferenceFanLaw law;
 
-  double curve(double Q) const { return N * N * a[0] + N * a[1] * Q + a[2] * Q * Q + a[3] * Q * Q * Q / N; }
-  double held(double Q) const { return std::clamp(Q, 0.1 * q_lim, q_lim); }
-  double head(double Q) const { return std::max(curve(held(Q)), 0.15 * N * N * a[0]); }
-  double slope(double Q) const {
-    const double q = held(Q);
-    if (q != Q || curve(q) < 0.15 * N * N * a[0]) return 0.0;
-    return N * a[1] + 2 * a[2] * Q + 3 * a[3] * Q * Q / N;
-  }
+  double head(double Q) const { return law.head(Q); }
+  double slope(double Q) const { return law.slope(Q); }
 };
 
 class Physics {
@@ -115,9 +109,7 @@ class Physics {
     for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
       MainFan fan;
       if (net.MFan_Suction(f) == net.MFan_Discharge(f)) fan.node = net.MFan_Suction(f);
-      fan.N = net.MFan_Rev_Ratio(f);
-      for (int j = 0; j < 4; ++j) fan.a[j] = net.MFan_Coef(f, j);
-      fan.q_lim = net.MFan_Limit_Flow(f) / 60.0;
+      fan.law = testing::ReferenceFanLaw(net, f);
       fans_.push_back(fan);
     }
     for (std::size_t b = 0; b < branches_.size(); ++b)
@@ -132,26 +124,35 @@ class Physics {
     x_.assign(static_cast<std::size_t>(size_), 0.0);
     for (std::size_t b = 0; b < branches_.size(); ++b) x_[q_index(b)] = 1.0;
     for (std::size_t f = 0; f < fans_.size(); ++f) x_[f_index(f)] = 50.0;
-    std::vector<double> F = residual(x_);
-    for (int iteration = 0; iteration < 200; ++iteration) {
-      double norm = max_abs(F);
-      if (norm < 1e-10) return true;
-      std::vector<double> dx = solve_linear(jacobian(x_), F);
-      double step = 1.0;
-      while (step > 1e-8) {
-        std::vector<double> trial = x_;
-        for (int i = 0; i < size_; ++i) trial[static_cast<std::size_t>(i)] -= step * dx[static_cast<std::size_t>(i)];
-        std::vector<double> Ft = residual(trial);
-        if (max_abs(Ft) < (1.0 - 1e-4 * step) * norm) {
-          x_ = trial;
-          F = Ft;
-          break;
-        }
-        step *= 0.5;
-      }
-      if (step <= 1e-8) return false;
+    return newton();
+  }
+
+  // The same from the pressures and flows a run left in `w`: the solution
+  // nearest to them, where a mine has several (humped curves in parallel).
+  bool solve_from(const Network& w) {
+    x_.assign(static_cast<std::size_t>(size_), 0.0);
+    for (const auto& [n, i] : press_index_) x_[static_cast<std::size_t>(i)] = w.Node_Press(static_cast<std::int16_t>(n));
+    for (std::size_t b = 0; b < branches_.size(); ++b)
+      x_[q_index(b)] =
+          testing::flow_between(w, static_cast<std::int16_t>(branches_[b].from), static_cast<std::int16_t>(branches_[b].to));
+    for (std::size_t f = 0; f < fans_.size(); ++f) x_[f_index(f)] = delivered(w, f);
+    for (double v : x_)
+      if (!std::isfinite(v)) return false;
+    return newton();
+  }
+
+  // What main fan f delivers by the flows of `w`: the air arriving at its
+  // suction node through its other airways.
+  double delivered(const Network& w, std::size_t f) const {
+    const MainFan& fan = fans_[f];
+    if (fan.node == 0) {
+      const Branch& b = branches_[static_cast<std::size_t>(fan.branch)];
+      return testing::flow_between(w, static_cast<std::int16_t>(b.from), static_cast<std::int16_t>(b.to));
     }
-    return max_abs(F) < 1e-10;
+    double arriving = 0.0;
+    for (std::int16_t k = 1; k <= w.Node_NJunc(static_cast<std::int16_t>(fan.node)); ++k)
+      arriving -= w.Airway_Flow(static_cast<std::int16_t>(fan.node), k);
+    return arriving;
   }
 
   // Flow from n toward m (m3/s).
@@ -177,6 +178,29 @@ class Physics {
   }
 
  private:
+  bool newton() {
+    std::vector<double> F = residual(x_);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+      double norm = max_abs(F);
+      if (norm < 1e-10) return true;
+      std::vector<double> dx = solve_linear(jacobian(x_), F);
+      double step = 1.0;
+      while (step > 1e-8) {
+        std::vector<double> trial = x_;
+        for (int i = 0; i < size_; ++i) trial[static_cast<std::size_t>(i)] -= step * dx[static_cast<std::size_t>(i)];
+        std::vector<double> Ft = residual(trial);
+        if (max_abs(Ft) < (1.0 - 1e-4 * step) * norm) {
+          x_ = trial;
+          F = Ft;
+          break;
+        }
+        step *= 0.5;
+      }
+      if (step <= 1e-8) return false;
+    }
+    return max_abs(F) < 1e-10;
+  }
+
   std::size_t q_index(std::size_t b) const { return press_index_.size() + b; }
   std::size_t f_index(std::size_t f) const { return press_index_.size() + branches_.size() + f; }
   double p_of(const std::vector<double>& x, int n) const {
@@ -315,23 +339,28 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
     EXPECT_EQ(net->Result_Exist, 0);
     // The physics must agree that the mine has no solution in which every
     // fan draws air from it: no solution at all, or one where a fan runs
-    // backwards.
+    // backwards, from small flows or from where the run ended.
     Physics physics(*net);
-    if (physics.solve()) {
-      double least = 1e300;
-      for (std::size_t f = 0; f < physics.fans().size(); ++f) least = std::min(least, physics.fan_flow(f));
-      EXPECT_LE(least, 0.0) << text;
-    }
+    auto every_fan_draws_air = [&physics] {
+      for (std::size_t f = 0; f < physics.fans().size(); ++f)
+        if (!(physics.fan_flow(f) > 0.0)) return false;
+      return true;
+    };
+    EXPECT_FALSE(physics.solve() && every_fan_draws_air()) << text;
+    EXPECT_FALSE(physics.solve_from(*net) && every_fan_draws_air()) << text;
     return;
   }
   EXPECT_TRUE(boxes.texts().empty());
   const Network& w = *net;
   const double tolerance = w.Flow_Tolerance / 60.0;  // m3/s
 
-  // The solver's own results: balanced nodes, and the law on every slot.
+  // The solver's own results: balanced nodes (all but intakes and surface
+  // fans' nodes), the law on every slot, and every main fan on its law at
+  // the flow it delivers, to within a flow of max(0.02 m3/s, 0.2 %) along
+  // the steeper of its law and the parabola of the mine it works against.
   Physics physics(w);
   for (std::int16_t n = 1; n <= w.NNode; ++n) {
-    bool excluded = w.Node_Kind(n) != node_kind::Ordinary;
+    bool excluded = w.Node_Kind(n) == node_kind::Intake || w.Node_Kind(n) == node_kind::SurfaceFan;
     if (excluded) continue;
     double sum = 0.0;
     for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) sum += w.Airway_Flow(n, k);
@@ -343,9 +372,18 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
     if (b.fan >= 0) drop += w.MFan_Press(static_cast<std::int16_t>(b.fan + 1));
     EXPECT_NEAR(drop, b.R * q * std::fabs(q), 1e-3 + 1e-4 * std::fabs(drop)) << "airway " << b.from << "-" << b.to;
   }
+  for (std::size_t f = 0; f < physics.fans().size(); ++f) {
+    const MainFan& fan = physics.fans()[f];
+    const double Q = physics.delivered(w, f);
+    const auto number = static_cast<std::int16_t>(f + 1);
+    const double P = fan.node == 0 ? w.MFan_Press(number) : -w.Node_Press(static_cast<std::int16_t>(fan.node));
+    const double steepest = std::max(std::fabs(fan.slope(Q)), 2.0 * std::fabs(P) / std::max(std::fabs(Q), 1e-6));
+    const double allowed_flow = std::max(0.02, 0.002 * std::fabs(Q));
+    EXPECT_NEAR(P, fan.head(Q), steepest * allowed_flow) << "main fan " << number << " at " << Q << " m3/s";
+  }
 
-  // Against the Newton solution of the same physics.
-  ASSERT_TRUE(physics.solve()) << "Newton's method did not converge";
+  // Against the Newton solution of the same physics nearest to the run's.
+  ASSERT_TRUE(physics.solve_from(w)) << "Newton's method did not converge";
   double worst = 0.0;
   for (const Branch& b : physics.branches()) {
     const double expected = physics.flow(b.from, b.to);
@@ -386,6 +424,43 @@ CheckCase generated(const std::string& name, const MineLayout& layout) {
   return {name, [layout] { return testing::generate_network(layout); }};
 }
 
+// The main fans of a generated mine given other curves: each keeps its
+// shut-off head a0, its free-delivery flow is multiplied by `flow_scale`,
+// the curve is the generator's a0 (1 + 0.3 u - 0.6 u^2 - 0.7 u^3) or the
+// humped a0 (1 + 1.2 u - 1.6 u^2 - 0.6 u^3) (its top 1.2 a0 at u = 0.31), u
+// the flow over the free-delivery flow, and its eight points run from u =
+// `first` to u = `last`. The flow calculation fits them afresh.
+struct FanShape {
+  double flow_scale = 1.0;
+  bool humped = false;
+  double first = 0.0, last = 1.0;
+};
+
+void reshape_fans(Network& w, const FanShape& shape) {
+  for (std::int16_t f = 1; f <= w.NMain_Fan; ++f) {
+    const double a0 = w.MFan_H(f, 1);  // the generator's first point is at flow 0
+    const double free_flow = w.MFan_Q(f, w.MFan_NPoint(f)) * shape.flow_scale;  // m3/min
+    auto curve = [&](double u) {
+      return shape.humped ? a0 * (1 + 1.2 * u - 1.6 * u * u - 0.6 * u * u * u)
+                          : a0 * (1 + 0.3 * u - 0.6 * u * u - 0.7 * u * u * u);
+    };
+    w.MFan_NPoint(f) = 8;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double u = shape.first + (shape.last - shape.first) * (p - 1) / 7.0;
+      w.MFan_Q(f, p) = static_cast<float>(std::round(u * free_flow * 10.0) / 10.0);
+      w.MFan_H(f, p) = static_cast<float>(std::round(curve(u) * 100.0) / 100.0);
+    }
+  }
+}
+
+CheckCase reshaped(const std::string& name, const MineLayout& layout, const FanShape& shape) {
+  return {name, [layout, shape] {
+            auto net = testing::generate_network(layout);
+            reshape_fans(*net, shape);
+            return net;
+          }};
+}
+
 // A fan in a loop driving recirculation: the mine's only fan, entered as a
 // main fan from 2 to 3 on the drift 1-2-3-4 between two openings to the
 // atmosphere (intakes 1 and 4), with the bypass 3-5-2 round it, so that part
@@ -415,6 +490,25 @@ std::vector<CheckCase> check_cases() {
     cases.push_back(generated("Underground" + std::to_string(s), m));
   }
   cases.push_back({"FanInALoop", fan_in_a_loop});
+  // One to three fans, surface fans and boosters entered as main fans, whose
+  // curves put them near the ends of their points or beyond: weak in flow
+  // (near free delivery, or past it where the points end early, a booster
+  // beside a surface fan driven past its free delivery), strong in flow (near
+  // shut-off, on the rising side of a humped curve, or below the first point
+  // where the points start late), and humped curves where they usually work.
+  const std::pair<const char*, FanShape> shapes[] = {
+      {"NearFreeDelivery", {0.4, false, 0.0, 1.0}}, {"BeyondLastPoint", {0.5, false, 0.0, 0.7}},
+      {"NearShutOff", {4.0, true, 0.0, 1.0}},       {"BelowFirstPoint", {4.0, true, 0.3, 1.0}},
+      {"Humped", {1.0, true, 0.0, 1.0}},
+  };
+  for (const auto& [family, shape] : shapes) {
+    for (int s = 3001; s <= 3012; ++s) {
+      MineLayout m = check_mine(s);
+      m.underground_fans = (s / 2) % 2;
+      m.fan_shafts = 1 + s % (3 - m.underground_fans);
+      cases.push_back(reshaped(family + std::to_string(s), m, shape));
+    }
+  }
   return cases;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/envelope_matrix.h"
 #include "engine/flow_start.h"
+#include "model/conversions/number_format.h"
 #include "model/init_data.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/support/fake_services.h"
@@ -174,16 +175,30 @@ struct NewtonCase {
 
 class NewtonStep : public FlowSolver, public ::testing::WithParamInterface<NewtonCase> {};
 
+// The fan pressure of the first iteration as the progress panel shows it.
+std::string first_fan_pressure_shown(const RecordingDisplay& display) {
+  for (const std::string& line : display.log())
+    if (line.rfind("lblDisp(3) = ", 0) == 0) return line;
+  return {};
+}
+
 TEST_P(NewtonStep, FollowsTheIterationCountOfThePreviousRun) {
-  // Curve 100 - 0.5 Q^2; the network brings 8.37 m3/s, clamped to 10.
+  // Curve 100 - 0.5 Q^2 up to 6000 m3/min; the network brings 8.37 m3/s,
+  // held at 10, a tenth of the limit flow, for the curve.
   FlowFixture f(2);
   f.airway(1, 2, 1000.0f).intake(1).main_fan(2, 2, 100, 0, -0.5f, 0, 6000);
   f.pressures({0.0, -70.0});
   f.net().MFan_Press(1) = 70.0;
   f.net().Iter_No = GetParam().iterations_before;
   ASSERT_EQ(solve(f.net()), 1);
-  EXPECT_EQ(f.net().Iter_No, 1);
-  EXPECT_NEAR(f.net().MFan_Press(1), GetParam().fan_press, 0.01);
+  EXPECT_EQ(first_fan_pressure_shown(display),
+            "lblDisp(3) = # 1  -> " + format_number(-GetParam().fan_press, "##0.0#") + "\r");
+  // The first iteration is within the tolerance (no node is in the balance),
+  // but with the fan held by that bound: the run goes on to the fan's own
+  // curve, 100 - 0.5 Q^2 = Q^2 of the airway.
+  EXPECT_GT(f.net().Iter_No, 1);
+  EXPECT_NEAR(f.net().MFan_Press(1), 200.0 / 3.0, 1e-3);
+  EXPECT_NEAR(flow_between(f.net(), 1, 2), std::sqrt(200.0 / 3.0), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,6 +22,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "tests/shell/recording_data_printing.h"
+#include "tests/support/focus.h"
 
 namespace zorvak {
 namespace {
@@ -68,8 +69,7 @@ class GraphParaDialog : public testing::GraphicDialogTest {
 
   DlgGPara& open_dialog() {
     dialog = &open<DlgGPara>("DlgGPara");
-    dialog->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_TRUE(testing::activate_and_wait(dialog));
     dialog->grdPara->SetFocus();
     process_events();
     return *dialog;

@@ -20,6 +20,7 @@
 #include "model/init_data.h"
 #include "platform/qt/colour.h"
 #include "shell/app_state.h"
+#include "tests/support/focus.h"
 
 namespace zorvak {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(IndexDialog, ALetterStopsTheCheckAndOkWithTheFocusOnItsBox) {
   type("25", "abc");
   services.boxes.expect_text_containing("Please input numeric data.");
   click(dialog->cmdIndex);
-  EXPECT_TRUE(dialog->txtData[1]->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(dialog->txtData[1]));
   // Editing after a passed check forces a new check on OK.
   type("25", "5");
   click(dialog->cmdIndex);
@@ -141,7 +142,7 @@ TEST_F(IndexDialog, ALetterStopsTheCheckAndOkWithTheFocusOnItsBox) {
   process_events();
   ASSERT_FALSE(dialog.isNull());
   EXPECT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_TRUE(dialog->txtData[0]->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(dialog->txtData[0]));
   EXPECT_EQ(the_network().Temp_Max, 40);
   EXPECT_EQ(the_network().Temp_Min, 10);
 }

@@ -14,6 +14,7 @@
 #include "graphic_dialog_fixture.h"
 #include "model/init_data.h"
 #include "shell/app_state.h"
+#include "tests/support/focus.h"
 
 namespace zorvak {
 namespace {
@@ -119,7 +120,7 @@ TEST_P(LevelRefused, OneMessageTheFocusOnTheBoxAndNothingStored) {
   EXPECT_EQ(Level_Low, 3);
   EXPECT_EQ(show_graphic, 0);
   QLineEdit* box = dialog->txtLevel[static_cast<std::size_t>(GetParam().box)];
-  EXPECT_TRUE(box->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(box));
   if (std::string(GetParam().message) != "numeric") {
     EXPECT_EQ(box->selectionStart(), 0);
     EXPECT_EQ(box->selectedText().size(), std::min<qsizetype>(2, box->text().size()));

@@ -470,8 +470,9 @@ TEST_F(GraphicWindowTest, In3DARightClickPopsTheGraphicMenuUp) {
   menu->hide();
 }
 
-// The first 3D view makes Qt create the main window anew; the window stays
-// active, so the database window's grid still takes the focus its Tag follows.
+// The first 3D view makes Qt create the main window anew; the window asks to
+// be active again, so the database window's grid still takes the focus its
+// Tag follows.
 TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   set_up_ring_mine();
   open();
@@ -481,7 +482,7 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   mnuGraphDim_Click(0);
   process_events();
-  EXPECT_TRUE(main->isActiveWindow());
+  QTRY_VERIFY(main->isActiveWindow());
   main->mnuWinSelCom_Click(0);
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");

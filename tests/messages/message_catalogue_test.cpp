@@ -181,6 +181,22 @@ std::vector<Case> calculation_cases() {
          Msg_Calc_Complete(*w.net);
        }),
        ok_information("Flow, Temp. & Hum. calculation are complete\rfor  early Summer ")},
+      // An underground fan beyond its last point, a surface fan (one node)
+      // below its first; a head that rounds to zero shows no minus.
+      {"Fan_Outside_Points", tells([](World&) {
+         Msg_Fan_Outside_Points({{5, 235, 236, 656.98, 397.8, true, -1.0349},
+                                 {12, 40, 40, 25.04, 30.0, false, 45.2},
+                                 {3, 7, 2, 101.25, 100.0, true, -0.001}});
+       }),
+       ok_exclamation("Main fan 5 (235-236) works at 657.0 m3/min, beyond the last point of its curve "
+                      "(397.8 m3/min); its head there is -1.03 mmAq.\r"
+                      "Main fan 12 (40) works at 25.0 m3/min, below the first point of its curve (30.0 m3/min); "
+                      "its head there is 45.20 mmAq.\r"
+                      "Main fan 3 (7-2) works at 101.3 m3/min, beyond the last point of its curve (100.0 m3/min); "
+                      "its head there is 0.00 mmAq.\r"
+                      "[Recommendation: Check the head-flow points of the fan: outside them its curve is only "
+                      "continued by a straight line !]",
+                      kBeep)},
   };
 }
 
@@ -455,6 +471,12 @@ TEST(MessageCatalogueEdges, AirwayRowLabelIsReadFromTheGivenRow) {
   services.boxes.expect_text_containing("Please input airway 10 - 11 data on row No. 1");
   Msg_Input_Airway_Row(grid, 1);
   EXPECT_EQ(grid.asked, std::vector<std::int16_t>{1});
+}
+
+TEST(MessageCatalogueEdges, NoFanOutsideItsPointsShowsNoBox) {
+  TestServices services;
+  Msg_Fan_Outside_Points({});
+  EXPECT_TRUE(services.boxes.shown().empty());
 }
 
 TEST(MessageCatalogueEdges, SeasonOutsideItsTableRaisesBeforeAnyBox) {

@@ -1,9 +1,10 @@
-// The calculation-parameter dialog's Print with the program's wiring: no
-// print box, the printer reset, and the parameter grid on paper (a PDF file
-// read back).
+// The calculation-parameter dialog's Print with the program's wiring: on the
+// printer of the system chosen last, no print box, the printer reset, and
+// the parameter grid on its paper (a PDF file read back).
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "analysis/dlg_c_para.h"
@@ -11,7 +12,7 @@
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
-#include "tests/printing/pdf_printer.h"
+#include "tests/printing/system_printer.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/pdf_tools.h"
 
@@ -27,14 +28,14 @@ class ParameterPrint : public testing::ShellTest {
       ++boxes_shown;
       return false;
     });
-    testing::print_to_pdf(w.cmnDlgZORVAK.printer(), pdf_path);
+    w.cmnDlgZORVAK.set_printer(std::make_unique<testing::SystemPrinter>("Office Laser", pdf_path));
   }
 
   std::string pdf_path = folder.file("parameters.pdf");
   int boxes_shown = 0;
 };
 
-TEST_F(ParameterPrint, PrintsTheGridUnderItsTitleWithoutThePrintBox) {
+TEST_F(ParameterPrint, PrintsTheGridUnderItsTitleOnThePrinterChosenWithoutThePrintBox) {
   the_network().Flow_Tolerance = 0.25f;
   DlgCPara& dialog = DlgCPara::instance();
   dialog.show();

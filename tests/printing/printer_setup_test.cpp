@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <memory>
 
 #include "cad/cad_lists.h"
 #include "graphic/graph_lists.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/common_dialog.h"
 #include "printing/printer_settings.h"
 #include "tests/printing/pdf_printer.h"
+#include "tests/printing/system_printer.h"
 #include "tests/support/fake_services.h"
 
 namespace zorvak {
@@ -103,19 +105,39 @@ TEST_F(PrinterSetup, SetPrinterEndsAnUnfinishedPrintFirst) {
   EXPECT_FALSE(printer.printing());
 }
 
-TEST_F(PrinterSetup, PreparePrinterDoesWhatSetPrinterDoesWithoutTheBox) {
+TEST_F(PrinterSetup, PreparePrinterOnAPrinterOfTheSystemDoesWhatSetPrinterDoesWithoutTheBox) {
+  dialog.set_printer(std::make_unique<testing::SystemPrinter>("Office Laser", dir.file("paper.pdf")));
   auto& printer = static_cast<PagePrinter&>(dialog.pages());
   printer.Set_FontName("Arial");
   printer.Set_FontSize(8.0f);
   printer.Print("left over");
   ASSERT_TRUE(printer.printing());
-  EXPECT_TRUE(Prepare_Printer(printer));
+  EXPECT_TRUE(Prepare_Printer(dialog, printer));
   EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(printer.printing());
   EXPECT_EQ(printer.FontName(), "Times New Roman");
   EXPECT_EQ(printer.FontSize(), 10.0f);
   EXPECT_EQ(printer.ScaleLeft(), 0.0f);
   EXPECT_EQ(printer.ScaleTop(), 0.0f);
+}
+
+// Without a printer of the system chosen, Prepare_Printer is Set_Printer:
+// the box, proposing the file chosen last, which it would replace.
+TEST_F(PrinterSetup, PreparePrinterAsksWhenThePagesWouldReplaceAFileOrGoNowhere) {
+  for (const bool to_file : {true, false}) {
+    SCOPED_TRACE(to_file ? "a file chosen last" : "nothing chosen");
+    if (!to_file) dialog.set_printer(std::make_unique<QPrinter>());
+    boxes.clear();
+    QString proposed = "none";
+    answer = [&proposed](CommonDialog& d) {
+      proposed = d.printer().outputFileName();
+      return false;
+    };
+    EXPECT_FALSE(Prepare_Printer(dialog, dialog.pages()));
+    EXPECT_EQ(boxes, std::vector<Box>{Box::Printer});
+    EXPECT_EQ(proposed.toStdString(), to_file ? dir.file("setup.pdf") : "");
+  }
+  EXPECT_FALSE(dir.exists("setup.pdf")) << "nothing printed";
 }
 
 TEST_F(PrinterSetup, SetPrinterA4LeavesA4InPortraitWhateverPaperWasChosen) {

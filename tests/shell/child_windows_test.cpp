@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
@@ -364,9 +366,15 @@ class RecordingChild : public MdiChildWindow {
     setWindowTitle(QString("W%1").arg(static_cast<int>(kind)));
   }
   void Form_Load() override { note("Load"); }
-  void Form_Activate() override { note("Activate"); }
+  void Form_Activate() override {
+    note("Activate");
+    if (on_activate) std::exchange(on_activate, {})();
+  }
   void Form_Deactivate() override { note("Deactivate"); }
   void Form_Unload() override { note("Unload"); }
+
+  // Run once, inside the next Form_Activate.
+  std::function<void()> on_activate;
 
  private:
   void note(const char* what) { log_.push_back(std::string(what) + " " + windowTitle().toStdString()); }
@@ -397,6 +405,23 @@ TEST_F(ChildEventsTest, LoadActivateDeactivateAndUnloadComeInTheOrderOfAChangeOf
   EXPECT_EQ(take(), (std::vector<std::string>{"Unload W1"}));
   close_and_settle(w.child_window(ChildKind::Database));
   EXPECT_EQ(take(), (std::vector<std::string>{"Unload W0"}));
+}
+
+TEST_F(ChildEventsTest, AChildActivatedWhileAnotherActivatesHasTheLastWord) {
+  // A window's activation can let events run (the clipboard query waits for
+  // the X server), and another child may be activated meanwhile: the menus
+  // must end as that child sets them, not as the interrupted one does.
+  ZORVAK60& w = shown_main_window();
+  w.load_child_window(ChildKind::Graphic);
+  w.load_child_window(ChildKind::Cad);
+  w.show_child_window(ChildKind::Graphic);
+  take();
+  auto* cad = static_cast<RecordingChild*>(w.child_window(ChildKind::Cad));
+  cad->on_activate = [&w] { w.mdiArea()->setActiveSubWindow(w.child_window(ChildKind::Graphic)); };
+  w.mdiArea()->setActiveSubWindow(cad);
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"Deactivate W2", "Activate W3", "Deactivate W3", "Activate W2", "Activate W2"}));
+  EXPECT_EQ(w.active_child(), w.child_window(ChildKind::Graphic));
 }
 
 TEST_F(ChildEventsTest, DataClearingUnloadsDatabaseCadGraphicAndAnalysisInThisOrder) {

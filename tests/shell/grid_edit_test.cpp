@@ -26,6 +26,7 @@
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/focus.h"
 
 namespace zorvak {
 namespace {
@@ -158,7 +159,7 @@ TEST_P(ShowEditBox, APrintableKeyStartsANewTextAndAControlKeyTheCellsText) {
   EXPECT_EQ(owner->txtEdit->text(), QString::fromUtf8(c.text));
   EXPECT_EQ(owner->txtEdit->cursorPosition(), c.caret);
   EXPECT_TRUE(owner->txtEdit->isVisible());
-  EXPECT_TRUE(owner->txtEdit->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(owner->txtEdit));
   EXPECT_EQ(key, c.key);
   const QRect cell = grid->cell_rect(2, 3).translated(grid->pos());
   EXPECT_EQ(owner->txtEdit->geometry(), cell) << "the box covers the cell exactly";
@@ -203,7 +204,7 @@ TEST_P(EditKeys, EnterUpAndDownCommitThroughTheGridsFocusThenMoveWithoutWrapping
   QTest::keyClick(owner->txtEdit, c.key);
   EXPECT_EQ(grid->TextMatrix(c.row, c.col), "e42");
   EXPECT_FALSE(owner->txtEdit->isVisible());
-  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(grid));
   EXPECT_EQ(grid->Row(), c.then_row);
   EXPECT_EQ(grid->Col(), c.then_col);
   const bool moved = c.then_row != c.row || c.then_col != c.col;
@@ -231,7 +232,7 @@ TEST_F(GridEditTest, EscapeWritesNothingAndGivesTheGridTheFocus) {
   QTest::keyClick(owner->txtEdit, Qt::Key_Escape);
   EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
   EXPECT_FALSE(owner->txtEdit->isVisible());
-  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(grid));
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(std::count(owner->events.begin(), owner->events.end(), "commit"), 0);
 }
@@ -322,7 +323,7 @@ TEST_P(RefusedEdits, AreNotStoredAsQuestionMarksButKeepTheBoxOpenWithTheTypedTex
   EXPECT_EQ(grid->TextMatrix(2, 2), "2.2");
   EXPECT_TRUE(owner->txtEdit->isVisible());
   EXPECT_EQ(owner->txtEdit->text(), QString::fromUtf8("e\u0416x"));
-  EXPECT_TRUE(owner->txtEdit->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(owner->txtEdit));
   EXPECT_EQ(owner->txtEdit->geometry(), grid->cell_rect(2, 2).translated(grid->pos())) << "still over its cell";
   EXPECT_EQ(grid->Row(), 2) << "nothing moved";
   EXPECT_EQ(grid->Col(), 2);
@@ -380,7 +381,7 @@ TEST_F(GridEditTest, TheListTakesTheNamesInPlaceOverTheCell) {
   const QRect cell = grid->cell_rect(3, 4).translated(grid->pos());
   EXPECT_EQ(owner->cboView->pos(), cell.topLeft());
   EXPECT_EQ(owner->cboView->width(), cell.width());
-  EXPECT_TRUE(owner->cboView->hasFocus());
+  EXPECT_TRUE(testing::has_window_focus(owner->cboView));
 
   std::int16_t too_many = 5;
   EXPECT_THROW(Show_Edit_List(*grid, *owner->cboView, {"1", "2", "3", "4", "5"}, too_many), RuntimeError);

@@ -2,6 +2,7 @@
 // line for every call, in order.
 #pragma once
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class RecordingDataPrinting : public DataPrinting {
     calls.push_back("Print_Grid " + grid.objectName().toStdString() + " \"" + title + "\"");
   }
   void Print_Main_Fan() override { calls.push_back("Print_Main_Fan"); }
+  void Print_Form(const QImage& image) override {
+    calls.push_back("Print_Form " + std::to_string(image.width()) + "x" + std::to_string(image.height()));
+  }
 
   bool printer_chosen = true;  // false: the printer box was cancelled
   std::vector<std::string> calls;

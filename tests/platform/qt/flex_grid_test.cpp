@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/error.h"
+#include "tests/support/focus.h"
 
 namespace zorvak {
 namespace {
@@ -620,7 +621,7 @@ TEST_F(FlexGridTest, TabLeavesTheGrid) {
   show();
   grid->SetFocus();
   QTest::keyClick(grid, Qt::Key_Tab);
-  EXPECT_FALSE(grid->hasFocus());
+  EXPECT_FALSE(testing::has_window_focus(grid));
   EXPECT_EQ(grid->Col(), 1);
 }
 

@@ -1,0 +1,223 @@
+// The flow calculation on small networks whose main fans work near the ends
+// of their curves (tests/fixtures/fan-curves, each file's solution in its
+// README): every run ends at the solution of the fans' own curves, not on the
+// bounds with which the iteration damps its fans, and a run whose solution has
+// a fan outside the flows of its points tells the user so, once, with the
+// results valid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/annual_calc.h"
+#include "engine/flow_calc.h"
+#include "engine/seasonal_calc.h"
+#include "model/clear_data.h"
+#include "model/init_data.h"
+#include "model/ver6/ver6_file.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/engine/reference_fan_law.h"
+#include "tests/engine/seasonal_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+namespace zorvak {
+namespace {
+
+const std::string use_results = "Calculation results are existing!";
+const std::string push_button = "After confirmation, push button !";
+const std::string outside_points = "works at ";
+const std::string save_annual = "Recommendation: Save Annual calculation results,";
+const std::string replace_annual = "Annual Temp. Data will be replaced with Monthly Data!";
+const std::string temp_complete = "Temp. & Hum. calculations are complete!";
+const std::string calc_complete = "Flow, Temp. & Hum. calculation are complete";
+
+class FanCurveTest : public testing::EngineTest {
+ protected:
+  FanCurveTest() { services.folder.set(dir.folder()); }
+
+  // The network of tests/fixtures/fan-curves/<name>.azv, read as File > Open reads it.
+  std::unique_ptr<Network> read(const std::string& name) {
+    auto net = Network::create();
+    Init_Data(*net);
+    Clear_All_Data(*net);
+    std::string failure;
+    EXPECT_TRUE(Read_Ver6_Data_File(*net, std::string(ZORVAK_FIXTURES_DIR) + "/fan-curves/" + name + ".azv", &failure))
+        << failure;
+    return net;
+  }
+
+  testing::TempDir dir;
+};
+
+// The flow main fan f delivers (m3/s): what arrives at its suction node
+// through its other airways.
+double delivered(const Network& w, std::int16_t f) {
+  const std::int16_t s = w.MFan_Suction(f);
+  const std::int16_t d = w.MFan_Discharge(f);
+  double arriving = 0.0;
+  for (std::int16_t k = 1; k <= w.Node_NJunc(s); ++k)
+    if (s == d || w.Junc_Node(s, k) != d) arriving -= w.Airway_Flow(s, k);
+  return arriving;
+}
+
+// The accuracy the solutions are held to: max(0.02 m3/s, 0.2 %).
+double allowed(double flow) { return std::max(0.02, 0.002 * std::fabs(flow)); }
+
+struct CurveCase {
+  const char* name;
+  bool from_results;           // the file holds results, and the user starts from them
+  std::vector<double> flows;   // m3/s each fan delivers at the solution of the curves
+  std::vector<double> heads;   // mmAq of each fan there; NaN where the README gives none
+};
+
+class FanCurveNetworks : public FanCurveTest, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(FanCurveNetworks, EndAtTheSolutionOfTheirCurvesWithNoFanOutsideItsPoints) {
+  const CurveCase& c = GetParam();
+  auto net = read(c.name);
+  ASSERT_EQ(net->NMain_Fan, static_cast<std::int16_t>(c.flows.size()));
+  if (c.from_results) services.boxes.expect_text_containing(use_results, answer::Yes);
+  services.boxes.expect_text_containing(push_button);  // any other box fails the test
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, -1);
+  for (std::int16_t f = 1; f <= net->NMain_Fan; ++f) {
+    const double expected = c.flows[static_cast<std::size_t>(f - 1)];
+    const double Q = delivered(*net, f);
+    EXPECT_NEAR(Q, expected, allowed(expected)) << "main fan " << f;
+    const double head = c.heads[static_cast<std::size_t>(f - 1)];
+    if (!std::isnan(head)) {
+      EXPECT_NEAR(net->MFan_Press(f), head, 0.01) << "main fan " << f;
+    }
+    EXPECT_NEAR(net->MFan_Press(f), testing::ReferenceFanLaw(*net, f).head(Q), 0.01) << "main fan " << f;
+  }
+}
+
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    FanCurves, FanCurveNetworks,
+    ::testing::Values(
+        // Formerly at rest on the head floor: 471.5 m3/min at 3.0 mmAq.
+        CurveCase{"rep1_surface", false, {235.2 / 60}, {0.77}},
+        // The booster formerly held at 313.8 m3/min and 13.19 mmAq by a limit flow cut to 140.
+        CurveCase{"rep2_booster", false, {233.8 / 60, 233.8 / 60}, {14.2, 1.00}},
+        // The booster formerly at 248.7 m3/min on the head floor, 3.00 mmAq.
+        CurveCase{"rep3_floor", false, {233.9 / 60, 233.9 / 60}, {14.2, 1.01}},
+        // Two equal humped fans in parallel, from the starting values: the symmetric solution.
+        CurveCase{"N1_parallel_hump", false, {2.063, 2.063}, {none, none}},
+        // The same started from a saved solution of the curves with one fan on
+        // the rising side of its hump: it stays there (it formerly moved to
+        // 3.380 / 0.374 m3/s, one fan below its lowest bound, off its curve).
+        CurveCase{"N1_from_asym_curve", true, {0.892, 3.029}, {none, none}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1
+// murgue), its surface fan at 5 now 36 (1 - (Q / 600)^2) mmAq with points
+// from 300 to 600 m3/min only, and the booster 2-3 of rep2 (points 0 to 240
+// m3/min): the surface fan works below its first point and drives the
+// booster beyond its free delivery, where it acts as a resistance.
+class TwoFansOutside : public FanCurveTest {
+ protected:
+  // The flow (m3/s) of the chain at the solution of the fans' laws as the
+  // network now holds them: 1.001 Q^2 = h1(Q) + h2(Q), found by bisection
+  // (the left side rises with Q, the right side falls).
+  static double chain_solution(const Network& w) {
+    const testing::ReferenceFanLaw surface(w, 1), booster(w, 2);
+    double lo = 0.1, hi = 20.0;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (surface.head(mid) + booster.head(mid) - 1.001 * mid * mid > 0.0 ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+  }
+
+  // Checks the box naming both fans against the solution of their laws.
+  void expect_message_of_both_fans(const Network& w, const std::string& text) const {
+    const std::regex pattern(
+        "Main fan 1 \\(5\\) works at (-?[0-9]+\\.[0-9]) m3/min, below the first point of its curve "
+        "\\(300\\.0 m3/min\\); its head there is (-?[0-9]+\\.[0-9]{2}) mmAq\\.\r"
+        "Main fan 2 \\(2-3\\) works at (-?[0-9]+\\.[0-9]) m3/min, beyond the last point of its curve "
+        "\\(240\\.0 m3/min\\); its head there is (-?[0-9]+\\.[0-9]{2}) mmAq\\.\r"
+        "\\[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+        "straight line !\\]");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(text, m, pattern)) << text;
+    const double Q = chain_solution(w);
+    EXPECT_NEAR(std::stod(m[1]) / 60.0, Q, allowed(Q));
+    EXPECT_NEAR(std::stod(m[3]) / 60.0, Q, allowed(Q));
+    // The heads, below and above 0, within what the flow's accuracy makes along each law.
+    const testing::ReferenceFanLaw surface(w, 1), booster(w, 2);
+    EXPECT_NEAR(std::stod(m[2]), surface.head(Q), std::fabs(surface.slope(Q)) * allowed(Q) + 0.005);
+    EXPECT_NEAR(std::stod(m[4]), booster.head(Q), std::fabs(booster.slope(Q)) * allowed(Q) + 0.005);
+    EXPECT_LT(booster.head(Q), 0.0);
+  }
+
+  // The one box that names fans outside their points, among those shown.
+  std::string outside_box() const {
+    std::string found;
+    int count = 0;
+    for (const MessageBoxRequest& box : services.boxes.shown())
+      if (box.text.find(outside_points) != std::string::npos) {
+        found = box.text;
+        ++count;
+      }
+    EXPECT_EQ(count, 1);
+    return found;
+  }
+};
+
+TEST_F(TwoFansOutside, TheFlowCalculationNamesBothFansOnceAndKeepsTheResultsValid) {
+  auto net = read("two_fans_outside");
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, -1);
+  EXPECT_EQ(display.tag(), "Flow-Given");
+  // The fans' own flow is the chain's (the flows are corrected for density
+  // afterwards, at one temperature by nothing).
+  const double Q = chain_solution(*net);
+  for (std::int16_t f = 1; f <= 2; ++f) EXPECT_NEAR(delivered(*net, f), Q, allowed(Q)) << "main fan " << f;
+  expect_message_of_both_fans(*net, outside_box());
+}
+
+TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
+  auto net = read("two_fans_outside");
+  testing::seasonal_parameters(*net);
+  net->Wet_Method_Tag = "evaporate";
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+
+  // The annual run solves the flows once a turn; the box comes once, at its end.
+  const std::size_t before_annual = services.boxes.shown().size();
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Annual_Done, -1);
+  EXPECT_EQ(net->Result_Exist, -1);
+  EXPECT_EQ(services.boxes.shown().size(), before_annual + 2);
+  expect_message_of_both_fans(*net, services.boxes.shown()[before_annual].text);
+
+  net->Month_Index = 7;
+  const std::size_t before_seasonal = services.boxes.shown().size();
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::Yes);
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(calc_complete);
+  Calc_Seasonal(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, -1);
+  expect_message_of_both_fans(*net, services.boxes.shown()[before_seasonal + 2].text);
+}
+
+}  // namespace
+}  // namespace zorvak
