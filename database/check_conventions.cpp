@@ -65,9 +65,7 @@ float single_or_infinite(double value) {
 
 bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-std::int16_t node_number(double value) {
-  return round_to_int16(std::clamp(value, -32768.0, 32767.0));
-}
+std::int16_t node_number(double value) { return round_to_int16(std::clamp(value, -32768.0, 32767.0)); }
 
 float lowest_accepted(const ValueLimit& limit, FieldFormat field) {
   return limit.kind == ValueLimit::Kind::Above ? smallest_kept(field) : limit.lo;
@@ -87,8 +85,8 @@ std::optional<float> file_kept_value(double value, FieldFormat field, float lowe
   return kept;
 }
 
-bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field,
-                      float lowest, const CellPlace& place) {
+bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
+                      const CellPlace& place) {
   const std::optional<float> kept = file_kept_value(value, field, lowest, place);
   if (!kept) return false;
   // Compared bit for bit: -0 typed is kept as 0.

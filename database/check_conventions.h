@@ -98,8 +98,8 @@ float lowest_accepted(const ValueLimit& limit, FieldFormat field);
 // from the cell's is written into the cell (its plain text, the exact value
 // kept with it), so the cell shows, and the store takes, what the file will
 // keep. False after the message.
-bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field,
-                      float lowest, const CellPlace& place);
+bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
+                      const CellPlace& place);
 
 // The text of a cell: true when the data file keeps it on its line (it holds
 // no line break), else Msg_Text_Not_Kept naming the cell and false.

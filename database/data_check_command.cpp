@@ -17,9 +17,9 @@
 #include "engine/fan_curve.h"
 #include "messages/data_messages.h"
 #include "model/derived_data.h"
+#include "model/network/network.h"
 #include "model/reached_nodes.h"
 #include "model/ver6/ver6_fields.h"
-#include "model/network/network.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
 

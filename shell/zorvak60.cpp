@@ -195,9 +195,8 @@ void ZORVAK60::build_toolbar() {
       action->setData(QString(e.key));
       buttons_[e.key] = action;
       const std::string key = e.key;
-      connect(action, &QAction::triggered, this, [key] {
-        EventLoopWork::after_work([key] { shell_registry().run("tlbZORVAK_ButtonClick", key); });
-      });
+      connect(action, &QAction::triggered, this,
+              [key] { EventLoopWork::after_work([key] { shell_registry().run("tlbZORVAK_ButtonClick", key); }); });
     }
     action->setProperty("Position", e.position);
   }

@@ -72,9 +72,7 @@ float largest_kept(FieldFormat field) {
   return largest;
 }
 
-float smallest_kept(FieldFormat field) {
-  return static_cast<float>(std::pow(10.0, -decimals_of(field.pattern).all));
-}
+float smallest_kept(FieldFormat field) { return static_cast<float>(std::pow(10.0, -decimals_of(field.pattern).all)); }
 
 int kept_decimals(FieldFormat field) { return decimals_of(field.pattern).all; }
 

@@ -32,7 +32,8 @@ bool Write_V6_Thermal(V6Writing& w) {
   copy_block(w);
   for (Index t = 1; t <= net.NThermal; ++t)
     write_data_line(w, fixed_field(static_cast<std::int16_t>(t), "####0", 5) +
-                           fixed_field(net.Thermal_Node1(t), v6_thermal::node1) + fixed_field(net.Thermal_Node2(t), v6_thermal::node2) +
+                           fixed_field(net.Thermal_Node1(t), v6_thermal::node1) +
+                           fixed_field(net.Thermal_Node2(t), v6_thermal::node2) +
                            fixed_field(net.Thermal_Conduct(t), conduct_format) +
                            fixed_field(net.Thermal_Density(t), rock_value_format) +
                            fixed_field(net.Thermal_Spec_Heat(t), rock_value_format) +

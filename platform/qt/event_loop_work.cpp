@@ -17,7 +17,7 @@ int g_depth = 0;
 
 // What waits for the end of the work, in the order it was asked.
 struct Waiting {
-  QPointer<QWidget> window;        // a window to close, or null
+  QPointer<QWidget> window;       // a window to close, or null
   std::function<void()> command;  // else a command to run
 };
 

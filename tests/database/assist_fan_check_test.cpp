@@ -59,7 +59,10 @@ struct AssistCase {
 TEST_F(AssistFanCheck, EachRowAndFanIsTestedWithItsMessage) {
   const std::vector<AssistCase> cases = {
       {"flows 1 and 10000, heads 0 and 700", {{"2", "3", "0", "1"}, {"4", "5", "700", "10000"}}, "", 2},
-      {"flow 0", {{"2", "3", "10", "0"}}, "Air Flow(>0) has not inputed.\rPlease input Air Flow(>0) in Assist Fan, row 1.", 0},
+      {"flow 0",
+       {{"2", "3", "10", "0"}},
+       "Air Flow(>0) has not inputed.\rPlease input Air Flow(>0) in Assist Fan, row 1.",
+       0},
       {"no suction node", {{"", "3", "10", "100"}}, "Suction Node has not inputed.", 0},
       {"no discharge node", {{"2", "0", "10", "100"}}, "Discharge Node has not inputed.", 0},
       {"a text that is no number", {{"2", "3", "1o", "100"}}, "Please input numeric data.", 0},

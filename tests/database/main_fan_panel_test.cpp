@@ -228,8 +228,8 @@ TEST_F(MainFanPanel, ANumberTheFieldCannotTakePutsTheStoredValueBack) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, "1e39", "5"}, {1, "99999999999", "5"}, {1, "-32769", "5"}, {2, "40000", "5"},
-      {3, "1e39", "500"}, {4, "-1e39", "500"}, {5, "1e39", "10000"},
+      {1, "1e39", "5"},   {1, "99999999999", "5"}, {1, "-32769", "5"},   {2, "40000", "5"},
+      {3, "1e39", "500"}, {4, "-1e39", "500"},     {5, "1e39", "10000"},
   };
   Network& net = the_network();
   MDIData& w = open_on_fans(5, true);  // the sample's surface fan at node 5

@@ -10,16 +10,16 @@
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 #include "model/init_data.h"
-#include "platform/qt/flex_grid.h"
 #include "model/network/network.h"
 #include "platform/qt/common_dialog.h"
+#include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
 #include "tests/shell/asked_during_work.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/shots.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {

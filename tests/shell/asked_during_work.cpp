@@ -22,9 +22,7 @@ constexpr const char* kSample = "Sample      ";
 constexpr const char* kOther = "Other mine  ";
 }  // namespace
 
-std::string asked_name(Asked asked) {
-  return asked == Asked::Close ? "Close" : asked == Asked::New ? "New" : "Open";
-}
+std::string asked_name(Asked asked) { return asked == Asked::Close ? "Close" : asked == Asked::New ? "New" : "Open"; }
 
 AskedDuringWork::AskedDuringWork(Asked asked, TestServices& services, TempDir& folder)
     : what_(asked), services_(services), open_path_(folder.file("other.azv")) {

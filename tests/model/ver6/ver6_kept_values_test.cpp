@@ -89,8 +89,8 @@ TEST(Ver6KeptValues, TextsAreKeptOnOneLineAndALineOfItsOwnNeverBeginsWithAStar) 
     bool as_line;
   };
   const Case cases[] = {
-      {"North shaft", true, true}, {"", true, true},         {"*x", true, false}, {"x*", true, true},
-      {"a\r\nb", false, false},    {"a\nb", false, false},    {"a\r", false, false},
+      {"North shaft", true, true}, {"", true, true},       {"*x", true, false},   {"x*", true, true},
+      {"a\r\nb", false, false},    {"a\nb", false, false}, {"a\r", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text_kept_on_line(c.text), c.on_line) << c.text;
@@ -109,8 +109,8 @@ TEST_F(Ver6Resistance, KeepsThreeDecimalsAndTheFurtherOnesASmallResistanceNeeds)
     const char* columns_9_to_20;
   };
   const Case cases[] = {
-      {1.43f, "       1.430"},     {0.005f, "       0.005"},  {0.0054f, "      0.0054"},
-      {0.0004f, "      0.0004"},   {1e-7f, "   0.0000001"},  {1.234567e-4f, "0.0001234567"},
+      {1.43f, "       1.430"},     {0.005f, "       0.005"},      {0.0054f, "      0.0054"},
+      {0.0004f, "      0.0004"},   {1e-7f, "   0.0000001"},       {1.234567e-4f, "0.0001234567"},
       {12345.67f, "   12345.670"}, {99999992.0f, "99999990.000"},
   };
   for (const Case& c : cases) {
