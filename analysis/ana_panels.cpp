@@ -20,7 +20,11 @@ namespace zorvak {
 
 namespace {
 
-const char* const kDesignedDegree = "`C";  // the annual panel writes the degree sign over it
+// The unit of the temperature panel, a degree sign in Windows-1252, shown
+// before any annual calculation writes its own.
+const char* const kDesignedDegree =
+    "\xB0"
+    "C";
 
 // A member of a control array carries its index, so the shell finds it.
 template <class W>

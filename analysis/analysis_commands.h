@@ -22,7 +22,10 @@ class ChartDisplay;
 // ---- The calculations and their parameters (calc_commands.cpp) ---------------
 // The flow, annual and seasonal calculations with the window as their display;
 // each reports its own failures. Set Constant Temp. gives every node and
-// junction the intake air (Set_Const_Temp with 1).
+// junction the intake air (Set_Const_Temp with 1). After each, the results
+// show anew wherever they are shown: the filled result grids
+// (MDIAna::Show_New_Results) and the CAD and graphic pictures (the commands
+// "Show_CAD_Results" and "Show_Graph_Results" their folders register).
 void mnuAnalysisComPress_Click();
 void mnuAnalysisComAnnual_Click();
 void mnuAnalysisComMonthly_Click();

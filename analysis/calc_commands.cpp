@@ -19,10 +19,24 @@ namespace zorvak {
 
 namespace {
 
+// What a calculation changed shows wherever results are shown: in the
+// result grids that are filled, and in the pictures of the CAD and graphic
+// windows (flow directions, flow and temperature labels, temperature
+// colours), which their folders redraw.
+void show_new_results() {
+  if (MDIAna* window = MDIAna::instance()) window->Show_New_Results();
+  ShellRegistry& registry = shell_registry();
+  for (const char* picture : {"Show_CAD_Results", "Show_Graph_Results"})
+    if (registry.has_command(picture)) registry.run(picture);
+}
+
 // Runs a calculation with the open analysis window as its display.
 template <class Calculation>
 void with_window(Calculation calculation) {
-  if (MDIAna* window = MDIAna::instance()) calculation(the_network(), *window);
+  if (MDIAna* window = MDIAna::instance()) {
+    calculation(the_network(), *window);
+    show_new_results();
+  }
 }
 
 // A button has no menu around it to catch what a command lets through: a
@@ -37,7 +51,10 @@ void as_button(const std::string& caption, Command command) {
   }
 }
 
-void set_constant_temperatures() { Set_Const_Temp(the_network(), 1); }
+void set_constant_temperatures() {
+  Set_Const_Temp(the_network(), 1);
+  show_new_results();
+}
 
 // The dialog loads on first use and is shown modally, without an owner.
 void show_parameter_dialog() {

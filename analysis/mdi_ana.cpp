@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "model/conversions/number_format.h"
+#include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
+#include "model/conversions/text_pieces.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -30,6 +32,10 @@ namespace zorvak {
 namespace {
 
 constexpr char CR = '\r';
+
+// The title of value 11 in the seasonal calculation's display, where that
+// value is the node it computed last.
+const char* const kSeasonalNodeTitle = "Unknown Number";
 
 // The property that marks a control whose right button pops up the Analysis
 // menu, always or (the tab strip) only while the window is ready.
@@ -385,6 +391,67 @@ bool MDIAna::eventFilter(QObject* watched, QEvent* event) {
   const bool strip = popup.toInt() == kPopupFromStrip;
   if (!strip || (Ana_Ready != 0 && !activating_)) popup_analysis_menu();
   return true;
+}
+
+void MDIAna::Show_New_Results() {
+  const bool results = the_network().Result_Exist != 0;
+  using Member = void (MDIAna::*)();
+  const struct {
+    FlexGrid* grid;
+    Member fill;
+    Member empty;
+  } grids[] = {{grdPress, &MDIAna::Display_Data_Press, &MDIAna::Init_Grid_Press},
+               {grdFlow, &MDIAna::Display_Data_Flow, &MDIAna::Init_Grid_Flow}};
+  for (const auto& g : grids) {
+    FlexGrid& grid = *g.grid;
+    if (grid.Rows() < 2 || grid.TextMatrix(1, 1).empty()) continue;  // never filled since laid out
+    step([&] {
+      if (!results) {
+        grid.Set_Rows(grid.FixedRows());  // no data row keeps a value
+        (this->*g.empty)();
+        return;
+      }
+      const std::int32_t row = grid.Row();
+      const std::int32_t col = grid.Col();
+      const std::int32_t top = grid.TopRow();
+      (this->*g.fill)();
+      if (row >= grid.Rows()) return;  // the network has fewer rows now: the filling's first cell stands
+      grid.Set_Col(col);
+      grid.Set_Row(row);
+      grid.Set_TopRow(std::min(top, grid.Rows() - 1));
+    });
+  }
+}
+
+void MDIAna::Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)>& new_number) {
+  // A node number shown through a pattern, at the end of the text.
+  auto renumber_value = [&](int index, const char* pattern) {
+    step([&] {
+      const std::string shown = trim_blanks(caption(LabelArray::lblDisp, index));
+      if (!is_numeric(shown)) return;
+      const std::int16_t node = parse_strict_int16(shown);
+      if (node < 1) return;
+      set_caption(LabelArray::lblDisp, index, format_number(new_number(node), pattern));
+    });
+  };
+  renumber_value(6, "##0");
+  // The recirculation lists: each line the pass (3 characters), three
+  // blanks, the node (3 characters), blanks and the ratio.
+  step([&] {
+    std::string list = caption(LabelArray::lblDisp, 7);
+    for (std::size_t at = 0; at + 9 <= list.size();) {
+      const std::size_t end = std::min(list.find(CR, at), list.size());
+      const std::string node_field = trim_blanks(list.substr(at + 6, 3));
+      if (end - at >= 9 && is_numeric(node_field)) {
+        const std::int16_t node = parse_strict_int16(node_field);
+        if (node >= 1) list.replace(at + 6, 3, right_part("   " + signed_text(new_number(node)), 3));
+      }
+      at = end + 1;
+    }
+    set_caption(LabelArray::lblDisp, 7, list);
+  });
+  // The seasonal display shows in value 11 the node it computed last.
+  if (caption(LabelArray::lblTitle, 22) == kSeasonalNodeTitle) renumber_value(11, " ##0");
 }
 
 void MDIAna::Init_Grid_Press() { zorvak::Init_Grid_Press(*grdPress, the_network()); }

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -99,6 +100,16 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void Init_Grid_Flow();
   void Display_Data_Press();
   void Display_Data_Flow();
+  // After a calculation: every result grid that is filled shows the results
+  // now in the network (the current cell and the rows in view stay where they
+  // were), or, when the calculation left no valid results, is emptied, to be
+  // filled by the first visit of its page once there are results again.
+  void Show_New_Results();
+  // After the nodes were renumbered: the panel values that name a node (the
+  // node of the largest flow imbalance, the recirculation lists, the node
+  // the seasonal calculation was at) name its new number. `new_number`
+  // gives the new number of each old one.
+  void Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)>& new_number);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,15 @@ void register_analysis(ShellRegistry& registry) {
     return window == nullptr ? nullptr : window->control(name, index);
   });
 
+  // The summary panels and the result grids name nodes: after a renumbering
+  // they name the new numbers (the results move with their nodes).
+  registry.set_renumber_listener(ChildKind::Analysis, [](const ShellRegistry::NodeNumbering& new_number) {
+    if (MDIAna* window = MDIAna::instance()) {
+      window->Renumber_Panel_Nodes(new_number);
+      window->Show_New_Results();
+    }
+  });
+
   // The calculation-parameter dialog, for Edit Parameter, Edit Para. and
   // Option > Font.
   registry.set_dialog("DlgCPara", []() -> QWidget* { return &DlgCPara::instance(); });

@@ -19,12 +19,23 @@
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/file_commands.h"
+#include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
 
 namespace {
+
+const FileBox kSavePictureBox = {
+    .save = true,
+    .title = "Save Picture",
+    .filter = "BitMap Files | *.bmp",
+    .flags = CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly,
+    .extension = ".bmp",
+    .caption = "'Save Picture...'",
+};
 
 MDICad& cad_window() {
   if (MDICad* window = MDICad::instance()) return *window;
@@ -67,6 +78,15 @@ void Show_CAD_Window() {
     Show_CAD(window->canvas());
     window->picDraw().update();
   }
+}
+
+void Show_CAD_Results() {
+  MDICad* window = MDICad::instance();
+  if (window == nullptr) return;
+  skip_failing_step([] {
+    if (the_network().Result_Exist != 0) zorvak60().item("mnuCADComAirway_Info")->setEnabled(true);
+  });
+  skip_failing_step([window] { window->Redraw(); });
 }
 
 void mnuCADComArea_Click() { set_mode("area", pointer::Cross); }
@@ -155,19 +175,11 @@ void mnuCADComRenum_Node_Click() {
 }
 
 void mnuCADComSave_Click() {
-  ZORVAK60& main = zorvak60();
-  CommonDialog& box = main.cmnDlgZORVAK;
+  CommonDialog& box = zorvak60().cmnDlgZORVAK;
+  if (!show_file_box(box, kSavePictureBox, the_network())) return;
   try {
-    box.FileName = path_from_qstring(to_qstring(trim_blanks(the_network().Mine_Name.substr(0, 8)) + ".bmp"));
-    box.CancelError = true;
-    box.Filter = "BitMap Files | *.bmp";
-    box.Flags = CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly;
-    box.ShowSave();
     HourglassPointer hourglass;
     if (!cad_window().drawing().save(path_to_qstring(box.FileName), "BMP")) raise(ErrorCode::PathFileAccessError);
-  } catch (const RuntimeError& e) {
-    if (e.code() == ErrorCode::CancelError) return;
-    Msg_Failed_Command("'Save Picture...'");
   } catch (const std::exception&) {
     Msg_Failed_Command("'Save Picture...'");
   }
@@ -188,6 +200,8 @@ void mnuCADComDel_Click() {
     Redraw_CAD_Node(window->canvas(), n, net.Node_NJunc(n), "erase", true);
     window->picDraw().update();
     Delete_Node_Links(net, n);
+    // The slots of the neighbours closed up: other pictures pick anew.
+    shell_registry().numbering_changed(ChildKind::Cad);
   } catch (const std::exception&) {
     Msg_Error_On("Delete Node menu");
     if (window != nullptr) window->Set_MousePointer(pointer::Default);

@@ -25,4 +25,10 @@ void mnuCADComRenum_Node_Click();
 // open CAD window's picture.
 void Show_CAD_Window();
 
+// After a calculation: the open CAD window's picture made again from the
+// network, at its zoom, so that its flow directions and its flow and
+// temperature labels are those of the new results, and its Airway_Info menu
+// offered once there are results. Nothing when the window is not open.
+void Show_CAD_Results();
+
 }  // namespace zorvak

@@ -10,6 +10,7 @@
 #include "cad/make_cad_lists.h"
 #include "database/control_layout.h"
 #include "database/data_pages.h"
+#include "database/edited_since_check.h"
 #include "database/mdi_data.h"
 #include "engine/renumber_network.h"
 #include "messages/calc_file_messages.h"
@@ -21,6 +22,7 @@
 #include "shell/app_state.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/menu_state.h"
+#include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -211,7 +213,12 @@ void DlgRenum_Node::Change_Node_No() {
   HourglassPointer hourglass;
   try {
     Network& net = the_network();
+    const std::int16_t renumbered = net.NNode;
     renumber_network(net, New_Node_No);
+    // The other windows that name nodes follow: old node n is New_Node_No(n).
+    shell_registry().nodes_renumbered([this, renumbered](std::int16_t n) {
+      return n >= 1 && n <= renumbered ? New_Node_No(n) : n;
+    });
     Show_Node_Grid();
     Show_Airway_Grid();
     Show_Inlet_Grid();
@@ -222,11 +229,14 @@ void DlgRenum_Node::Change_Node_No() {
     if (tab >= 0) Show_Main_Fan(static_cast<std::int16_t>(tab + 1));
     Show_Assist_Fan_Grid();
     Show_Thermal_Grid();
+    // The tables hold the renumbered network: no edit waits in them.
+    remember_stored_tables();
     message_box().show({"End Optimization of Nodal No.!", std::string(msg::program_title), MsgButtons::OkOnly,
                         MsgIcon::Exclamation, MsgDefault::First, true, ""});
     net.CAD_Exist = -1;
     Make_CAD_Lists();
     Redraw_Active_Window();
+    shell_registry().numbering_changed(ChildKind::Cad);
   } catch (const std::exception&) {
     Msg_Error_On("Renumbering Nodal menu");
   }

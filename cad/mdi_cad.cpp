@@ -223,9 +223,22 @@ bool MDICad::place_controls() {
   picDraw_->setGeometry(pixels(view.picDraw));
   set_bar(*hsbControl_, view.hsbControl, view.picShade.width / Twip_Per_Pixel_X);
   set_bar(*vsbControl_, view.vsbControl, view.picShade.height / Twip_Per_Pixel_Y);
-  if (!picDraw_->resize_picture()) return false;
-  picDraw_Resize();
+  const bool resized = canvas_.whole() != picDraw_->size();
+  const bool moved = fit_part();
+  if (resized) {
+    picDraw_Resize();
+    return true;
+  }
+  if (!moved) return false;
+  Show_CAD(canvas_);
+  picDraw_->update();
   return true;
+}
+
+bool MDICad::fit_part() {
+  const bool moved = picDraw_->fit_picture();
+  canvas_.Set_Part(picDraw_->size(), picDraw_->part().topLeft());
+  return moved;
 }
 
 void MDICad::picDraw_Resize() {
@@ -273,6 +286,12 @@ void MDICad::pan(bool horizontal, bool activate) {
     else
       Scroll_Vertical(view, saved_, vsbControl_->value());
     picDraw_->move(pixels(view.picDraw).topLeft());
+  });
+  // The frame shows another part of the picture: it is drawn from the lists.
+  skip_failing_step([this] {
+    if (!fit_part()) return;
+    Show_CAD(canvas_);
+    picDraw_->update();
   });
 }
 

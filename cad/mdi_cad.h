@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "cad/cad_frame_layout.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/part_canvas.h"
 #include "shell/mdi_child.h"
 #include "shell/picture_window.h"
 
@@ -73,6 +73,7 @@ class MDICad : public MdiChildWindow, public PictureWindow {
   QImage& picSave() override { return picSave_; }
   QPoint paste_position() const override { return {}; }
   AreaRect area() const override;
+  PicturePlace shown_place() override { return {canvas_.whole(), canvas_.origin()}; }
 
   QWidget& picShade() { return *picShade_; }
   QScrollBar& hsbControl() { return *hsbControl_; }
@@ -94,9 +95,12 @@ class MDICad : public MdiChildWindow, public PictureWindow {
   std::int32_t inner_width() const;
   std::int32_t inner_height() const;
   // Moves the controls to the places the view gives them and sets the
-  // scroll bars; a new size of picDraw raises picDraw_Resize. True when it
-  // did.
+  // scroll bars; a new size of picDraw raises picDraw_Resize (a rebuild and a
+  // replay), a new part of it in the frame a replay. True when either ran.
   bool place_controls();
+  // Gives the drawing the part of picDraw the frame shows now; true when
+  // that part changed (its picture is then blank).
+  bool fit_part();
   void pan(bool horizontal, bool activate);
 
   // Mouse modes.
@@ -113,7 +117,7 @@ class MDICad : public MdiChildWindow, public PictureWindow {
   QScrollBar* hsbControl_;
   QScrollBar* vsbControl_;
   QImage picTemp_, picSave_;
-  ImageCanvas canvas_;
+  PartCanvas canvas_;
   SavedView saved_;
   std::int16_t mouse_pointer_ = 0;
 };

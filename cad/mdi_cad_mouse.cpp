@@ -299,8 +299,11 @@ void MDICad::drag_pasted(float X, float Y) {
   QPainter painter(&picture);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(Paste_X, Paste_Y), picSave());
-  Paste_X = static_cast<std::int32_t>(std::floor(picture.width() * X - pasted.width() * 0.5));
-  Paste_Y = static_cast<std::int32_t>(std::floor(picture.height() * Y - pasted.height() * 0.5));
+  // X and Y are in the whole drawing; the picture holds the part shown.
+  const QSize whole = canvas_.whole();
+  const QPoint origin = canvas_.origin();
+  Paste_X = static_cast<std::int32_t>(std::floor(whole.width() * X - pasted.width() * 0.5)) - origin.x();
+  Paste_Y = static_cast<std::int32_t>(std::floor(whole.height() * Y - pasted.height() * 0.5)) - origin.y();
   picSave() = picture.copy(QRect(QPoint(Paste_X, Paste_Y), pasted.size()));
   painter.drawImage(QPoint(Paste_X, Paste_Y), pasted);
   painter.end();

@@ -18,9 +18,12 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool PictureBoxWidget::resize_picture() {
-  if (picture_.size() == size()) return false;
-  picture_ = QImage(size(), QImage::Format_RGB32);
+bool PictureBoxWidget::fit_picture() {
+  QRect shown = rect();
+  if (const QWidget* frame = parentWidget()) shown &= QRect(-pos(), frame->size());
+  if (shown == part_ && picture_.size() == shown.size()) return false;
+  part_ = shown;
+  picture_ = QImage(shown.size(), QImage::Format_RGB32);
   picture_.fill(Qt::white);
   return true;
 }
@@ -28,7 +31,7 @@ bool PictureBoxWidget::resize_picture() {
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
-  painter.drawImage(event->rect(), picture_, event->rect());
+  painter.drawImage(part_.topLeft(), picture_);
 }
 
 void PictureBoxWidget::hand_on(const MouseHandler& handler, std::int16_t button, const QPointF& at) const {

@@ -75,16 +75,8 @@ TwipRect PictureView::scaled(std::int32_t L, std::int32_t T, std::int32_t PW, st
   picture.top = whole_twips(T - static_cast<double>(View_Y0) * PH);
   picture.width = whole_twips(static_cast<double>(Zoom) * PW);
   picture.height = whole_twips(static_cast<double>(Zoom) * PH);
-  // Only the horizontal extent is tested: the frame is square.
-  if (static_cast<std::int64_t>(picture.width) - picture.left > kCadPictureLimit && picShade.width > 0) {
-    picture = {0, 0, kCadPictureLimit, kCadPictureLimit};
-    Zoom = static_cast<float>(kCadPictureLimit) / static_cast<float>(picShade.width);
-    const float s = 1.0f / Zoom;
-    View_X0 = CX - s * CX;
-    View_X1 = CX + s * (1.0f - CX);
-    View_Y0 = CY - s * CY;
-    View_Y1 = CY + s * (1.0f - CY);
-  }
+  // No limit on the picture's size: its coordinates are 32-bit, and the
+  // window keeps only the part its frame shows.
   symbols_.refresh();
   return picture;
 }
@@ -138,8 +130,8 @@ void PictureView::Mouse_Up(float x0, float y0, float x1, float y1, std::int32_t 
 }
 
 void PictureView::Scroll_Picture() {
-  picDraw.left = -to_int16(static_cast<std::int64_t>(Twip_Per_Pixel_X) * hsbControl.value);
-  picDraw.top = -to_int16(static_cast<std::int64_t>(Twip_Per_Pixel_Y) * vsbControl.value);
+  picDraw.left = -to_int32(static_cast<std::int64_t>(Twip_Per_Pixel_X) * hsbControl.value);
+  picDraw.top = -to_int32(static_cast<std::int64_t>(Twip_Per_Pixel_Y) * vsbControl.value);
 }
 
 void PictureView::Print(PrinterObject& printer, float x0, float y0, float x1, float y1,

@@ -33,8 +33,6 @@ struct CadScrollBar {
 
 // The thickness of the scroll bars in twips (17 pixels).
 inline constexpr std::int32_t kCadScrollBarTwips = 255;
-// The largest side of the drawing picture in twips.
-inline constexpr std::int32_t kCadPictureLimit = 32700;
 
 // What a picture's symbols are sized by: the base size (from the node
 // count) and the size drawn with (the base while symbols are attached).
@@ -67,8 +65,8 @@ class PictureView {
 
   // The screen scaling: the view window made at least 0.01 high and square
   // about its centre, Zoom = 1/width, picDraw sized Zoom x (PW, PH) and
-  // moved by the view's left and top; a picture that would pass 32700 twips
-  // is held at 32700 and the view re-centred. Refreshes the symbol sizes.
+  // moved by the view's left and top, however large that makes it.
+  // Refreshes the symbol sizes.
   void Set_Scale(std::int32_t PW, std::int32_t PH);
 
   // Back to the whole square in a square frame of the smaller side of the
@@ -101,7 +99,7 @@ class PictureView {
  private:
   // Steps shared by the screen and the page: squares the view, sets the
   // zoom and gives the picture's new place and size (left and top from L and
-  // T), held within the size limit.
+  // T).
   TwipRect scaled(std::int32_t L, std::int32_t T, std::int32_t PW, std::int32_t PH);
   void set_ordered_view(float x0, float y0, float x1, float y1);
 

@@ -5,15 +5,22 @@
 #include "cad/dlg_frame.h"
 #include "cad/dlg_renum_node.h"
 #include "cad/mdi_cad.h"
+#include "shell/skip_failing_step.h"
 
 namespace zorvak {
 
 void register_cad(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Cad, [] { return new MDICad; });
   registry.set_command("Empty_CAD_Lists", Empty_CAD_Lists);
+  // The pick data follow a numbering changed elsewhere (a data check that
+  // built the junctions anew).
+  registry.set_numbering_listener(ChildKind::Cad, [] {
+    if (MDICad* window = MDICad::instance()) skip_failing_step([window] { window->Redraw(); });
+  });
 
   // The CAD window's picture, for the redraw of the active window.
   registry.set_command("Show_CAD", Show_CAD_Window);
+  registry.set_command("Show_CAD_Results", Show_CAD_Results);
   // The CAD menu.
   registry.set_command("mnuCADComClear_Click", mnuCADComClear_Click);
   registry.set_command("mnuCADComIn_Click", mnuCADComIn_Click);

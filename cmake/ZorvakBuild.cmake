@@ -48,6 +48,7 @@ function(zorvak_test name)
   else()
     target_link_libraries(${name} PRIVATE zorvak_testkit_qt)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set_property(GLOBAL APPEND PROPERTY ZORVAK_DISPLAY_TEST_PROGRAMS ${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${ZORVAK_DISCOVERY_TIMEOUT}
       PROPERTIES LABELS ${T_LABEL} RESOURCE_LOCK display ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   endif()

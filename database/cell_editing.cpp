@@ -26,6 +26,7 @@
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
 #include "messages/data_messages.h"
+#include "platform/qt/control_focus.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -86,6 +87,13 @@ std::int16_t grid_of_key(const std::string& key) {
 void disable_item(const char* name) {
   if (QAction* item = zorvak60().item(name)) item->setEnabled(false);
 }
+
+// A text box opened over a cell and neither written nor dropped yet. It stays
+// open while the user looks at another page, hidden there with its page.
+bool editor_open(const QLineEdit& box) { return !box.isHidden(); }
+
+// How many edits Commit_Grid_Editor has refused (each with its message).
+int g_refused_edits = 0;
 
 }  // namespace
 
@@ -151,19 +159,22 @@ void MDIData::connect_cell_editing() {
 
 bool MDIData::field_focus_event(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+  const auto turn = [this, watched](bool in) {
+    if (watched == txtMine) {
+      in ? txtMine_GotFocus() : txtMine_LostFocus();
+    } else if (watched == txtTime) {
+      in ? txtTime_GotFocus() : txtTime_LostFocus();
+    } else {
+      for (std::int16_t i = 0; i < 3; ++i)
+        if (watched == cboView[i] && in) cboView_GotFocus(i);
+    }
+  };
   // Opening a menu or switching windows moves the focus without the user
   // turning to another control.
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-  const bool in = event->type() == QEvent::FocusIn;
-  if (watched == txtMine) {
-    in ? txtMine_GotFocus() : txtMine_LostFocus();
-  } else if (watched == txtTime) {
-    in ? txtTime_GotFocus() : txtTime_LostFocus();
-  } else {
-    for (std::int16_t i = 0; i < 3; ++i)
-      if (watched == cboView[i] && in) cboView_GotFocus(i);
-  }
+  auto* field = qobject_cast<QWidget*>(watched);
+  if (field == nullptr || !user_focus_change(*field, *static_cast<QFocusEvent*>(event), [turn] { turn(false); }))
+    return false;
+  turn(event->type() == QEvent::FocusIn);
   return true;
 }
 
@@ -256,12 +267,15 @@ void MDIData::grid_leave_cell(std::int16_t Index) {
 bool MDIData::Commit_Grid_Editor(std::int16_t Index) {
   FlexGrid& grid = *edited_grid(Index);
   QLineEdit& box = *txtEdit[Index];
-  if (!box.isVisible() || grid.Col() == kTables[Index].picture_col) return true;
+  if (!editor_open(box) || grid.Col() == kTables[Index].picture_col) return true;
   // The table is marked whichever way the edit ends, so that the data check
   // never passes over a value written into it.
   set_flag(Index);
   const std::optional<std::string> text = Edit_Box_Text(grid, box);
-  if (!text) return false;
+  if (!text) {
+    ++g_refused_edits;
+    return false;
+  }
   grid.Set_TextMatrix(grid.Row(), grid.Col(), *text);
   box.hide();
   return true;
@@ -380,10 +394,29 @@ void MDIData::grdThermo_MouseDown(std::int16_t Button, std::int16_t, float, floa
 bool Commit_Edit_Box() {
   MDIData* window = MDIData::instance();
   if (window == nullptr) return true;
-  // The grid of the page shown: page 1 the airways ... page 6 the thermal rows.
-  const int page = window->tabData->currentIndex();
-  if (page < 1 || page > 6) return true;
-  return window->Commit_Grid_Editor(static_cast<std::int16_t>(page - 1));
+  // Page p shows grid p - 1 (page 1 the airways ... page 6 the thermal rows).
+  // The box of the page shown first, then every box left open on another page
+  // when the user turned to this one.
+  const int shown = window->tabData->currentIndex();
+  std::vector<std::int16_t> grids;
+  if (shown >= 1 && shown <= 6) grids.push_back(static_cast<std::int16_t>(shown - 1));
+  for (std::int16_t i = 0; i < 6; ++i)
+    if (i != shown - 1) grids.push_back(i);
+  for (const std::int16_t i : grids) {
+    QLineEdit& box = *window->txtEdit[i];
+    if (!editor_open(box)) continue;
+    if (i != shown - 1 && !first_character_outside_code_page(box.text()).isEmpty()) {
+      // A text that will be refused: its page comes into sight first, so that
+      // the box the message asks to mend is seen. Turning to the page gives
+      // its grid the focus, which commits, and so refuses, once already.
+      const int refused = g_refused_edits;
+      window->tabData->setCurrentIndex(i + 1);
+      if (editor_open(box) && g_refused_edits == refused) window->Commit_Grid_Editor(i);
+      return false;
+    }
+    if (!window->Commit_Grid_Editor(i)) return false;
+  }
+  return true;
 }
 
 }  // namespace zorvak

@@ -6,11 +6,12 @@
 
 namespace zorvak {
 
-// Writes the open text box of the grid on the database window's shown page
-// into its cell and hides it, as the grid's GotFocus does. False
-// when the text box's text was refused (a message said why and the box stays
-// open): the command must not go on. True when it was written, and when the
-// window is not open or no editor is.
+// Writes every open text box of the database window's grids into its cell
+// and hides it, as the grid's GotFocus does: the one of the page shown, and
+// those left open on the other pages when the user turned away from them.
+// False when a text box's text was refused (a message said why, the box stays
+// open and its page is shown): the command must not go on. True when all were
+// written, and when the window is not open or no editor is.
 bool Commit_Edit_Box();
 
 }  // namespace zorvak

@@ -177,10 +177,27 @@ std::string Airway_Label(const std::int16_t& n, const std::int16_t& k) {
   return node_label(n) + " -> " + node_label(the_network().Junc_Node(n, k));
 }
 
+namespace {
+
+// A row key counts the junction slots of the nodes before it, and 0 for none.
+constexpr std::int32_t kRowKeySlots = static_cast<std::int32_t>(capacity::junction_slots) + 1;
+
+}  // namespace
+
+std::int32_t airway_row_key(std::int16_t n, std::int16_t k) { return n * kRowKeySlots + k; }
+
+bool junction_of_row_key(std::int32_t key, std::int16_t& n, std::int16_t& k) {
+  if (key < kRowKeySlots || key / kRowKeySlots > capacity::nodes || key % kRowKeySlots == 0) return false;
+  n = static_cast<std::int16_t>(key / kRowKeySlots);
+  k = static_cast<std::int16_t>(key % kRowKeySlots);
+  return true;
+}
+
 void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::int16_t& r) {
   FlexGrid& grid = *MDIData::loaded().grdRoot;
   Network& net = the_network();
   grid.Set_TextMatrix(r, 0, Airway_Label(n, k));
+  grid.set_row_key(r, airway_row_key(n, k));
   put_number(grid, r, 1, net.Airway_Resist(n, k), "0.00E+00");
   put_number(grid, r, 2, net.Airway_Area(n, k), "##0.0");
   put_number(grid, r, 3, net.Airway_Peri(n, k), "##0.0");

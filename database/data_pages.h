@@ -40,7 +40,14 @@ void Show_Node_Row(const std::int16_t& n, const std::int16_t& r);
 void Show_Airway_Grid();
 // The label of airway (n, k) in column 0 of the airway table: "  n ->   m".
 std::string Airway_Label(const std::int16_t& n, const std::int16_t& k);
+// Row r shows airway (n, k), and keeps (n, k) as the row's key, which the
+// network builder reads to give the row's airway its own stop flag and
+// results however the rows around it were deleted or moved.
 void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::int16_t& r);
+// The airway-table row key of junction (n, k), and back: false for a row
+// that was filled from no junction (added since the last fill).
+std::int32_t airway_row_key(std::int16_t n, std::int16_t k);
+bool junction_of_row_key(std::int32_t key, std::int16_t& n, std::int16_t& k);
 void Show_Inlet_Grid();
 void Show_Assist_Fan_Grid();
 void Show_Thermal_Grid();

@@ -1,5 +1,6 @@
 #include "database/edited_since_check.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "database/mdi_data.h"
 #include "model/network/network.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/text.h"
 #include "shell/app_state.h"
 
 namespace zorvak {
@@ -35,11 +37,22 @@ Remembered& remembered() {
 // A value exactly, by its bits.
 std::string exact_text(float value) { return std::to_string(std::bit_cast<std::uint32_t>(value)); }
 
-// Every cell of the grid's data rows as the stores read it, after its size.
-void add_grid(TableContents& out, const FlexGrid& grid) {
-  out.push_back(std::to_string(grid.Rows()) + 'x' + std::to_string(grid.Cols()));
-  for (std::int32_t r = grid.FixedRows(); r < grid.Rows(); ++r)
-    for (std::int32_t c = 0; c < grid.Cols(); ++c) out.push_back(data_cell(grid, r, c));
+// The text of a cell of grid `grid` (the editor index) as the stores read
+// it, or of a text box left open over it (on the page shown or on another):
+// what the cell will read once the box is written.
+std::string cell_or_open_editor(const MDIData& window, std::int16_t grid, std::int32_t r, std::int32_t c) {
+  const FlexGrid& g = *window.edited_grid(grid);
+  const QLineEdit& editor = *window.txtEdit[static_cast<std::size_t>(grid)];
+  if (!editor.isHidden() && r == g.Row() && c == g.Col()) return from_qstring(editor.text());
+  return data_cell(g, r, c);
+}
+
+// Every cell of the grid's data rows, after its size.
+void add_grid(TableContents& out, const MDIData& window, std::int16_t grid) {
+  const FlexGrid& g = *window.edited_grid(grid);
+  out.push_back(std::to_string(g.Rows()) + 'x' + std::to_string(g.Cols()));
+  for (std::int32_t r = g.FixedRows(); r < g.Rows(); ++r)
+    for (std::int32_t c = 0; c < g.Cols(); ++c) out.push_back(cell_or_open_editor(window, grid, r, c));
 }
 
 // The grid's working copies of its rows' pictures, which only the picture
@@ -66,8 +79,8 @@ void add_main_fans(TableContents& out, const MDIData& window, const Network& net
     out.push_back(net.Edit_MFan_Comm(f));
     for (std::int16_t i = 1; i <= capacity::fan_points; ++i) {
       if (f == shown) {
-        out.push_back(data_cell(*window.grdMFan, i, 1));
-        out.push_back(data_cell(*window.grdMFan, i, 2));
+        out.push_back(cell_or_open_editor(window, 3, i, 1));
+        out.push_back(cell_or_open_editor(window, 3, i, 2));
       } else {
         out.push_back(net.Edit_MFan_Q_Text(f, i));
         out.push_back(net.Edit_MFan_H_Text(f, i));
@@ -78,15 +91,15 @@ void add_main_fans(TableContents& out, const MDIData& window, const Network& net
 
 TableContents table_contents(const MDIData& window, const Network& net) {
   TableContents out;
-  add_grid(out, *window.grdRoot);
+  add_grid(out, window, 0);
   add_row_pictures(out, *window.grdRoot, net.Airway_Row_Picture, capacity::airway_rows);
-  add_grid(out, *window.grdNode);
+  add_grid(out, window, 1);
   add_row_pictures(out, *window.grdNode, net.Node_Row_Picture, capacity::nodes);
-  add_grid(out, *window.grdInlet);
+  add_grid(out, window, 2);
   add_row_pictures(out, *window.grdInlet, net.Intake_Row_Picture, capacity::intakes);
-  add_grid(out, *window.grdAFan);
+  add_grid(out, window, 4);
   add_row_pictures(out, *window.grdAFan, net.AFan_Row_Picture, capacity::assist_fans);
-  add_grid(out, *window.grdThermo);
+  add_grid(out, window, 5);
   add_main_fans(out, window, net);
   return out;
 }

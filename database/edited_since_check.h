@@ -8,7 +8,8 @@
 // of the tables are remembered whenever they match the network (all pages
 // refreshed from it, or a data check that passed) and compared with what the
 // tables hold when asked. A changed value counts whoever made it: a typed
-// cell, a chosen picture, a row inserted or deleted, a paste, a Calculate
+// cell, a value typed into a cell's text box and left there (on any page), a
+// chosen picture, a row inserted or deleted, a paste, a Calculate
 // command, a field of the main-fan panel. A value changed and typed back is
 // no edit.
 #pragma once

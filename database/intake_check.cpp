@@ -25,7 +25,7 @@ const std::string kTable = "Intake Data";
 
 // One row of the table that holds anything, as it is packed.
 struct IntakeEntry {
-  double node = 0;                                           // 0 when the row names none; any whole number typed
+  double node = 0.0;  // the typed number rounded to a whole one; 0 when the row names none
   std::array<std::string, capacity::pictures + 1> pictures;  // 1..3
   std::string comment;
 };
@@ -90,6 +90,9 @@ void Check_Intake(std::int16_t& flag) {
     if (last_row > count) rewrite_table(grid, net, entries);
 
     for (std::int16_t k = 1; k <= count; ++k) {
+      // The range is tested on the whole number as typed, so that a number
+      // beyond a 16-bit field is refused by its range and never wraps round
+      // to another node.
       const double node = entries[k - 1].node;
       bool wrong = false;
       if (node < 1 || node > net.NNode) {

@@ -22,8 +22,14 @@ namespace zorvak {
 
 namespace {
 
-// Selects the whole text of panel field txtData(field) without moving the focus.
-void select_field(std::int16_t field) {
+// Whether the main-fan panel shows `fan`: its fields hold that fan's copy.
+// The fields of any other fan are filled from its copy when its tab is chosen.
+bool shown(std::int16_t fan) { return MDIData::loaded().Fan_Shown == fan; }
+
+// Selects the whole text of panel field txtData(field) of `fan` without
+// moving the focus; nothing while another fan is shown.
+void select_field(std::int16_t fan, std::int16_t field) {
+  if (!shown(fan)) return;
   QLineEdit* box = MDIData::loaded().txtData.at(field);
   box->setSelection(0, static_cast<int>(box->text().size()));
 }
@@ -36,12 +42,14 @@ void show_field(std::int16_t field, const std::string& text) {
   box->setText(QString::fromStdString(text));
 }
 
-// Puts the stored `stored` back into the panel copy `edited` and field
-// `field` (shown with `pattern`) and selects the field's text.
-void put_back(float& edited, float stored, std::int16_t field, const char* pattern) {
+// Puts the stored `stored` back into `fan`'s panel copy `edited` and, while
+// the panel shows that fan, into field `field` (shown with `pattern`) with
+// its text selected.
+void put_back(std::int16_t fan, float& edited, float stored, std::int16_t field, const char* pattern) {
   edited = stored;
+  if (!shown(fan)) return;
   show_field(field, format_number(stored, pattern));
-  select_field(field);
+  select_field(fan, field);
 }
 
 void fail(std::int16_t& flag) { flag = 1; }
@@ -62,7 +70,7 @@ void Check_Main_Fan_Suction(std::int16_t fan, std::int16_t& flag) {
       if (i != fan && net.Edit_MFan_Suction(i) == s) {
         Msg_Node_Double_Booked("Fan");
         fail(flag);
-        select_field(1);
+        select_field(fan, 1);
         return;
       }
     }
@@ -76,7 +84,7 @@ void Check_Main_Fan_Suction(std::int16_t fan, std::int16_t& flag) {
     return;
   }
   fail(flag);
-  select_field(1);
+  select_field(fan, 1);
 }
 
 void Check_Main_Fan_Discharge(std::int16_t fan, std::int16_t& flag) {
@@ -94,14 +102,15 @@ void Check_Main_Fan_Discharge(std::int16_t fan, std::int16_t& flag) {
     Msg_Flow_Direction_Node();
   }
   fail(flag);
-  select_field(2);
+  select_field(fan, 2);
 }
 
 namespace {
 
 // A revolution of 20..1500 r.p.m. passes; any other shows
 // Msg_Change_Revolution(which) and is put back from `stored`.
-void check_revolution(float& edited, float stored, const char* which, std::int16_t field, std::int16_t& flag) {
+void check_revolution(std::int16_t fan, float& edited, float stored, const char* which, std::int16_t field,
+                      std::int16_t& flag) {
   if (edited >= 20.0f && edited <= 1500.0f) {
     // As the data file keeps it, with one decimal (any revolution in range fits).
     edited = kept_value(edited, v6_fans::value).value_or(edited);
@@ -109,19 +118,19 @@ void check_revolution(float& edited, float stored, const char* which, std::int16
   }
   Msg_Change_Revolution(which);
   fail(flag);
-  put_back(edited, stored, field, "##0");
+  put_back(fan, edited, stored, field, "##0");
 }
 
 }  // namespace
 
 void Check_Standard_Rev(std::int16_t fan, std::int16_t& flag) {
   Network& net = the_network();
-  check_revolution(net.Edit_MFan_Std_Rev(fan), net.MFan_Std_Rev(fan), " Standard ", 3, flag);
+  check_revolution(fan, net.Edit_MFan_Std_Rev(fan), net.MFan_Std_Rev(fan), " Standard ", 3, flag);
 }
 
 void Check_Driving_Rev(std::int16_t fan, std::int16_t& flag) {
   Network& net = the_network();
-  check_revolution(net.Edit_MFan_Drv_Rev(fan), net.MFan_Drv_Rev(fan), " Driving ", 4, flag);
+  check_revolution(fan, net.Edit_MFan_Drv_Rev(fan), net.MFan_Drv_Rev(fan), " Driving ", 4, flag);
 }
 
 void Check_Fan_Limit(std::int16_t fan, std::int16_t& flag) {
@@ -140,7 +149,7 @@ void Check_Fan_Limit(std::int16_t fan, std::int16_t& flag) {
     Msg_Value_Range_Int(0, 20000, "'Limit Flow Rate' Column", "Main Fan Flow-Limit");
   }
   fail(flag);
-  put_back(net.Edit_MFan_Limit_Flow(fan), net.MFan_Limit_Flow(fan), 5, "#####0");
+  put_back(fan, net.Edit_MFan_Limit_Flow(fan), net.MFan_Limit_Flow(fan), 5, "#####0");
 }
 
 namespace {

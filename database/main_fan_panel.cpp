@@ -29,6 +29,7 @@
 #include "model/conversions/number_text.h"
 #include "model/derived_data.h"
 #include "platform/core/services.h"
+#include "platform/qt/control_focus.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -201,9 +202,16 @@ void MDIData::connect_main_fan_panel() {
 bool MDIData::panel_focus_event(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
   // Opening a menu or switching windows moves the focus without the user
-  // turning to another control.
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  // turning to another control; a field left for another control through
+  // the menu bar loses it then.
+  std::int16_t field = 0;
+  for (std::int16_t i = 1; i <= 6; ++i)
+    if (watched == txtData[i]) field = i;
+  if (field == 0 && watched != tabFan && watched != cmdPlus && watched != cmdMinus) return false;
+  const auto leave_field = [this, field] {
+    if (field != 0) txtData_LostFocus(field);
+  };
+  if (!user_focus_change(*static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event), leave_field)) return false;
   const bool in = event->type() == QEvent::FocusIn;
   if (watched == tabFan) {
     if (in) tabFan_GotFocus();
@@ -213,12 +221,8 @@ bool MDIData::panel_focus_event(QObject* watched, QEvent* event) {
     if (in) watched == cmdPlus ? cmdPlus_GotFocus() : cmdMinus_GotFocus();
     return true;
   }
-  for (std::int16_t i = 1; i <= 6; ++i) {
-    if (watched != txtData[i]) continue;
-    in ? txtData_GotFocus(i) : txtData_LostFocus(i);
-    return true;
-  }
-  return false;
+  in ? txtData_GotFocus(field) : txtData_LostFocus(field);
+  return true;
 }
 
 // ---- The tab strip ------------------------------------------------------------------

@@ -86,10 +86,10 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   // The six grids by their editor's index: 0 grdRoot, 1 grdNode, 2 grdInlet,
   // 3 grdMFan, 4 grdAFan, 5 grdThermo.
   FlexGrid* edited_grid(std::int16_t Index) const;
-  // Writes the visible text box of grid Index into the current cell (not on
-  // the picture column) and hides it, as the grid's GotFocus does. False when
-  // the text was refused (the box stays open); true otherwise, also when no
-  // box is open.
+  // Writes the open text box of grid Index into the current cell (not on
+  // the picture column) and hides it, as the grid's GotFocus does; a box left
+  // open on a page not shown counts. False when the text was refused (the box
+  // stays open); true otherwise, also when no box is open.
   bool Commit_Grid_Editor(std::int16_t Index);
 
   void grdRoot_Click();

@@ -16,6 +16,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 
 namespace zorvak {
 
@@ -35,6 +36,7 @@ using NodeRows = NodeTable<std::int16_t>;
 // side by side keep their own entries.
 struct PairAirways {
   std::vector<std::int16_t> rows;        // grdRoot rows naming the pair, in table order
+  std::vector<std::int16_t> row_slots;   // for each row, the slot at node i of the airway it was filled from; 0 none
   std::vector<std::int16_t> low_slots;   // its slots at node i in the network, in the table's listing order
   std::vector<std::int16_t> high_slots;  // its slots at node j, in slot order
   std::int32_t first_planned = 0;        // its airways in the build: planned[first .. first + count - 1]
@@ -156,6 +158,16 @@ bool row_pair(const std::string& label, std::int32_t& i, std::int32_t& j) {
   return i != j;
 }
 
+// The slot at node i of the airway (i, j) that a row with this key was
+// filled from; 0 when the row was filled from no airway of that pair (a row
+// added since, or one whose label now names another pair).
+std::int16_t filled_from(std::int32_t key, const Network& net, std::int32_t i, std::int32_t j) {
+  std::int16_t n = 0;
+  std::int16_t k = 0;
+  if (!junction_of_row_key(key, n, k) || n != i || k > net.Node_NJunc(n)) return 0;
+  return net.Junc_Node(n, k) == j ? k : std::int16_t{0};
+}
+
 void Read_Airway_Nodes(PairTable& pairs) {
   MDIData& window = MDIData::loaded();
   const FlexGrid& grid = *window.grdRoot;
@@ -179,7 +191,9 @@ void Read_Airway_Nodes(PairTable& pairs) {
     if (!row_pair(label, i, j)) continue;
     if (i > j) std::swap(i, j);
     net.Max_Node_No = std::max(net.Max_Node_No, static_cast<std::int16_t>(j));
-    pairs.at(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j)).rows.push_back(row);
+    PairAirways& pair = pairs.at(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+    pair.rows.push_back(row);
+    pair.row_slots.push_back(filled_from(grid.row_key(r), net, i, j));
   }
   net.Max_Node_No = std::max(net.Max_Node_No, net.NNode);
 }
@@ -214,13 +228,47 @@ void Reset_Branch_Codes(PairTable& pairs) {
 
 // ---- Questions -------------------------------------------------------------------
 
-// The airways of one pair: its rows go to its airways in listing order; rows
-// beyond its airways merge into its last one, the later row winning; its
-// airways beyond its rows are offered for deletion, and a pair only the table
-// names is offered for adding. Sets `changed` when an airway is added or deleted.
+// The row each airway of a pair takes (-1: none), by index into the pair's
+// rows. A row filled from one of the airways goes back to that airway; the
+// other rows go to the airways left, in listing order, and rows beyond them
+// merge into the last airway one of them went to, the later row winning.
+std::vector<std::int32_t> rows_of_airways(const PairAirways& pair, std::int32_t old_count) {
+  const auto row_count = static_cast<std::int32_t>(pair.rows.size());
+  std::vector<std::int32_t> row_of(static_cast<std::size_t>(old_count), -1);
+  std::vector<bool> placed(static_cast<std::size_t>(row_count), false);
+  for (std::int32_t r = 0; r < row_count; ++r) {
+    const std::int16_t slot = pair.row_slots[static_cast<std::size_t>(r)];
+    if (slot == 0) continue;
+    const auto at = std::find(pair.low_slots.begin(), pair.low_slots.end(), slot);
+    if (at == pair.low_slots.end()) continue;
+    std::int32_t& taker = row_of[static_cast<std::size_t>(at - pair.low_slots.begin())];
+    if (taker >= 0) continue;  // a second row from the same airway is a row like any other
+    taker = r;
+    placed[static_cast<std::size_t>(r)] = true;
+  }
+  std::int32_t t = 0;
+  std::int32_t last_taken = -1;
+  for (std::int32_t r = 0; r < row_count; ++r) {
+    if (placed[static_cast<std::size_t>(r)]) continue;
+    while (t < old_count && row_of[static_cast<std::size_t>(t)] >= 0) ++t;
+    if (t < old_count) {
+      row_of[static_cast<std::size_t>(t)] = r;
+      last_taken = t;
+    } else {
+      std::int32_t& last = row_of[static_cast<std::size_t>(last_taken >= 0 ? last_taken : old_count - 1)];
+      last = std::max(last, r);
+    }
+  }
+  return row_of;
+}
+
+// The airways of one pair: each keeps the row it was filled from, and the
+// other rows go to the airways left in listing order (rows_of_airways); its
+// airways without a row are offered for deletion, and a pair only the table
+// names is offered for adding. Sets `changed` when an airway is added or
+// deleted.
 void plan_pair(std::int16_t i, std::int16_t j, PairAirways& pair, std::vector<PlannedAirway>& planned, bool& changed) {
   const auto old_count = static_cast<std::int32_t>(std::max(pair.low_slots.size(), pair.high_slots.size()));
-  const auto row_count = static_cast<std::int32_t>(pair.rows.size());
   pair.first_planned = static_cast<std::int32_t>(planned.size());
   auto slot_of = [](const std::vector<std::int16_t>& list, std::int32_t t) {
     return t < static_cast<std::int32_t>(list.size()) ? list[static_cast<std::size_t>(t)] : std::int16_t{0};
@@ -232,18 +280,18 @@ void plan_pair(std::int16_t i, std::int16_t j, PairAirways& pair, std::vector<Pl
     planned.push_back({i, j, pair.rows.back(), 0, 0});
     changed = true;
   } else {
-    std::int32_t kept = old_count;
-    if (row_count < old_count) {
+    const std::vector<std::int32_t> row_of = rows_of_airways(pair, old_count);
+    bool delete_rowless = false;
+    if (std::find(row_of.begin(), row_of.end(), -1) != row_of.end()) {
       std::int16_t answer = 0;
       Msg_Delete_Airway(i, j, answer);
-      if (answer != answer::Cancel) {
-        kept = row_count;
-        changed = true;
-      }
+      delete_rowless = answer != answer::Cancel;
+      changed = changed || delete_rowless;
     }
-    for (std::int32_t t = 0; t < kept; ++t) {
-      std::int16_t row = 0;
-      if (t < row_count) row = pair.rows[static_cast<std::size_t>(t == old_count - 1 ? row_count - 1 : t)];
+    for (std::int32_t t = 0; t < old_count; ++t) {
+      const std::int32_t r = row_of[static_cast<std::size_t>(t)];
+      if (r < 0 && delete_rowless) continue;
+      const std::int16_t row = r < 0 ? std::int16_t{0} : pair.rows[static_cast<std::size_t>(r)];
       planned.push_back({i, j, row, slot_of(pair.low_slots, t), slot_of(pair.high_slots, t)});
     }
   }
@@ -345,6 +393,9 @@ void build(Network& net) {
     fill_work_copies(net, node_rows, planned, taken, work);
     Store_Node_Branches(net, work);
     if (changed) net.Result_Exist = 0;
+    // Airways came or went: the junction slots are new, and so are the pick
+    // data of the pictures that show them.
+    if (changed) shell_registry().numbering_changed(ChildKind::Database);
   });
 }
 

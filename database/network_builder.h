@@ -9,10 +9,12 @@
 // renumbers the junction slots of every node by the node at the other end,
 // takes each airway's record from its table row or from the network, and
 // stores both end copies with their element kinds. Airways side by side
-// between the same two nodes stay apart: the rows of a pair go to its
-// airways in listing order. An airway keeps its stop flag, flow sign and
-// results wherever its slots move; when an airway was added or deleted the
-// results no longer fit the network and Result_Exist becomes 0.
+// between the same two nodes stay apart: a row goes back to the airway it was
+// filled from (the row's key, database/data_pages.h), and the rows added since
+// go to the pair's other airways in listing order. An airway keeps its stop
+// flag, flow sign and results wherever its slots move, also when a row of its
+// pair above it was deleted; when an airway was added or deleted the results
+// no longer fit the network and Result_Exist becomes 0.
 //
 // Callers: the data check command and the graphic window's data check, after
 // the airway rows passed their checks. Both entry points load the database

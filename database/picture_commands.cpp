@@ -1,6 +1,7 @@
 #include "database/picture_commands.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTabBar>
 #include <exception>
 #include <string>
@@ -82,6 +83,16 @@ ViewFileNames list_names(const QComboBox& list) {
   return names;
 }
 
+// The data file has no place for the network's own pictures (those of the
+// Basic Data page): the first one attached while the database window is open
+// says so.
+void tell_network_pictures_are_not_saved(MDIData& window) {
+  static QPointer<MDIData> told;
+  if (told == &window) return;
+  told = &window;
+  Msg_Network_Picture_Not_Saved();
+}
+
 }  // namespace
 
 void mnuDataComAssc_Click() {
@@ -102,6 +113,7 @@ void mnuDataComAssc_Click() {
     *slot.name = path;
     // As the user's choice of that entry.
     w->cboView_Click(slot.list);
+    if (slot.list == 2) tell_network_pictures_are_not_saved(*w);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Associate menu");

@@ -103,9 +103,16 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
 
     results_touched = true;
     net.Result_Exist = 0;
+    // The flows of an annual run are replaced: the seasonal calculation needs
+    // the annual one again before it may run.
+    net.Annual_Done = 0;
     if (prepare) {
       Init_Fan_Point(net, display, 1);
       Set_Const_Temp(net, 1);
+      // The temperatures are the intake air's now, whatever gave them before:
+      // a file saved from here says so, and reads back without annual results.
+      net.Annual_Mode = 0;
+      net.Season_Mode = 0;
     }
 
     std::int16_t status = 0;

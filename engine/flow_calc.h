@@ -22,9 +22,11 @@ namespace zorvak {
 // 1. lblDisp(0) = the title of the thermal basis (thermal_basis_title).
 // 2. With results present, Msg_Use_Results: Yes starts the solver from the
 //    last results; No (like having no results) clears Result_Exist and
-//    prepares Init_Fan_Point(1), then Set_Const_Temp(1); Cancel ends the
-//    command here.
-// 3. Result_Exist = false; Solve_Flow under the hourglass, to the user's
+//    prepares Init_Fan_Point(1), then Set_Const_Temp(1), after which the
+//    temperatures are no annual or seasonal ones (Annual_Mode and Season_Mode
+//    0); Cancel ends the command here.
+// 3. Result_Exist and Annual_Done = false (the seasonal calculation needs an
+//    annual run after this one); Solve_Flow under the hourglass, to the user's
 //    Flow_Tolerance. A run that does not converge ends here (the solver has
 //    shown its message).
 // 4. The main fans outside their points are found at the solver's flows, the

@@ -29,11 +29,23 @@
 #include "model/conversions/text_pieces.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
+#include "platform/qt/common_dialog.h"
+#include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/file_commands.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
 namespace {
+
+const FileBox kSavePictureBox = {
+    .save = true,
+    .title = "Save Picture",
+    .filter = "BitMap Data | *.bmp",
+    .flags = CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly,
+    .extension = ".bmp",
+    .caption = "'Save Picture...'",
+};
 
 bool three_d() { return zorvak60().Tag("mnuGraphComDim") == "3d"; }
 
@@ -190,23 +202,11 @@ void mnuGraphComSave_Click() {
   MDIGraph* window = MDIGraph::instance();
   if (window == nullptr) return;
   CommonDialog& dialog = zorvak60().cmnDlgZORVAK;
-  try {
-    dialog.FileName = trim_blanks(the_network().Mine_Name.substr(0, 8)) + ".bmp";
-    dialog.CancelError = true;
-    dialog.Filter = "BitMap Data | *.bmp";
-    dialog.Flags = CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly;
-    dialog.ShowSave();
-  } catch (const RuntimeError& e) {
-    if (e.code() != ErrorCode::CancelError) Msg_Failed_Command("'Save Picture...'");
-    return;
-  } catch (const std::exception&) {
-    Msg_Failed_Command("'Save Picture...'");
-    return;
-  }
+  if (!show_file_box(dialog, kSavePictureBox, the_network())) return;
   HourglassPointer hourglass;
   // In 3D the frame the view renders; the 2D picture is stale there.
   const QImage picture = window->shown_picture();
-  static_cast<void>(picture.save(QString::fromStdString(dialog.FileName), "BMP"));
+  static_cast<void>(picture.save(path_to_qstring(dialog.FileName), "BMP"));
 }
 
 void mnuGraphComCamera_Click() {

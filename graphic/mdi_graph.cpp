@@ -30,22 +30,25 @@ namespace zorvak {
 
 bool Graph_Size_Frozen = false;
 
-// The 2D page of picDraw: shows the persistent picture.
+// The 2D page of picDraw: shows the persistent picture of the part in the
+// frame at its place.
 class GraphDrawing : public QWidget {
  public:
-  GraphDrawing(QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+  GraphDrawing(QImage& picture, const QRect& part, QWidget* parent) : QWidget(parent), picture_(picture), part_(part) {
     setObjectName("picDraw2D");
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.fillRect(event->rect(), Qt::white);
+    painter.drawImage(part_.topLeft(), picture_);
   }
 
  private:
   QImage& picture_;
+  const QRect& part_;
 };
 
 namespace {
@@ -98,7 +101,7 @@ MDIGraph::MDIGraph() : MdiChildWindow(ChildKind::Graphic) {
   picShade_->installEventFilter(this);
   picDraw_ = new QStackedWidget(picShade_);
   picDraw_->setObjectName("picDraw");
-  flat_page_ = new GraphDrawing(drawing_, picDraw_);
+  flat_page_ = new GraphDrawing(drawing_, part_, picDraw_);
   flat_page_->setMouseTracking(false);
   flat_page_->installEventFilter(this);
   picDraw_->addWidget(flat_page_);
@@ -150,6 +153,12 @@ QImage MDIGraph::shown_picture() {
   COpenGL* view = GL_View_If_Made();
   if (three_d() && view != nullptr && picDraw_->currentWidget() == view) return view->grabFramebuffer();
   return drawing_;
+}
+
+PicturePlace MDIGraph::shown_place() {
+  // The 3D view renders the whole frame.
+  if (three_d()) return {picDraw_->size(), QPoint(0, 0)};
+  return {canvas_.whole(), canvas_.origin()};
 }
 
 // ---- Form events -------------------------------------------------------------------
@@ -295,6 +304,7 @@ void MDIGraph::hsbControl_Scroll(int value) {
   picDraw_->move(view.picDraw.left / Twip_Per_Pixel_X, picDraw_->y());
   move_view_window(view.View_X0, view.View_X1, View_X1 - View_X0, view.hsbControl.max,
                    view.picDraw.width / Twip_Per_Pixel_X, value);
+  show_part();
 }
 
 void MDIGraph::vsbControl_Scroll(int value) {
@@ -304,6 +314,23 @@ void MDIGraph::vsbControl_Scroll(int value) {
   picDraw_->move(picDraw_->x(), view.picDraw.top / Twip_Per_Pixel_Y);
   move_view_window(view.View_Y0, view.View_Y1, View_Y1 - View_Y0, view.vsbControl.max,
                    view.picDraw.height / Twip_Per_Pixel_Y, value);
+  show_part();
+}
+
+bool MDIGraph::fit_part() {
+  const QRect whole(QPoint(0, 0), picDraw_->size());
+  const QRect shown = whole & QRect(-picDraw_->pos(), picShade_->size());
+  canvas_.Set_Part(whole.size(), shown.topLeft());
+  if (shown == part_ && !drawing_.isNull()) return false;
+  part_ = shown;
+  drawing_ = QImage(shown.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  drawing_.fill(Qt::white);
+  return true;
+}
+
+void MDIGraph::show_part() {
+  if (!fit_part() || three_d()) return;
+  skip_failing_step([this] { Show_Graphic(); });
 }
 
 void MDIGraph::hsbControl_Change() {
@@ -320,8 +347,8 @@ void MDIGraph::vsbControl_Change() {
 
 void MDIGraph::Measure_Draw_Area() {
   if (Graph_Size_Frozen) return;
-  Graph_Pic_Width = drawing_.width();
-  Graph_Pic_Height = drawing_.height();
+  Graph_Pic_Width = canvas_.whole().width();
+  Graph_Pic_Height = canvas_.whole().height();
 }
 
 void MDIGraph::Set_Scroll_Range() {
@@ -386,18 +413,16 @@ void MDIGraph::Place_Controls() {
   placing_ = true;
   const GraphView& view = the_graph_view();
   picShade_->setGeometry(pixels_of(view.picShade));
-  const QRect draw = pixels_of(view.picDraw);
-  picDraw_->setGeometry(draw);
+  picDraw_->setGeometry(pixels_of(view.picDraw));
   place_bar(*vsbControl_, view.vsbControl);
   place_bar(*hsbControl_, view.hsbControl);
-  const QSize pixels(std::max(draw.width(), 1), std::max(draw.height(), 1));
-  const bool resized = drawing_.size() != pixels;
-  if (resized) {
-    drawing_ = QImage(pixels, QImage::Format_RGB32);
-    drawing_.fill(Qt::white);
-  }
+  const bool resized = canvas_.whole() != picDraw_->size() || drawing_.isNull();
+  const bool moved = fit_part();
   placing_ = false;
-  if (resized) picDraw_Resize();
+  if (resized)
+    picDraw_Resize();
+  else if (moved && !three_d())
+    skip_failing_step([this] { Show_Graphic(); });
 }
 
 void MDIGraph::Show_Picture_Page(bool flat) {

@@ -8,7 +8,8 @@
 // display lists in the unit square, and the 3D view object GL_View, which
 // renders directly. The page shown follows the dimension (Set_Graph_Menus).
 // picDraw is as large as the whole square at the present zoom and moved to
-// negative offsets to show the view window (graphic/graph_view.h).
+// negative offsets to show the view window (graphic/graph_view.h); the 2D
+// picture holds only the part of it that picShade shows.
 //
 // This file holds the form's events, the layout, the scroll bars and the
 // picture boxes the shell's Edit commands reach; the mouse modes are in
@@ -21,7 +22,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/part_canvas.h"
 #include "shell/mdi_child.h"
 #include "shell/picture_window.h"
 
@@ -67,6 +68,7 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
   // What the window shows: in 3D the frame the view object renders, else the
   // 2D picture.
   QImage shown_picture() override;
+  PicturePlace shown_place() override;
 
   // ---- Form events ---------------------------------------------------------
   void Form_Load() override;
@@ -97,7 +99,8 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
   void Reset_Scroll();
   void Reset_View_Window();
   // Moves picShade, picDraw and the scroll bars to where the graphic view
-  // has them; a new size of picDraw runs picDraw_Resize.
+  // has them; a new size of picDraw runs picDraw_Resize, a new part of it in
+  // the frame a replay of the 2D lists.
   void Place_Controls();
   // Shows the 2D picture (flat) or the 3D view in picDraw's place.
   void Show_Picture_Page(bool flat);
@@ -118,6 +121,11 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
  private:
   void drag_rubber_band(float X, float Y);
   void drag_pasted_bitmap(float X, float Y);
+  // Gives the 2D picture the part of picDraw the frame shows now; true when
+  // that part changed (its picture is then blank).
+  bool fit_part();
+  // After a scroll: the 2D picture of the part now shown.
+  void show_part();
 
   QWidget* picShade_ = nullptr;
   QStackedWidget* picDraw_ = nullptr;
@@ -125,9 +133,10 @@ class MDIGraph : public MdiChildWindow, public PictureWindow {
   QScrollBar* hsbControl_ = nullptr;
   QScrollBar* vsbControl_ = nullptr;
   QImage drawing_;
+  QRect part_;  // the part of picDraw that drawing_ holds, in picDraw's pixels
   QImage picTemp_;
   QImage picSave_;
-  ImageCanvas canvas_{drawing_};
+  PartCanvas canvas_{drawing_};
   bool clipboard_bitmap_ = false;
   bool placing_ = false;
 

@@ -97,8 +97,11 @@ void MDIGraph::drag_pasted_bitmap(float X, float Y) {
   QPainter painter(&drawing_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (!picSave_.isNull()) painter.drawImage(Paste_X, Paste_Y, picSave_);
-  Paste_X = static_cast<std::int32_t>(std::floor(static_cast<double>(drawing_.width()) * X - w * 0.5));
-  Paste_Y = static_cast<std::int32_t>(std::floor(static_cast<double>(drawing_.height()) * Y - h * 0.5));
+  // X and Y are in the whole drawing; the picture holds the part shown.
+  const QSize whole = canvas_.whole();
+  const QPoint origin = canvas_.origin();
+  Paste_X = static_cast<std::int32_t>(std::floor(static_cast<double>(whole.width()) * X - w * 0.5)) - origin.x();
+  Paste_Y = static_cast<std::int32_t>(std::floor(static_cast<double>(whole.height()) * Y - h * 0.5)) - origin.y();
   picSave_ = drawing_.copy(Paste_X, Paste_Y, w, h);
   painter.drawImage(Paste_X, Paste_Y, picTemp_);
   painter.end();

@@ -11,19 +11,32 @@
 #include "graphic/graph_dimension.h"
 #include "graphic/graph_lists.h"
 #include "graphic/graph_menu_commands.h"
+#include "graphic/graph_redraw.h"
 #include "graphic/mdi_graph.h"
+#include "shell/skip_failing_step.h"
 
 namespace zorvak {
 
 void register_graphic(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Graphic, [] { return new MDIGraph; });
   registry.set_command("Empty_Graph_Lists", Empty_Graph_Lists);
+  // A renumbering or a deleted node in the CAD window, or junctions built
+  // anew by a data check: the picture is rebuilt for the present numbering,
+  // so that its node numbers and the pick data of Show View follow it.
+  registry.set_numbering_listener(ChildKind::Graphic, [] {
+    if (MDIGraph::instance() != nullptr) skip_failing_step(Remake_Graphic_Picture);
+  });
 
   // ---- The graphic window, its menu and its dimension switch ----------------
   registry.set_command("Show_Graphic", [] {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Graphic();
   });
   registry.set_command("GL_View.Paint", Paint_GL_View);
+  // After a calculation: the picture made again with the new flow directions
+  // and temperature colours, at its zoom and camera.
+  registry.set_command("Show_Graph_Results", [] {
+    if (MDIGraph::instance() != nullptr) skip_failing_step(Remake_Graphic_Picture);
+  });
   registry.set_indexed_command("Show_Graph_Picture", [](std::int16_t flat) {
     if (MDIGraph* window = MDIGraph::instance()) window->Show_Picture_Page(flat != 0);
   });

@@ -147,6 +147,15 @@ void Msg_Check_Recommended(std::int16_t& answer) {
   if (pressed == answer::Yes) answer = 1;
 }
 
+void Msg_Save_Changes(std::int16_t& answer) {
+  answer = show_box("Network Data have been changed since they were read or saved last!" + CR +
+                        "Do you want to save the Data ?" + CR + "If you select 'Yes' button, save the Data." + CR +
+                        "Or you select 'No' button, the changed Data will be lost." + CR +
+                        "Or you select 'Cancel' button, return to the Data.",
+                    msg::YesNoCancelQuestion, Beep::Yes);
+  if (answer != answer::Yes && answer != answer::No) answer = answer::Cancel;
+}
+
 void Msg_Version4_Data() {
   show_box("The Data Ver. # is 4, then it is changed to Ver.5 when it is saved." + CR +
                "However, you should add Airway Shapes and Hights in Data-Base Airway Folder." + CR +
@@ -166,6 +175,12 @@ void Msg_File_Not_Found(const std::string& file_name) {
 
 void Msg_View_File_Missing() {
   show_box("Not found view file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes);
+}
+
+void Msg_Network_Picture_Not_Saved() {
+  show_box("The Picture Files of the Network are not saved in the Data File." + CR +
+               "Import them again after the Data File is opened.",
+           msg::OkInformation, Beep::No);
 }
 
 void Msg_Airway_Total() {

@@ -88,10 +88,18 @@ void Msg_Failed_Command(const std::string& command, const std::string& reason, c
 // Recommends a data check before saving. The answer is 1 when Yes is pressed
 // and 0 otherwise (not a button code); it is 0 already while the box shows.
 void Msg_Check_Recommended(std::int16_t& answer);
+// The network in memory differs from what was last read or saved, and a
+// command is about to replace it or end the program: Yes saves it first, No
+// goes on without saving, Cancel (the box closed otherwise too) leaves
+// everything as it is.
+void Msg_Save_Changes(std::int16_t& answer);
 void Msg_Version4_Data();
 // `file_name` is a path of the file system's bytes (UTF-8).
 void Msg_File_Not_Found(const std::string& file_name);
 void Msg_View_File_Missing();
+// A picture file was attached to the network on the Basic Data page: the
+// data file has no place for it, so it stays for this session only.
+void Msg_Network_Picture_Not_Saved();
 // The airway table is full (its capacity, whatever the network holds).
 void Msg_Airway_Total();
 // How to make the CAD picture: Yes generates it (from the graphic picture

@@ -116,6 +116,12 @@ void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::in
            msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
 }
 
+void Msg_Field_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
+  show_box("The typed text holds a character that the data cannot keep." + CR +
+               "The field keeps its text without it.",
+           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+}
+
 void Msg_Path_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
   show_box("The path of the chosen file holds a character that the data cannot keep." + CR +
                "Choose a file in a folder whose path has none, or rename it.",

@@ -188,10 +188,11 @@ void DlgPrint_Option::draw_sample() {
   PictureWindow* window = active_picture();
   if (window != nullptr) {
     const QImage picture = picture_pixels(*window);
+    const PicturePlace place = window->shown_place();
     std::int32_t left = 0, top = 0, width = 0, height = 0;
     try {
-      Zoom_Rect_To_Scale(static_cast<float>(picture.width()), static_cast<float>(picture.height()), Sample_Rect.x0,
-                         Sample_Rect.y0, Sample_Rect.x1, Sample_Rect.y1, left, top, width, height);
+      Zoom_Rect_To_Scale(static_cast<float>(place.whole.width()), static_cast<float>(place.whole.height()),
+                         Sample_Rect.x0, Sample_Rect.y0, Sample_Rect.x1, Sample_Rect.y1, left, top, width, height);
     } catch (const std::exception&) {
       width = height = 0;  // a view beyond any picture's size: no preview
     }
@@ -199,7 +200,7 @@ void DlgPrint_Option::draw_sample() {
       // The part of the view outside the picture shows as the white ground.
       QImage part(width, height, QImage::Format_RGB32);
       part.fill(Qt::white);
-      QPainter(&part).drawImage(QPoint(0, 0), picture, QRect(left, top, width, height));
+      QPainter(&part).drawImage(QPoint(0, 0), picture, QRect(QPoint(left, top) - place.origin, QSize(width, height)));
       sample_ = part.scaled(kSampleSide, kSampleSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       if (Sample_Rop == SRCINVERT) sample_.invertPixels();
     }

@@ -43,9 +43,9 @@ QImage block_of(const QImage& picture, const QRect& pixels, const std::function<
   return block;
 }
 
-// The unit square's width of the picture in twips.
-std::int32_t picture_twips(const QImage& picture) {
-  return static_cast<std::int32_t>(picture.width()) * Twip_Per_Pixel_X;
+// The unit square's width of the whole drawing in twips.
+std::int32_t picture_twips(const PicturePlace& place) {
+  return static_cast<std::int32_t>(place.whole.width()) * Twip_Per_Pixel_X;
 }
 
 }  // namespace
@@ -75,10 +75,12 @@ void Copy_Picture(ChildKind kind, float x1, float y1, float x2, float y2, std::i
   PictureWindow* window = picture_window(kind);
   if (window == nullptr) return;
   const QImage picture = picture_pixels(*window);
-  const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(picture));
-  // The block in twips, its edges rounded down, then in whole pixels.
-  const double width_twips = static_cast<double>(picture.width()) * Twip_Per_Pixel_X;
-  const double height_twips = static_cast<double>(picture.height()) * Twip_Per_Pixel_Y;
+  const PicturePlace place = window->shown_place();
+  const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(place));
+  // The block in twips of the whole drawing, its edges rounded down, then in
+  // whole pixels.
+  const double width_twips = static_cast<double>(place.whole.width()) * Twip_Per_Pixel_X;
+  const double height_twips = static_cast<double>(place.whole.height()) * Twip_Per_Pixel_Y;
   const std::int32_t left = round_to_int32(std::floor(r.x0 * width_twips));
   const std::int32_t top = round_to_int32(std::floor(r.y0 * height_twips));
   const std::int32_t width = round_to_int32(std::floor(r.x1 * width_twips)) - left;
@@ -89,7 +91,7 @@ void Copy_Picture(ChildKind kind, float x1, float y1, float x2, float y2, std::i
     Msg_Failed_Command("'Copy Picture' " + error_text(ErrorCode::InvalidCall));
     return;
   }
-  window->picTemp() = copy_block(picture, pixels, reverse);
+  window->picTemp() = copy_block(picture, pixels.translated(-place.origin), reverse);
   QGuiApplication::clipboard()->setImage(window->picTemp(), QClipboard::Clipboard);
   window->picDraw().update();
   Redraw_Active_Window();
@@ -105,11 +107,12 @@ void Print_Picture(ChildKind kind, PrinterObject& printer, float x1, float y1, f
   QImage block;
   try {
     const QImage picture = picture_pixels(*window);
-    const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(picture));
-    std::int16_t left = 0, top = 0, width = 0, height = 0;
-    Zoom_Rect_To_Scale16(static_cast<float>(picture.width()), static_cast<float>(picture.height()), r.x0, r.y0, r.x1,
-                         r.y1, left, top, width, height);
-    const QRect pixels(left, top, width, height);
+    const PicturePlace place = window->shown_place();
+    const AreaRect r = bitmap_rect({x1, y1, x2, y2}, zoom, picture_twips(place));
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+    Zoom_Rect_To_Scale(static_cast<float>(place.whole.width()), static_cast<float>(place.whole.height()), r.x0, r.y0,
+                       r.x1, r.y1, left, top, width, height);
+    const QRect pixels = QRect(left, top, width, height).translated(-place.origin);
     if (width <= 0 || height <= 0 || !pixels.intersects(picture.rect())) raise(ErrorCode::InvalidCall);
     block = print_block(picture, pixels, reverse);
   } catch (const RuntimeError& e) {

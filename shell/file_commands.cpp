@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -29,6 +30,7 @@
 #include "shell/data_printing.h"
 #include "shell/mdi_child.h"
 #include "shell/picture_printing.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -87,7 +89,11 @@ bool is_index_file(const std::string& path) {
 }
 
 std::string preset_file_name(const Network& net, const char* extension) {
-  return cp1252_to_utf8(trim_blanks(left_part(net.Mine_Name, 8))) + extension;
+  std::string name = cp1252_to_utf8(trim_blanks(left_part(net.Mine_Name, 8)));
+  // A name, never a path: a '/' of the mine name would lead into a folder.
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::replace(name.begin(), name.end(), '\0', '_');
+  return name + extension;
 }
 
 bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net) {
@@ -140,6 +146,7 @@ bool read_into_network(const std::function<bool(Network&)>& read) {
 bool open_ver6_file(const std::string& path) {
   if (!read_into_network([&path](Network& net) { return Read_Ver6_Data_File(net, path); })) return false;
   current_data_file() = {path, 6};
+  remember_saved_network();
   remember_data_folder(path);
   return true;
 }
@@ -152,6 +159,7 @@ bool import_data_set(const std::string& path) {
   });
   if (!imported) return false;
   current_data_file() = {path, the_network().Data_Version};
+  remember_saved_network();
   remember_data_folder(path);
   return true;
 }
@@ -164,6 +172,7 @@ void show_all_data() {
 // ---- New, Open, Save, Save As, the recent files ------------------------------------
 
 void ZORVAK60::mnuFileComNew_Click() {
+  if (!save_changes_first()) return;
   HourglassPointer hourglass;
   try {
     ShellRegistry& registry = shell_registry();
@@ -175,6 +184,7 @@ void ZORVAK60::mnuFileComNew_Click() {
     // below cannot be set up completely.
     current_data_file() = {};
     Init_Data(the_network());
+    remember_saved_network();
     show_child_window(ChildKind::Database);
     registry.run("Show_All_Data");
   } catch (const std::exception&) {
@@ -184,6 +194,7 @@ void ZORVAK60::mnuFileComNew_Click() {
 }
 
 void ZORVAK60::mnuFileComOpen_Click() {
+  if (!save_changes_first()) return;
   if (!show_file_box(cmnDlgZORVAK, kOpenBox, the_network())) return;
   HourglassPointer hourglass;
   try {
@@ -219,6 +230,7 @@ void ZORVAK60::mnuFileComSave_Click() {
       return;
     }
     net.Check_Count = 0;
+    remember_saved_network();
     remember_data_folder(current.path);
     Add_Recent_File(current.path);
   } catch (const std::exception&) {
@@ -241,6 +253,7 @@ void ZORVAK60::mnuFileComSaveAs_Click() {
     if (!saved) return;
     net.Check_Count = 0;
     current_data_file() = {path, 6};
+    remember_saved_network();
     remember_data_folder(path);
     Add_Recent_File(path);
   } catch (const std::exception&) {
@@ -250,6 +263,7 @@ void ZORVAK60::mnuFileComSaveAs_Click() {
 }
 
 void ZORVAK60::mnuFileComPrefile_Click(std::int16_t Index) {
+  if (!save_changes_first()) return;
   HourglassPointer hourglass;
   try {
     const std::string path = Recent_File(Index);

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/network/network.h"
@@ -28,6 +29,9 @@ class CommonDialog;
 struct CurrentDataFile {
   std::string path;          // empty: the data came from no file (start-up, New)
   std::int16_t version = 0;  // 6 a version 6 file, 4 or 5 a data set's index file, 0 none
+  // The data of the network as last read or saved (shell/unsaved_changes.h);
+  // none before start-up took them.
+  std::optional<std::string> saved_data = std::nullopt;
 };
 
 // The application's current data file.
@@ -48,8 +52,10 @@ bool File_Exist(const std::string& Name);
 bool is_index_file(const std::string& path);
 
 // The name a save box starts with: the mine name's first 8 characters,
-// blanks trimmed from both ends, followed by `extension` (".azv", ".zvk").
-// The mine name is Windows-1252 text; the file name is UTF-8, as every path.
+// blanks trimmed from both ends, followed by `extension` (".azv", ".zvk",
+// ".bmp"). The mine name is Windows-1252 text; the file name is UTF-8, as
+// every path. A '/' (or a zero byte) of the mine name becomes '_', so the
+// name stays in the box's folder.
 std::string preset_file_name(const Network& net, const char* extension);
 
 // The settings of one file box of the File menu.

@@ -50,7 +50,8 @@ void apply_font(QWidget& form, const CommonDialog& chosen) {
 void ZORVAK60::mnuOptionComFont_Click() {
   try {
     cmnDlgZORVAK.CancelError = true;
-    cmnDlgZORVAK.Flags = 1539;  // screen and printer fonts, an Apply button, ANSI character sets only
+    cmnDlgZORVAK.DialogTitle.clear();  // the font box's own title, not the last file box's
+    cmnDlgZORVAK.Flags = 1539;         // screen and printer fonts, an Apply button, ANSI character sets only
     cmnDlgZORVAK.ShowFont();
   } catch (const RuntimeError& e) {
     if (e.code() != ErrorCode::CancelError) Msg_Failed_Command("'Font...'");

@@ -9,6 +9,7 @@
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
 #include "shell/file_commands.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -35,6 +36,7 @@ const FileBox kExportBox = {
 }  // namespace
 
 void ZORVAK60::mnuFileComImport_Click() {
+  if (!save_changes_first()) return;
   if (!show_file_box(cmnDlgZORVAK, kImportBox, the_network())) return;
   HourglassPointer hourglass;
   try {

@@ -9,9 +9,29 @@
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/skip_failing_step.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
+
+namespace {
+
+// The longest recent path kept, in characters.
+constexpr std::size_t kRecentPathCharacters = 258;
+
+// The first `count` characters of a UTF-8 path: a character of several bytes
+// is kept whole or left out whole, never cut.
+std::string first_characters(const std::string& path, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    const bool starts_character = (byte & 0xC0) != 0x80;
+    if (starts_character && characters++ == count) return path.substr(0, i);
+  }
+  return path;
+}
+
+}  // namespace
 
 void Main() {
   std::string folder;
@@ -29,10 +49,16 @@ void Main() {
     left = ini.get_int("Position", "Left", 0);
   });
   for (std::int16_t i = 0; i <= 3; ++i)
-    skip_failing_step([&] { Recent_File(i) = ini.get_string("Files", std::to_string(i + 1), "", 258); });
+    skip_failing_step([&] {
+      Recent_File(i) = first_characters(ini.get_string("Files", std::to_string(i + 1), "", std::string::npos),
+                                        kRecentPathCharacters);
+    });
   // The first touch of the main window creates it and runs its MDIForm_Load.
   skip_failing_step([] { zorvak60().show_recent_files(); });
   skip_failing_step([] { Init_Data(the_network()); });
+  // The built-in network is what the program starts from: leaving it
+  // unchanged asks nothing.
+  skip_failing_step([] { remember_saved_network(); });
   skip_failing_step([&] {
     const QString data = path_to_qstring(folder) + "DATA";
     if (QFileInfo(data).isDir()) QDir::setCurrent(data);

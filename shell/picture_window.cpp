@@ -9,6 +9,8 @@ namespace zorvak {
 
 QImage PictureWindow::shown_picture() { return drawing(); }
 
+PicturePlace PictureWindow::shown_place() { return {drawing().size(), QPoint(0, 0)}; }
+
 PictureWindow* picture_window(ChildKind kind) {
   ZORVAK60* main = zorvak60_if_loaded();
   if (main == nullptr) return nullptr;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 #include "shell/shell_registry.h"
 
@@ -25,6 +26,12 @@ namespace zorvak {
 // 1 at the right, y from 0 at the top to 1 at the bottom.
 struct AreaRect {
   float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+};
+
+// Where a picture lies in the whole drawing, in pixels.
+struct PicturePlace {
+  QSize whole;    // the whole drawing (the unit square) at the present zoom
+  QPoint origin;  // the pixel of the drawing at the picture's top-left corner
 };
 
 class PictureWindow {
@@ -48,6 +55,10 @@ class PictureWindow {
   // What the window shows now, in pixels: the drawing, or a picture the
   // window renders otherwise (the graphic window's 3D view).
   virtual QImage shown_picture();
+  // Where shown_picture() lies in the whole drawing: a zoomed drawing is
+  // larger than its frame, and only the part the frame shows is kept. By
+  // default the drawing is whole.
+  virtual PicturePlace shown_place();
 };
 
 // The loaded CAD (ChildKind::Cad) or graphic (ChildKind::Graphic) window as a

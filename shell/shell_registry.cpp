@@ -10,6 +10,15 @@ const ShellRegistry::Factory& ShellRegistry::factory(ChildKind kind) const {
   return factories_.at(static_cast<std::size_t>(kind));
 }
 
+void ShellRegistry::set_numbering_listener(ChildKind kind, Command listener) {
+  numbering_listeners_.at(static_cast<std::size_t>(kind)) = std::move(listener);
+}
+
+void ShellRegistry::numbering_changed(ChildKind changed_by) const {
+  for (std::size_t kind = 0; kind < numbering_listeners_.size(); ++kind)
+    if (kind != static_cast<std::size_t>(changed_by) && numbering_listeners_[kind]) numbering_listeners_[kind]();
+}
+
 void ShellRegistry::set_command(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 void ShellRegistry::set_indexed_command(const std::string& name, IndexedCommand command) {
@@ -64,6 +73,15 @@ bool ShellRegistry::commit_open_edit() const { return !edit_commit_ || edit_comm
 void ShellRegistry::set_unchecked_edits(UncheckedEdits query) { unchecked_edits_ = std::move(query); }
 
 bool ShellRegistry::has_unchecked_edits() const { return unchecked_edits_ && unchecked_edits_(); }
+
+void ShellRegistry::set_renumber_listener(ChildKind kind, RenumberListener listener) {
+  renumber_listeners_.at(static_cast<std::size_t>(kind)) = std::move(listener);
+}
+
+void ShellRegistry::nodes_renumbered(const NodeNumbering& new_number) const {
+  for (const RenumberListener& listener : renumber_listeners_)
+    if (listener) listener(new_number);
+}
 
 void ShellRegistry::report(const std::string& what) {
   if (hook_) {

@@ -87,6 +87,25 @@ class ShellRegistry {
   // False when nothing is installed.
   bool has_unchecked_edits() const;
 
+  // The child windows that show node numbers of their own hear of a
+  // renumbering of the network's nodes (CAD > Renumbering Nodes): each kind
+  // of window installs one listener, which gets the new number of every old
+  // one (a number the renumbering did not touch maps to itself).
+  using NodeNumbering = std::function<std::int16_t(std::int16_t old_node)>;
+  using RenumberListener = std::function<void(const NodeNumbering& new_number)>;
+  void set_renumber_listener(ChildKind kind, RenumberListener listener);
+  void nodes_renumbered(const NodeNumbering& new_number) const;
+
+  // A window that keeps data by node number and junction slot beside the
+  // network (the pick data and node numbers of the CAD and graphic pictures)
+  // rebuilds them through its listener whenever the numbering changes: a
+  // renumbering, a deleted node, a junction table built anew from the airway
+  // table. Whoever changes the numbering calls numbering_changed with the
+  // kind of its own window, which has rebuilt its own data and is left out.
+  // A listener does nothing while its window is not open.
+  void set_numbering_listener(ChildKind kind, Command listener);
+  void numbering_changed(ChildKind changed_by) const;
+
   // ---- What the shell's commands reach of the window folders -----------------
   // The controls of a child window that the Edit commands work on, by name
   // and, for an element of a control array, index ("grdRoot", "txtData" 1;
@@ -119,6 +138,8 @@ class ShellRegistry {
  private:
   std::array<Factory, 4> factories_;
   std::array<ControlLookup, 4> lookups_;
+  std::array<RenumberListener, 4> renumber_listeners_;
+  std::array<Command, 4> numbering_listeners_;
   std::map<std::string, DialogAccess> dialogs_;
   std::shared_ptr<PicturePrinting> printing_;
   std::shared_ptr<DataPrinting> data_printing_;

@@ -27,8 +27,10 @@
 #include "shell/app_state.h"
 #include "shell/help_window.h"
 #include "shell/mdi_child.h"
+#include "shell/menu_bar_keys.h"
 #include "shell/menu_state.h"
 #include "shell/status_panels.h"
+#include "shell/unsaved_changes.h"
 
 // The pictures are compiled into this library; a static library's resources
 // are registered by hand, once, from the global namespace.
@@ -110,6 +112,7 @@ ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
   mdi_area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(mdi_area_);
   build_menus();
+  new MenuBarKeys(*this);
   build_toolbar();
   status_ = new StatusPanels(statusBar());
   rolling_ = new QTimer(this);
@@ -266,15 +269,36 @@ void ZORVAK60::MDIForm_Load() {
   }
 }
 
+namespace {
+
+// The close question itself: "Do you really want to exit the application?",
+// after "The edited Data may be lost." when a data check was run since the
+// data were read or saved; No sets Cancel to -1.
+void ask_to_exit(std::int16_t& Cancel) {
+  std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
+  question += "Do you really want to exit the application?";
+  const std::int16_t pressed =
+      message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
+  if (pressed == answer::No) Cancel = -1;
+}
+
+}  // namespace
+
 void ZORVAK60::MDIForm_QueryUnload(std::int16_t& Cancel, std::int16_t /*UnloadMode*/) {
+  bool go_on = false;
   try {
-    std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
-    question += "Do you really want to exit the application?";
-    const std::int16_t pressed =
-        message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
-    if (pressed == answer::No) Cancel = -1;
+    go_on = save_changes_first();
   } catch (const std::exception&) {
-    // The question could not be asked: the close goes on, as a failed step is skipped.
+    // Changes that could not be offered for saving are not dropped.
+  }
+  if (!go_on) {
+    Cancel = -1;
+  } else {
+    try {
+      ask_to_exit(Cancel);
+    } catch (const std::exception&) {
+      // The question could not be asked: the close goes on, as a failed step is skipped.
+    }
   }
   try {
     Save_Ini_Settings();

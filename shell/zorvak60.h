@@ -76,8 +76,12 @@ class ZORVAK60 : public QMainWindow {
 
   // ---- Lifecycle ------------------------------------------------------------
   void MDIForm_Load();
-  // The close question; sets Cancel to -1 when the user answers No. Writes the
-  // settings file whatever the answer. UnloadMode is not looked at.
+  // The close question; sets Cancel to -1 when the user answers No. Before
+  // it, a network changed since it was last read or saved brings the
+  // question whether to save it (shell/unsaved_changes.h); Cancel there, or a
+  // save that did not store the changes, sets Cancel to -1 without the close
+  // question. Writes the settings file whatever the answer. UnloadMode is not
+  // looked at.
   void MDIForm_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
   void MDIForm_Unload(std::int16_t& Cancel);
   void Save_Ini_Settings();
@@ -95,8 +99,10 @@ class ZORVAK60 : public QMainWindow {
   void show_recent_files();
 
   // ---- File commands (file_commands.cpp, import_export_commands.cpp) --------
-  // New, Open, a recent file and Import replace the network in memory without
-  // asking; Save, Save As and Export store it. See shell/file_commands.h.
+  // New, Open, a recent file and Import replace the network in memory, after
+  // asking whether to save it first when it has changed since it was last
+  // read or saved (shell/unsaved_changes.h); Save, Save As and Export store
+  // it. See shell/file_commands.h.
   void mnuFileComNew_Click();
   void mnuFileComOpen_Click();
   void mnuFileComSave_Click();

@@ -125,10 +125,14 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
   }
 }
 
-void check_ver6_savable(const Network& net) {
+namespace {
+
+// A save of `net` that writes nothing, its data lines collected in `lines`
+// when given.
+void write_trial(const Network& net, std::string* lines) {
   // The writer of section 16 takes the 3D view's colours into its network.
   const std::unique_ptr<Network> copy = net.clone();
-  V6Writing trial{*copy};
+  V6Writing trial{*copy, lines};
   for (const V6Section& s : sections) {
     trial.section = &s;
     try {
@@ -137,6 +141,17 @@ void check_ver6_savable(const Network& net) {
       raise(e.code(), "a version 6 file cannot hold the data: " + section_context(&s) + e.what());
     }
   }
+}
+
+}  // namespace
+
+void check_ver6_savable(const Network& net) { write_trial(net, nullptr); }
+
+std::string ver6_data_text(const Network& net) {
+  std::string lines;
+  lines.append(ver6_first_line).push_back('\n');
+  write_trial(net, &lines);
+  return lines;
 }
 
 bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* failure) {

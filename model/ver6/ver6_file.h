@@ -50,4 +50,11 @@ bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
 // accepts can be saved.
 void check_ver6_savable(const Network& net);
 
+// Every data line a save of `net` would write, in order, each followed by a
+// line feed, without the comments of the template: two networks give the
+// same text exactly when their files would hold the same data. Raises as
+// check_ver6_savable does. The File commands compare it with the text of the
+// network last read or saved, to know whether the network has changed since.
+std::string ver6_data_text(const Network& net);
+
 }  // namespace zorvak

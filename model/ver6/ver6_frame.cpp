@@ -215,7 +215,14 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
 void write_data_line(V6Writing& w, std::string_view line) {
   if (!text_kept_on_line(line))
     raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
-  if (w.data != nullptr) w.data->write_line(line);
+  if (w.data != nullptr) {
+    w.data->write_line(line);
+    return;
+  }
+  if (w.lines != nullptr) {
+    w.lines->append(line);
+    w.lines->push_back('\n');
+  }
 }
 
 void write_text_line(V6Writing& w, std::string_view text) {

@@ -146,10 +146,11 @@ struct V6Reading {
 // writes nothing.
 struct V6Writing {
   V6Writing(Network& n, TextFileReader& t, TextFileWriter& d) : net(n), tmpl(&t), data(&d) {}
-  explicit V6Writing(Network& n) : net(n) {}
+  explicit V6Writing(Network& n, std::string* lines_out = nullptr) : net(n), lines(lines_out) {}
   Network& net;
   TextFileReader* tmpl = nullptr;  // both null in a trial
   TextFileWriter* data = nullptr;
+  std::string* lines = nullptr;        // a trial may collect its data lines here, each closed by a line feed
   const V6Section* section = nullptr;  // the section being written
 };
 

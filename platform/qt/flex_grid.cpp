@@ -15,6 +15,7 @@
 
 #include "platform/core/error.h"
 #include "platform/qt/clip_text.h"
+#include "platform/qt/control_focus.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -314,6 +315,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
   kept_.assign(rows_, {});
   row_height_.assign(rows_, -1);
   row_data_.assign(rows_, 0);
+  row_key_.assign(rows_, 0);
   col_width_.assign(cols_, -1);
   col_data_.assign(cols_, 0);
   col_alignment_.assign(cols_, AlignGeneral);
@@ -365,6 +367,7 @@ void FlexGrid::Set_Rows(std::int32_t value) {
     kept_.resize(value);
     row_height_.resize(value, -1);
     row_data_.resize(value, 0);
+    row_key_.resize(value, 0);
     rows_ = value;
     model_->endInsertRows();
   } else {
@@ -373,6 +376,7 @@ void FlexGrid::Set_Rows(std::int32_t value) {
     kept_.resize(value);
     row_height_.resize(value);
     row_data_.resize(value);
+    row_key_.resize(value);
     rows_ = value;
     model_->endRemoveRows();
     row_ = std::min(row_, rows_ - 1);
@@ -747,6 +751,16 @@ void FlexGrid::Set_RowData(std::int32_t row, std::int32_t value) {
   row_data_[row] = value;
 }
 
+std::int32_t FlexGrid::row_key(std::int32_t row) const {
+  check_row(row);
+  return row_key_[row];
+}
+
+void FlexGrid::set_row_key(std::int32_t row, std::int32_t value) {
+  check_row(row);
+  row_key_[row] = value;
+}
+
 std::int32_t FlexGrid::ColData(std::int32_t col) const {
   check_col(col);
   return col_data_[col];
@@ -851,6 +865,7 @@ void FlexGrid::AddItem(const std::string& item, std::int32_t index) {
   kept_.emplace(kept_.begin() + index);
   row_height_.insert(row_height_.begin() + index, -1);
   row_data_.insert(row_data_.begin() + index, 0);
+  row_key_.insert(row_key_.begin() + index, 0);
   ++rows_;
   model_->endInsertRows();
   changed_cells();
@@ -865,6 +880,7 @@ void FlexGrid::RemoveItem(std::int32_t index) {
   kept_.erase(kept_.begin() + index);
   row_height_.erase(row_height_.begin() + index);
   row_data_.erase(row_data_.begin() + index);
+  row_key_.erase(row_key_.begin() + index);
   --rows_;
   model_->endRemoveRows();
   row_ = std::min(row_, rows_ - 1);
@@ -1143,13 +1159,13 @@ void FlexGrid::focusInEvent(QFocusEvent* event) {
   // The item view's own handling would move its own current index; this grid keeps its own.
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
-  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit GotFocus();
+  if (user_focus_change(*this, *event, {})) emit GotFocus();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
-  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit LostFocus();
+  if (user_focus_change(*this, *event, [this] { emit LostFocus(); })) emit LostFocus();
 }
 
 void FlexGrid::changeEvent(QEvent* event) {

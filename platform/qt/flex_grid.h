@@ -24,7 +24,8 @@
 // windows' handlers rely on: GotFocus (when the grid did not have the focus), then
 // LeaveCell (when the click moves the current cell, before it moves), then
 // MouseDown, then Click on the button's release. Focus changes caused by
-// opening a menu or switching windows raise neither GotFocus nor LostFocus.
+// opening a menu (also the menu bar by the Alt key) or switching windows
+// raise neither GotFocus nor LostFocus (platform/qt/control_focus.h).
 //
 // At most one fixed row and one fixed column (every grid of the program has
 // at most one of each): the fixed row is drawn as the column heading band and
@@ -129,6 +130,12 @@ class FlexGrid : public QTableView {
   void Set_RowData(std::int32_t row, std::int32_t value);
   std::int32_t ColData(std::int32_t col) const;
   void Set_ColData(std::int32_t col, std::int32_t value);
+  // A number the owner keeps with each row to know what the row was filled
+  // from. It moves with its row as RowData does, a row added by AddItem or
+  // Set_Rows gets 0, and nothing else writes it (the clipboard procedures
+  // park sizes in RowData).
+  std::int32_t row_key(std::int32_t row) const;
+  void set_row_key(std::int32_t row, std::int32_t value);
 
   // ---- Text ---------------------------------------------------------------------
   std::string TextMatrix(std::int32_t row, std::int32_t col) const;
@@ -308,6 +315,7 @@ class FlexGrid : public QTableView {
   std::vector<std::int32_t> row_height_;  // twips; -1 the default height
   std::vector<std::int32_t> col_width_;   // twips; -1 the default width
   std::vector<std::int32_t> row_data_;
+  std::vector<std::int32_t> row_key_;
   std::vector<std::int32_t> col_data_;
   std::vector<std::int16_t> col_alignment_;
   std::vector<std::int16_t> fixed_alignment_;

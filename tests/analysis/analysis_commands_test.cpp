@@ -15,6 +15,7 @@
 #include "analysis/dlg_c_para.h"
 #include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
+#include "analysis/result_grids.h"
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -48,9 +49,8 @@ class AnalysisCommandsTest : public testing::AnalysisWindowFixture {
     return ana;
   }
 
-  // The network after a flow, an annual and a seasonal run from the buttons,
-  // each answered as a user goes on.
-  MDIAna& seasonal_results() {
+  // The network after a flow and an annual run from the buttons.
+  MDIAna& annual_results() {
     MDIAna& ana = open();
     services.boxes.expect_text_containing(push_button);
     ana.Com_Calc_Flow->click();
@@ -59,7 +59,13 @@ class AnalysisCommandsTest : public testing::AnalysisWindowFixture {
     EXPECT_TRUE(services.boxes.all_expected_shown());
     EXPECT_EQ(ana.Tag, "Annual-Flow");
     EXPECT_TRUE(main->item("mnuAnalysisComMonthly")->isEnabled());
+    return ana;
+  }
 
+  // The network after a flow, an annual and a seasonal run from the buttons,
+  // each answered as a user goes on.
+  MDIAna& seasonal_results() {
+    MDIAna& ana = annual_results();
     services.boxes.expect_text_containing("Annual Temp. Data will be replaced with Monthly Data!", answer::Yes);
     services.boxes.expect_text_containing("Temp. & Hum. calculations are complete!", answer::Yes);
     services.boxes.expect_text_containing("Flow, Temp. & Hum. calculation are complete");
@@ -95,6 +101,95 @@ TEST_F(AnalysisCommandsTest, AnnualThenSeasonalButtonsOnAGeneratedMineRunToTheir
   ana.tabAna->setCurrentIndex(0);
   EXPECT_TRUE(main->item("mnuAnalysisComGraph")->isEnabled());
   EXPECT_TRUE(main->item("mnuAnalysisComLeng")->isEnabled());
+}
+
+// Every cell of a grid's data rows, row by row.
+std::vector<std::vector<std::string>> data_cells(const FlexGrid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (std::int32_t r = 1; r < grid.Rows(); ++r) {
+    rows.emplace_back();
+    for (std::int32_t c = 0; c < grid.Cols(); ++c) rows.back().push_back(grid.TextMatrix(r, c));
+  }
+  return rows;
+}
+
+// A second calculation after an airway was switched: both result grids,
+// filled before it, show its results at once, and the airway page keeps the
+// row the user was on.
+TEST_F(AnalysisCommandsTest, ACalculationShowsItsResultsInEveryFilledGrid) {
+  MDIAna& ana = sample_results_on_page(1);
+  ana.tabAna->setCurrentIndex(2);
+  process_events();
+  FlexGrid& grid = *ana.grdFlow;
+  ASSERT_EQ(grid.TextMatrix(5, 1).substr(0, 3), "  3");  // node 3, toward node 4
+  grid.Set_Row(5);
+  menu("mnuAnalysisComSwitch");
+  ASSERT_EQ(grid.TextMatrix(5, 8), "Close");
+  const std::string flow_before = grid.TextMatrix(5, 2);
+  const auto pressures_before = data_cells(*ana.grdPress);
+
+  ana.tabAna->setCurrentIndex(0);
+  services.boxes.expect_text_containing("Calculation results are existing!", answer::No);
+  services.boxes.expect_text_containing(push_button);
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+
+  FlexGrid flow;
+  FlowRowMap map;
+  Display_Data_Flow(flow, the_network(), map);
+  FlexGrid press;
+  Display_Data_Press(press, the_network());
+  EXPECT_EQ(data_cells(grid), data_cells(flow));
+  EXPECT_EQ(data_cells(*ana.grdPress), data_cells(press));
+  EXPECT_NE(grid.TextMatrix(5, 2), flow_before);
+  EXPECT_NE(data_cells(*ana.grdPress), pressures_before);
+  EXPECT_EQ(grid.Row(), 5);
+  // A visit of the page shows the same.
+  ana.tabAna->setCurrentIndex(2);
+  process_events();
+  EXPECT_EQ(data_cells(grid), data_cells(flow));
+}
+
+// A calculation that leaves no valid results empties the filled grids: the
+// next visit with results fills them from those.
+TEST_F(AnalysisCommandsTest, ACalculationThatFailsEmptiesTheFilledGrids) {
+  MDIAna& ana = sample_results_on_page(2);
+  ASSERT_FALSE(ana.grdFlow->TextMatrix(1, 2).empty());
+  ana.tabAna->setCurrentIndex(0);
+  the_network().Intake_Temp = -300.0f;  // no air density: the density correction fails
+  services.boxes.expect_text_containing("Calculation results are existing!", answer::No);
+  services.boxes.expect_text_containing("Calculation Error about Airflow");
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(the_network().Result_Exist, 0);
+  EXPECT_EQ(ana.grdFlow->TextMatrix(1, 2), "");
+  EXPECT_EQ(ana.grdFlow->TextMatrix(1, 0), "1");
+}
+
+// A flow run after an annual run replaces its flows and temperatures: the
+// window opened again does not offer the seasonal calculation, which asks for
+// the annual one first.
+TEST_F(AnalysisCommandsTest, AFlowRunAfterAnAnnualRunLeavesNoAnnualResults) {
+  generated_mine();
+  MDIAna& ana = annual_results();
+  services.boxes.expect_text_containing("Calculation results are existing!", answer::No);
+  services.boxes.expect_text_containing(push_button);
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(ana.Tag, "Flow-Given");
+  const Network& net = the_network();
+  EXPECT_EQ(net.Annual_Done, 0);
+  EXPECT_EQ(net.Annual_Mode, 0);  // the temperatures are the intake air's now
+
+  main->unload_child_window(ChildKind::Analysis);
+  process_events();
+  MDIAna& again = open();
+  EXPECT_EQ(again.Tag, "Flow-Given");
+  EXPECT_FALSE(main->item("mnuAnalysisComMonthly")->isEnabled());
+  EXPECT_FALSE(main->item("mnuAnalysisComGraph")->isEnabled());
+  services.boxes.expect_text_containing("Seasonal Temp. can be calculated after calculation of Annual Flow");
+  again.Com_Calc_Season[0]->click();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
 }
 
 // ---- Edit Parameter -----------------------------------------------------------------------

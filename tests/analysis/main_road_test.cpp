@@ -1,7 +1,9 @@
 // The main road through the program, as a user takes it: a new network, an
 // airway added on the database window and checked, the flow calculated on
 // the analysis window and read from its airway grid, the network saved and
-// opened again with its results.
+// opened again with its results; and a day's road through every window,
+// every value and every result shown checked on the way and after the file
+// is opened again.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,16 +11,25 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/mdi_ana.h"
+#include "analysis/result_grids.h"
 #include "database/mdi_data.h"
+#include "model/init_data.h"
+#include "model/ver6/ver6_file.h"
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/network_generator.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak {
@@ -143,6 +154,186 @@ TEST_F(MainRoad, NewNetworkAnAirwayMoreTheFlowAndBackFromItsFile) {
   MDIAna& again = airway_results();
   EXPECT_EQ(again.Tag, "Flow-Given");
   EXPECT_EQ(grid_texts(again), shown);
+  EXPECT_TRUE(unhandled().empty()) << unhandled().front();
+}
+
+// ---- A day's road through every window -------------------------------------------------
+
+// Every data row of a grid, its cells joined by tabs, leaving out `skipped`.
+std::vector<std::string> rows_of(const FlexGrid& grid, std::int32_t skipped = -1) {
+  std::vector<std::string> rows;
+  for (std::int32_t r = 1; r < grid.Rows(); ++r) {
+    std::string row;
+    for (std::int32_t c = 0; c < grid.Cols(); ++c)
+      if (c != skipped) row += grid.TextMatrix(r, c) + "\t";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// What the result grids show now, and what they would show filled afresh
+// from the network.
+struct ShownResults {
+  std::vector<std::string> flow, press;
+};
+ShownResults shown(const MDIAna& ana, std::int32_t skipped_flow = -1, std::int32_t skipped_press = -1) {
+  return {rows_of(*ana.grdFlow, skipped_flow), rows_of(*ana.grdPress, skipped_press)};
+}
+ShownResults fresh(std::int32_t skipped_flow = -1, std::int32_t skipped_press = -1) {
+  FlexGrid flow;
+  FlexGrid press;
+  FlowRowMap map;
+  Display_Data_Flow(flow, the_network(), map);
+  Display_Data_Press(press, the_network());
+  return {rows_of(flow, skipped_flow), rows_of(press, skipped_press)};
+}
+bool operator==(const ShownResults& a, const ShownResults& b) { return a.flow == b.flow && a.press == b.press; }
+std::ostream& operator<<(std::ostream& os, const ShownResults& r) {
+  return os << r.flow.size() << " airway rows, " << r.press.size() << " node rows";
+}
+
+// A generated mine of two levels with its CAD positions, saved where the
+// File menu's boxes choose.
+class DayRoad : public MainRoad {
+ protected:
+  DayRoad() {
+    testing::MineLayout layout;
+    layout.rows = 3;
+    layout.columns = 3;
+    auto mine = testing::generate_network(layout);
+    Network& net = *mine;
+    std::int32_t low = 0, high = 1;
+    for (std::int16_t n = 1; n <= net.NNode; ++n) {
+      low = std::min({low, net.Node_EW(n), net.Node_SN(n)});
+      high = std::max({high, net.Node_EW(n), net.Node_SN(n)});
+    }
+    for (std::int16_t n = 1; n <= net.NNode; ++n) {
+      net.CAD_X(n) = 0.1f + 0.8f * static_cast<float>(net.Node_EW(n) - low) / static_cast<float>(high - low);
+      net.CAD_Y(n) = 0.1f + 0.8f * static_cast<float>(net.Node_SN(n) - low) / static_cast<float>(high - low);
+    }
+    net.CAD_Exist = -1;
+    path = folder.file("Generated.azv");
+    EXPECT_TRUE(Save_Ver6_Data_File(net, path));
+    // The program as it starts: the built-in network, taken as saved.
+    Init_Data(the_network());
+    remember_saved_network();
+  }
+
+  // Types `text` over cell (row, col) of the database window's grid `index`
+  // on its page; Enter writes it, else the box is left open.
+  static void type(MDIData& data, std::int16_t index, std::int32_t row, std::int32_t col, const char* text,
+                   bool enter) {
+    data.tabData->setCurrentIndex(index + 1);
+    process_events();
+    FlexGrid& grid = *data.edited_grid(index);
+    grid.SetFocus();
+    grid.Set_Row(row);
+    grid.Set_Col(col);
+    process_events();
+    QTest::keyClicks(&grid, QString(text).left(1));
+    QTest::keyClicks(data.txtEdit[index], QString(text).mid(1));
+    if (enter) QTest::keyClick(data.txtEdit[index], Qt::Key_Return);
+    process_events();
+  }
+};
+
+constexpr std::int32_t kSwitchColumn = 8;  // the airway grid's "Switch Airway"
+
+TEST_F(DayRoad, EditsTwoCalculationsARenumberingAndTheFileOpenedAgain) {
+  // Open the network.
+  click("mnuFileComOpen");
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  MDIData* data = MDIData::instance();
+  ASSERT_NE(data, nullptr);
+
+  // Edits on two pages: node 2's elevation written with Enter, the length
+  // of the airway table's third row left in its box while the user turns to
+  // the Basic Data page.
+  type(*data, 1, 2, 1, "-35", true);
+  ASSERT_EQ(data->grdNode->TextMatrix(2, 0), "2");
+  const std::string third_airway = data->grdRoot->TextMatrix(3, 0);
+  type(*data, 0, 3, 4, "450", false);
+  data->tabData->setCurrentIndex(0);
+  process_events();
+  ASSERT_FALSE(data->txtEdit[0]->isHidden());
+  services.boxes.expect_text_containing("The data are all right !");
+  click("mnuDataComCheck");
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  Network& net = the_network();
+  EXPECT_EQ(net.Node_Elev(2), -35);
+  std::int16_t a = 0, b = 0;
+  std::sscanf(third_airway.c_str(), "%hd -> %hd", &a, &b);
+  std::int16_t slot = 0;
+  for (std::int16_t k = 1; k <= net.Node_NJunc(a); ++k)
+    if (net.Junc_Node(a, k) == b) slot = k;
+  ASSERT_GT(slot, 0) << third_airway;
+  EXPECT_EQ(net.Airway_Length(a, slot), 450.0f);
+
+  // Calculate, and read both result pages.
+  MDIAna& ana = airway_results();
+  ana.tabAna->setCurrentIndex(0);
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ana.tabAna->setCurrentIndex(1);
+  ana.tabAna->setCurrentIndex(2);
+  process_events();
+  EXPECT_EQ(shown(ana), fresh());
+
+  // Switch the airway of row 3 and calculate again: both grids show the
+  // new results, with no visit and no refresh.
+  ana.grdFlow->Set_Row(3);
+  click("mnuAnalysisComSwitch");
+  ASSERT_EQ(ana.grdFlow->TextMatrix(3, kSwitchColumn), "Close");
+  const ShownResults before_switch = shown(ana);
+  ana.tabAna->setCurrentIndex(0);
+  services.boxes.expect_text_containing("Calculation results are existing!", answer::No);
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(shown(ana), fresh());
+  EXPECT_NE(shown(ana).flow, before_switch.flow);
+
+  // Renumber the nodes in the CAD window: the panel and the grids name the
+  // new numbers.
+  w.mnuWinSelCom_Click(3);
+  process_events();
+  ASSERT_NE(w.child_window(ChildKind::Cad), nullptr);
+  services.boxes.expect_text_containing("Have you done 'Check Data' command", answer::Ok);
+  services.boxes.expect_text_containing("Change All Network Data?", answer::Yes);
+  services.boxes.expect_text_containing("End Optimization of Nodal No.!");
+  testing::when_modal_shown([](QWidget* dialog) {
+    dialog->findChild<QPushButton*>("cmdStart")->click();
+    dialog->findChild<QPushButton*>("cmdClose")->click();
+  });
+  click("mnuCADComRenum_Node");
+  process_events();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(shown(ana), fresh());
+
+  // Exit, cancelled at the question whether to save: nothing changes.
+  const std::string before_exit = ver6_data_text(net);
+  services.boxes.expect_text_containing("Network Data have been changed since they were read or saved last!",
+                                        answer::Cancel);
+  click("mnuFileComExit");
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(zorvak60_if_loaded(), &w);
+  EXPECT_EQ(ver6_data_text(net), before_exit);
+
+  // Save, then open the file again: every value and every result shown is
+  // the one saved; only the switch, which the file does not keep, is open.
+  click("mnuFileComSave");
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  const ShownResults saved_shown = shown(ana, kSwitchColumn, kWetBulb);
+  click("mnuFileComOpen");  // nothing to save: no question
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(ver6_data_text(the_network()), before_exit);
+  MDIAna& again = airway_results();
+  again.tabAna->setCurrentIndex(1);
+  again.tabAna->setCurrentIndex(2);
+  process_events();
+  EXPECT_EQ(shown(again, kSwitchColumn, kWetBulb), saved_shown);
+  EXPECT_EQ(again.Tag, "Flow-Given");
   EXPECT_TRUE(unhandled().empty()) << unhandled().front();
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,8 +19,10 @@
 #include <vector>
 
 #include "model/init_data.h"
+#include "model/network/lookup_tables.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
 
@@ -85,6 +88,17 @@ TEST_F(AnalysisWindowTest, OpeningOnTheSampleShowsTheShutOffHeadsAndTheStoredFan
   EXPECT_EQ(ana.lblTitle[4], nullptr);
   EXPECT_EQ(ana.lblTitle[7], nullptr);
   EXPECT_EQ(ana.Ana_Ready, 1);
+}
+
+TEST_F(AnalysisWindowTest, TheEmptyTemperaturePanelShowsItsUnitsInDegreesCelsius) {
+  MDIAna& ana = open();
+  for (const int unit : {21, 23, 25, 27}) {
+    EXPECT_EQ(ana.caption(LabelArray::lblTitle, unit),
+              "\xB0"
+              "C")
+        << unit;
+    EXPECT_EQ(ana.lblTitle[static_cast<std::size_t>(unit)]->text(), QString::fromUtf8("\u00B0C")) << unit;
+  }
 }
 
 TEST_F(AnalysisWindowTest, OpeningWithTwoFansListsEachStoredPressureOnItsOwnLine) {
@@ -223,6 +237,49 @@ TEST_F(AnalysisWindowTest, AResultPageIsFilledOnItsFirstVisitAfterResultsExist) 
   ana.tabAna->setCurrentIndex(0);
   ana.tabAna->setCurrentIndex(2);
   EXPECT_EQ(ana.grdFlow->TextMatrix(1, 2), "120.0");
+}
+
+// CAD > Renumbering Nodes on the sample turned round (its intake at node 5,
+// its fan at node 1): every node n becomes 6 - n. The panels and the filled
+// result grids of the open analysis window name the new numbers.
+TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumbers) {
+  Network& net = the_network();
+  net.Intake_Node(1) = 5;
+  net.Node_Kind(5) = node_kind::Intake;
+  net.MFan_Suction(1) = net.MFan_Discharge(1) = 1;
+  net.Edit_MFan_Suction(1) = net.Edit_MFan_Discharge(1) = 1;
+  net.Node_Kind(1) = node_kind::SurfaceFan;
+  net.Result_Exist = -1;
+  for (std::int16_t n = 1; n <= 5; ++n) net.Node_Press(n) = -10.0f * n;
+  MDIAna& ana = open();
+  ana.tabAna->setCurrentIndex(1);
+  ana.tabAna->setCurrentIndex(2);
+  process_events();
+  // What a flow run, an annual run and a seasonal run leave in the panels.
+  ana.set_caption(LabelArray::lblDisp, 6, "2");
+  ana.set_caption(LabelArray::lblDisp, 7, "  1     2   0.50\r  2     4   0.25\r");
+  ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
+  ana.set_caption(LabelArray::lblDisp, 11, " 1");
+
+  QWidget* dialog = shell_registry().dialog("DlgRenum_Node");
+  ASSERT_NE(dialog, nullptr);
+  dialog->show();
+  process_events();
+  dialog->findChild<QPushButton*>("cmdStart")->click();
+  services.boxes.expect_text_containing("Change All Network Data?", answer::Yes);
+  services.boxes.expect_text_containing("End Optimization of Nodal No.!");
+  dialog->findChild<QPushButton*>("cmdClose")->click();
+  process_events();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(net.Intake_Node(1), 1);
+
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 6), "4");
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 7), "  1     4   0.50\r  2     2   0.25\r");
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), " 5");
+  // The nodal grid lists the old node 5, with its pressure, first.
+  EXPECT_EQ(ana.grdPress->TextMatrix(1, 1), "1");
+  EXPECT_EQ(ana.grdPress->TextMatrix(1, 2), "-50.00");
+  EXPECT_EQ(ana.grdFlow->TextMatrix(1, 1), "  1 <-   2");
 }
 
 TEST_F(AnalysisWindowTest, DeactivationDisablesThePanelsAndActivationReturnsToTheGridLastFocused) {

@@ -1,6 +1,6 @@
 // The view arithmetic of the CAD window in twips, without a widget: zooming
-// in to a dragged rectangle, zooming out, the size limit of the picture,
-// the scroll bars, printing, and the fitting of the node positions.
+// in to a dragged rectangle, zooming out, a deep zoom, the scroll bars,
+// printing, and the fitting of the node positions.
 #include "cad/cad_view.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,6 @@ TEST_F(CadViewTest, ADraggedRectangleIsOrderedWidenedAndMadeSquare) {
       {"taller than wide: grows in width", {0.3f, 0.2f, 0.5f, 0.6f}, {0.2f, 0.2f, 0.6f, 0.6f}},
       {"past the edge and wide enough: used as it is", {-0.1f, -0.1f, 0.3f, 0.3f}, {-0.1f, -0.1f, 0.3f, 0.3f}},
   };
-  // A frame of 600 twips: even a 0.02 window stays below the size limit.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     view.Zoom_Out_CAD(600, 600);
@@ -65,7 +64,7 @@ TEST_F(CadViewTest, AThinWindowIsAtLeastAHundredthHighBeforeItIsSquared) {
   view.View_X0 = 0.2f;
   view.View_X1 = 0.205f;
   view.View_Y0 = view.View_Y1 = 0.5f;
-  view.Set_CAD_Scale(300, 300);  // 100 x 300 twips stays below the size limit
+  view.Set_CAD_Scale(300, 300);
   expect_view(view, {0.1975f, 0.495f, 0.2075f, 0.505f});
   EXPECT_NEAR(view.Zoom, 100.0f, 1e-3);
 }
@@ -96,14 +95,20 @@ TEST_F(CadViewTest, APrintBetweenZoomsLeavesTheScreensViewAlone) {
   EXPECT_EQ(view.picDraw.width, 15000);
 }
 
-TEST_F(CadViewTest, ThePictureStopsAt32700TwipsAndTheViewIsRecentred) {
-  view.CAD_Mouse_Up(0.4f, 0.4f, 0.5f, 0.5f, 6000, 6000);  // zoom 10: 60000 twips
-  EXPECT_EQ(view.picDraw.width, kCadPictureLimit);
-  EXPECT_EQ(view.picDraw.height, kCadPictureLimit);
-  EXPECT_NEAR(view.Zoom, 32700.0f / 6000.0f, 1e-4);
-  // The centre (0.45, 0.45) keeps its relative place in a view 1/zoom wide.
-  const float s = 6000.0f / 32700.0f;
-  expect_view(view, {0.45f - s * 0.45f, 0.45f - s * 0.45f, 0.45f + s * 0.55f, 0.45f + s * 0.55f});
+// A frame of 1600 pixels and the smallest window, 0.02 wide, near the far
+// corner: the picture grows to 50 times the frame, far past 16-bit twips.
+TEST_F(CadViewTest, ADeepZoomGrowsThePictureAsFarAsTheWindowAsks) {
+  view.Zoom_Out_CAD(24000, 24000);
+  view.CAD_Mouse_Up(0.9f, 0.9f, 0.9f, 0.9f, 24000, 24000);
+  expect_view(view, {0.89f, 0.89f, 0.91f, 0.91f});
+  EXPECT_NEAR(view.Zoom, 50.0f, 1e-3);
+  EXPECT_NEAR(view.picDraw.width, 1200000, 60);
+  EXPECT_EQ(view.picDraw.height, view.picDraw.width);
+  // The bars count pixels; the view's corner sits at the frame's corner.
+  EXPECT_EQ(view.hsbControl.max, view.picDraw.width / 15);
+  EXPECT_NEAR(view.hsbControl.value, 0.89 * view.hsbControl.max, 1.0);
+  EXPECT_EQ(view.picDraw.left, -15 * view.hsbControl.value);
+  EXPECT_EQ(view.picDraw.top, -15 * view.vsbControl.value);
 }
 
 TEST_F(CadViewTest, TheFirstZoomShowsTheScrollBarsAndSetsTheirRanges) {

@@ -15,13 +15,20 @@
 
 #include "cad/cad_view.h"
 #include "cad/symbol_size.h"
+#include "model/clear_data.h"
+#include "model/conversions/text_pieces.h"
+#include "model/ver6/ver6_file.h"
+#include "platform/qt/colour.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/cad/ring_plan.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/drawn_pixels.h"
 #include "tests/support/modal.h"
 #include "tests/support/network_invariants.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -225,6 +232,58 @@ TEST_F(CadWindowTest, GeneratedPositionsAreFittedWithNorthUpWhenTheWindowLoads) 
   EXPECT_NE(net.CAD_Exist, 0);
 }
 
+// A zoom click on the middle of the airway 1-2 (0.5, 0.3) asks for the
+// smallest window, 0.02 wide: 50 times the frame of 400 pixels. The picture
+// kept is the frame's part of it, drawn from the lists; a scroll draws the
+// part it brings into the frame.
+TEST_F(CadWindowTest, ADeepZoomDrawsThePartInTheFrameAndAScrollDrawsTheNextPart) {
+  MDICad& window = open(400, 400);
+  menu("mnuCADComIn");
+  drag(window, 0.5f, 0.3f, 0.5f, 0.3f);
+  EXPECT_NEAR(the_cad_view().Zoom, 50.0f, 1e-3);
+  EXPECT_EQ(window.picDraw().size(), QSize(20000, 20000));
+  EXPECT_EQ(window.drawing().size(), window.picShade().size());
+  // The airway runs across the frame at 0.3 of the picture's height.
+  const auto airway_across = [&window] {
+    const int row = static_cast<int>(0.3 * window.picDraw().height()) + window.picDraw().y();
+    return testing::drawn_across(window.drawing(), row, 2);
+  };
+  EXPECT_TRUE(airway_across());
+  QScrollBar& bar = window.hsbControl();
+  bar.setValue(bar.value() + 1000);  // 1000 pixels on along the airway
+  EXPECT_EQ(window.drawing().size(), window.picShade().size());
+  EXPECT_TRUE(airway_across());
+}
+
+// The rich fixture as File > Open reads it, zoomed as deep as a click goes
+// on the middle of node 1's first airway: that airway crosses the frame's
+// middle. The window is saved for a person to look at.
+TEST_F(CadWindowTest, ADeepZoomOnARealNetworkShowsOneAirwayAcrossTheFrame) {
+  Network& net = the_network();
+  Clear_All_Data(net);
+  ASSERT_TRUE(Read_Ver6_Data_File(net, std::string(ZORVAK_FIXTURES_DIR) + "/ver6/rich.azv"));
+  ASSERT_NE(net.CAD_Exist, 0);
+  MDICad& window = open(600, 600);
+  testing::save_shot(window.grab().toImage(), "cad-rich-whole");
+  const std::int16_t m = net.Junc_Node(1, net.Node_Row_Junc(1, 1));
+  const float x = (net.CAD_X(1) + net.CAD_X(m)) / 2.0f, y = (net.CAD_Y(1) + net.CAD_Y(m)) / 2.0f;
+  menu("mnuCADComIn");
+  drag(window, x, y, x, y);
+  EXPECT_NEAR(the_cad_view().Zoom, 50.0f, 1e-3);
+  const QImage& part = window.drawing();
+  ASSERT_EQ(part.size(), window.picShade().size());
+  // The click's point, in the frame.
+  const QPoint at(static_cast<int>(x * static_cast<float>(window.picDraw().width())) + window.picDraw().x(),
+                  static_cast<int>(y * static_cast<float>(window.picDraw().height())) + window.picDraw().y());
+  ASSERT_TRUE(part.rect().contains(at));
+  const QRgb ground = qcolor_of(net.CAD_Color(10)).rgb();
+  int drawn = 0;
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) drawn += part.pixel(at + QPoint(dx, dy)) != ground;
+  EXPECT_GT(drawn, 0) << "the airway passes the click's point";
+  testing::save_shot(window.grab().toImage(), "cad-rich-deep-zoom");
+}
+
 TEST_F(CadWindowTest, APastedBitmapFollowsThePointerAndTheReleaseEndsThePaste) {
   MDICad& window = open(400, 400);
   QImage bitmap(20, 10, QImage::Format_RGB32);
@@ -256,6 +315,27 @@ TEST_F(CadWindowTest, AnAirwayLabelKindMovesTheCheckMarkAndDrawsTheLabels) {
   EXPECT_EQ(CAD_Label_List.UBound(), 4) << "one resistance label per airway";
 }
 
+// The labels of the airways' temperatures are those of the last calculation
+// as soon as it has run, without a Redraw: here Set Constant Temp. of the
+// analysis window, which gives every airway the intake air.
+TEST_F(CadWindowTest, AirwayLabelsShowTheResultsOfACalculationAtOnce) {
+  Network& net = the_network();
+  testing::set_ring_flows(2.0f);
+  for (std::int16_t n = 1; n <= 4; ++n)
+    for (std::int16_t k = 1; k <= 2; ++k) net.Airway_Temp(n, k) = 30.0f;
+  open();
+  main->run_menu_command("mnuCADAirway_Info", 3);
+  const std::int16_t labels = CAD_Label_List.UBound();
+  ASSERT_GT(labels, 0);
+  EXPECT_EQ(trim_blanks(CAD_Label_List(1).Text), "30");
+  main->mnuWinSelCom_Click(1);  // the analysis window
+  process_events();
+  net.Intake_Temp = 12.5f;
+  ASSERT_TRUE(shell_registry().run("mnuAnalysisComSetConst_Temp_Click"));
+  ASSERT_EQ(CAD_Label_List.UBound(), labels);
+  for (std::int16_t i = 1; i <= labels; ++i) EXPECT_EQ(trim_blanks(CAD_Label_List(i).Text), "12.5") << i;
+}
+
 TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {
   MDICad& window = open();
   menu("mnuCADComView");
@@ -274,15 +354,19 @@ TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {
 TEST_F(CadWindowTest, SavePictureWritesTheDrawingAsABitmapUnderTheMineName) {
   the_network().Mine_Name = "Deep Mine 12";
   MDICad& window = open(300, 300);
-  std::string proposed;
+  std::string proposed, title;
   const std::string path = folder.file("plan.bmp");
+  // The box is shared: File > Open left its own title on it.
+  main->cmnDlgZORVAK.DialogTitle = "Open File  - Select '*.azv' -  ";
   main->cmnDlgZORVAK.set_runner([&](CommonDialog& box, CommonDialog::Box) {
     proposed = box.FileName;
+    title = box.DialogTitle;
     box.FileName = path;
     return true;
   });
   menu("mnuCADComSave");
   EXPECT_EQ(proposed, "Deep Min.bmp");
+  EXPECT_EQ(title, "Save Picture");
   QImage saved(QString::fromStdString(path), "BMP");
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved.size(), window.drawing().size());

@@ -24,6 +24,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/file_commands.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/focus.h"
@@ -446,6 +447,75 @@ TEST_F(CellEditing, TheCommitWritesAnOpenBoxAndDoesNothingWithoutOne) {
   EXPECT_EQ(grid.TextMatrix(2, 3), "2.5");
   EXPECT_FALSE(w->txtEdit[5]->isVisible());
   EXPECT_EQ(the_network().Edit_Flag_Thermal, 1);
+}
+
+// A value typed into a cell and left in its box while the user turned to
+// another page is written by the command: the box's page is not the one shown.
+TEST_F(CellEditing, ABoxLeftOpenOnAnotherPageIsWrittenBeforeTheDataCheck) {
+  FlexGrid& grid = focus_cell(1, 2, 1);  // node 2's elevation
+  QTest::keyClick(&grid, Qt::Key_7);
+  ASSERT_TRUE(w->txtEdit[1]->isVisible());
+  w->tabData->setCurrentIndex(1);
+  process_events();
+  ASSERT_FALSE(w->txtEdit[1]->isVisible());
+  ASSERT_FALSE(w->txtEdit[1]->isHidden());  // open on its page, out of sight
+  services.boxes.expect_text_containing("The data are all right !");
+  zorvak60().item("mnuDataComCheck")->trigger();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(w->txtEdit[1]->isHidden());
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7");
+  EXPECT_EQ(the_network().Node_Elev(2), 7);
+  EXPECT_EQ(w->tabData->currentIndex(), 1);
+}
+
+// A box left open on another page whose text will be refused: its page is
+// shown with the box, the message says why once, and the command waits.
+TEST_F(CellEditing, ARefusedBoxLeftOnAnotherPageIsShownAndStopsTheCommand) {
+  std::vector<std::string> seen;
+  shell_registry().set_command("mnuDataComCheck_Click", [&seen] { seen.push_back("check"); });
+  FlexGrid& grid = focus_cell(1, 2, 1);
+  QTest::keyClick(&grid, Qt::Key_1);
+  w->txtEdit[1]->insert(QString::fromUtf8("\u03A9"));
+  w->tabData->setCurrentIndex(3);
+  process_events();
+  ASSERT_FALSE(w->txtEdit[1]->isHidden());
+  services.boxes.expect_text_containing("The typed text holds a character");
+  zorvak60().item("mnuDataComCheck")->trigger();
+  process_events();
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(w->tabData->currentIndex(), 2);
+  EXPECT_TRUE(w->txtEdit[1]->isVisible());
+  EXPECT_EQ(services.boxes.shown().size(), 1u);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+}
+
+// The Basic Data fields keep Windows-1252 text, as the cells do: a character
+// the code page lacks is refused with the message, not kept as "?".
+TEST_F(CellEditing, TheMineNameAndDateRefuseACharacterTheDataCannotKeep) {
+  w->tabData->setCurrentIndex(0);
+  struct Field {
+    QLineEdit* box;
+    std::string Network::*held;
+    const char* kept;
+  };
+  const Field fields[] = {{w->txtMine, &Network::Mine_Name, "Mine        "},
+                          {w->txtTime, &Network::Revised_Date, "Mine"}};
+  for (const Field& f : fields) {
+    f.box->setFocus();
+    f.box->clear();
+    QTest::keyClicks(f.box, "Mi");
+    services.boxes.expect_text_containing("The typed text holds a character that the data cannot keep.");
+    f.box->insert(QString::fromUtf8("\u2713"));  // as typed: where the caret is
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    QTest::keyClicks(f.box, "ne");
+    EXPECT_EQ(f.box->text().toStdString(), "Mine");
+    EXPECT_EQ(the_network().*f.held, f.kept);
+  }
+  // A text pasted whole loses only what the data cannot keep.
+  services.boxes.expect_text_containing("The field keeps its text without it.");
+  w->txtTime->setText(QString::fromUtf8("30 Sep \u2713 2003"));
+  EXPECT_EQ(the_network().Revised_Date, "30 Sep  2003");
+  EXPECT_EQ(services.boxes.shown().size(), 3u);
 }
 
 // The data check, reached from the toolbar, the Database menu and File >

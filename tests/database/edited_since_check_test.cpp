@@ -124,6 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.type_into(1, "12");
                                },
                                true},
+                      EditCase{"AValueLeftInItsBoxOnAnotherPage",
+                               [](EditedSinceCheck& t, MDIData& w) {
+                                 QTest::keyClick(&t.focus_cell(1, 2, 1), Qt::Key_7);
+                                 w.tabData->setCurrentIndex(1);  // the box stays open on the node page
+                                 process_events();
+                                 EXPECT_FALSE(w.txtEdit[1]->isHidden());
+                               },
+                               true},
+                      EditCase{"ABoxOpenOnItsCellsOwnText",
+                               [](EditedSinceCheck& t, MDIData& w) {
+                                 QTest::keyClick(&t.focus_cell(1, 2, 1), Qt::Key_Space);
+                                 w.tabData->setCurrentIndex(1);
+                                 process_events();
+                                 EXPECT_FALSE(w.txtEdit[1]->isHidden());
+                               },
+                               false},
                       EditCase{"ARowInserted",
                                [](EditedSinceCheck& t, MDIData&) {
                                  t.focus_cell(0, 2, 0);

@@ -97,11 +97,21 @@ TEST_F(IntakeCheck, ANodeBeyondTheNodeNumbersIsReportedByItsRangeOnly) {
   grid->Set_TextMatrix(1, 1, "600");
   grid->Set_TextMatrix(2, 1, "-3");
   grid->Set_TextMatrix(3, 1, "40000");  // beyond a 16-bit field
-  grid->Set_TextMatrix(4, 1, "2");
+  grid->Set_TextMatrix(4, 1, "65538");  // node 2 once cut to 16 bits
+  grid->Set_TextMatrix(5, 1, "2");
   expect_messages({"The value should be from  1  to   7 .", "Input data on 1 in Intake Data",
                    "The value should be from  1  to   7 .", "Input data on 2 in Intake Data",
-                   "The value should be from  1  to   7 .", "Input data on 3 in Intake Data"});
+                   "The value should be from  1  to   7 .", "Input data on 3 in Intake Data",
+                   "The value should be from  1  to   7 .", "Input data on 4 in Intake Data"});
   EXPECT_EQ(check(), 1);
+}
+
+TEST_F(IntakeCheck, PackingKeepsANodeBeyondA16BitFieldAsTyped) {
+  grid->Set_TextMatrix(2, 1, "40000");
+  grid->Set_TextMatrix(4, 1, "2");
+  expect_messages({"The value should be from  1  to   7 .", "Input data on 1 in Intake Data"});
+  EXPECT_EQ(check(), 1);
+  EXPECT_EQ(column(1, 3), (std::vector<std::string>{"40000", "2", ""}));
 }
 
 TEST_F(IntakeCheck, ANodeThatIsNoNumberEndsTheCheckBeforeAnythingIsPacked) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "database/data_pages.h"
 #include "model/init_data.h"
 #include "shell/app_state.h"
 #include "tests/database/database_fixture.h"
@@ -21,7 +23,7 @@ using FanCheck = void (*)(std::int16_t fan, std::int16_t& flag);
 
 // The sample network (chain 1 - 2 - 3 - 4 - 5, intake node 1) with two fans
 // in the panel: fan 1 sucks at 5 and blows out at 4, fan 2 sucks at 3 and
-// blows out at 2; both as stored.
+// blows out at 2; both as stored, the panel showing fan 1.
 class MainFanChecks : public DatabaseTest {
  protected:
   MainFanChecks() {
@@ -34,7 +36,13 @@ class MainFanChecks : public DatabaseTest {
     net.NMain_Fan = 2;
     set_fan(1, 5, 4);
     set_fan(2, 3, 2);
-    for (std::int16_t i = 1; i <= 5; ++i) window->txtData.at(i)->setText("typed");
+    Show_All_Data();  // the panel shows fan 1
+    ASSERT_EQ(window->Fan_Shown, 1);
+    // A text no check writes, put in without the fields' own handling.
+    for (std::int16_t i = 1; i <= 5; ++i) {
+      const QSignalBlocker quiet(window->txtData.at(i));
+      window->txtData.at(i)->setText("typed");
+    }
   }
   static void set_fan(std::int16_t fan, std::int16_t suction, std::int16_t discharge) {
     Network& net = the_network();
@@ -138,6 +146,36 @@ TEST_F(MainFanChecks, AFailingRevolutionOrLimitPutsTheStoredValueBackWhole) {
   EXPECT_EQ(window->txtData.at(3)->text().toStdString(), "1451");
   EXPECT_EQ(window->txtData.at(4)->text().toStdString(), "981");
   EXPECT_EQ(window->txtData.at(5)->text().toStdString(), "12001");
+}
+
+// The checks of a fan the panel does not show put its stored values back
+// into its own copy only: the fields belong to the fan shown, and typing
+// there afterwards must edit that fan.
+TEST_F(MainFanChecks, AFanNotShownGetsItsValuesBackInItsCopyAndLeavesTheFieldsAlone) {
+  ASSERT_EQ(window->Fan_Shown, 1);
+  Network& net = the_network();
+  const float std_rev_1 = net.Edit_MFan_Std_Rev(1);
+  const float limit_1 = net.Edit_MFan_Limit_Flow(1);
+  net.Edit_MFan_Std_Rev(2) = 19.0f;
+  net.Edit_MFan_Drv_Rev(2) = 1501.0f;
+  net.Edit_MFan_Limit_Flow(2) = 20001.0f;
+  net.Edit_MFan_Discharge(2) = 0;
+  expect_messages({"Standard"});
+  EXPECT_EQ(run(Check_Standard_Rev, 2), 1);
+  expect_messages({"Driving"});
+  EXPECT_EQ(run(Check_Driving_Rev, 2), 1);
+  expect_messages({"Limit Flow Rate"});
+  EXPECT_EQ(run(Check_Fan_Limit, 2), 1);
+  expect_messages({"Discharge Node"});
+  EXPECT_EQ(run(Check_Main_Fan_Discharge, 2), 1);
+  EXPECT_EQ(net.Edit_MFan_Std_Rev(2), 1450.5f);
+  EXPECT_EQ(net.Edit_MFan_Drv_Rev(2), 1200.0f);
+  EXPECT_EQ(net.Edit_MFan_Limit_Flow(2), 12000.5f);
+  for (std::int16_t i = 1; i <= 5; ++i) EXPECT_EQ(window->txtData.at(i)->text().toStdString(), "typed") << i;
+  EXPECT_EQ(selected_field(), 0);
+  // Fan 1's copy is untouched by what was put back for fan 2.
+  EXPECT_EQ(net.Edit_MFan_Std_Rev(1), std_rev_1);
+  EXPECT_EQ(net.Edit_MFan_Limit_Flow(1), limit_1);
 }
 
 struct PointCase {

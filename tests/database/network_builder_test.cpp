@@ -23,6 +23,7 @@
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/network_diff.h"
 #include "tests/support/network_generator.h"
@@ -279,6 +280,19 @@ TEST_F(NetworkBuilder, ADeletedRowIsAskedAbout) {
   }
 }
 
+// The open picture windows pick by node and junction slot: they hear of
+// junctions built anew.
+TEST_F(NetworkBuilder, ThePictureWindowsHearWhenAnAirwayCameOrWent) {
+  int heard = 0;
+  shell_registry().set_numbering_listener(ChildKind::Cad, [&heard] { ++heard; });
+  check_and_build();
+  EXPECT_EQ(heard, 0) << "an unchanged table moves no slot";
+  grid->RemoveItem(3);
+  services.boxes.expect_text_containing("Deleted airway is 3 ->  4", answer::Ok);
+  check_and_build();
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(NetworkBuilder, ANodeThatLosesAllItsAirwaysKeepsItsRecordAndHoldsNoJunction) {
   Network& net = the_network();
   net.Node_Comm(5) = "end of the chain";
@@ -402,6 +416,68 @@ TEST_F(NetworkBuilder, AirwaysSideBySideStayApart) {
   EXPECT_EQ(net.Airway_Comm(3, 3), "Door west");
   EXPECT_TRUE(network_invariants_hold(net));
   EXPECT_EQ(airway_differences(*before, net), std::vector<std::string>{});
+}
+
+// The stopped one of two airways side by side is deleted from the table: the
+// one kept stays open, with its own record and results, whichever of the two
+// rows was the first of the pair.
+TEST_F(NetworkBuilder, DeletingOneOfTwoAirwaysSideBySideKeepsTheOthersStopFlagAndResults) {
+  for (const char* deleted : {"Face east", "Door west"}) {
+    SCOPED_TRACE(deleted);
+    Network& net = the_network();
+    Clear_All_Data(net);
+    ASSERT_TRUE(Read_Ver6_Data_File(net, std::string(ZORVAK_FIXTURES_DIR) + "/ver6/rich.azv"));
+    // Slots 2 and 3 of node 3 (1 and 2 of node 4): "Face east", then "Door west".
+    ASSERT_EQ(net.Airway_Comm(3, 2), "Face east");
+    const std::int16_t gone = std::string(deleted) == "Face east" ? 2 : 3;
+    const std::int16_t kept = 5 - gone;
+    net.Airway_Stop(3, gone) = net.Airway_Stop(4, gone - 1) = 1;  // as Switch Airway leaves it
+    const std::string kept_comment = net.Airway_Comm(3, kept);
+    const float kept_flow = net.Airway_Flow(3, kept);
+    const float kept_temp = net.Airway_Temp(3, kept);
+    Show_All_Data();
+    std::int32_t row = 0;
+    for (std::int32_t r = 1; r < grid->Rows() && row == 0; ++r)
+      if (grid->TextMatrix(r, 14) == deleted) row = r;
+    ASSERT_GT(row, 0);
+    grid->RemoveItem(row);
+    services.boxes.expect_text_containing("Deleted airway is 3 ->  4", answer::Ok);
+    check_and_build();
+    ASSERT_EQ(neighbours(3), (Nodes{2, 4}));
+    ASSERT_EQ(neighbours(4), (Nodes{3, 5}));
+    EXPECT_EQ(net.Airway_Comm(3, 2), kept_comment);
+    EXPECT_EQ(net.Airway_Comm(4, 1), kept_comment);
+    EXPECT_EQ(net.Airway_Stop(3, 2), 0);
+    EXPECT_EQ(net.Airway_Stop(4, 1), 0);
+    EXPECT_EQ(net.Airway_Flow(3, 2), kept_flow);
+    EXPECT_EQ(net.Airway_Flow(4, 1), -kept_flow);
+    EXPECT_EQ(net.Airway_Temp(3, 2), kept_temp);
+    EXPECT_TRUE(network_invariants_hold(net));
+  }
+}
+
+// A row put in above the rows of a pair that already has two airways merges
+// into the pair, and the two airways keep their own rows.
+TEST_F(NetworkBuilder, ARowInsertedAboveAirwaysSideBySideLeavesThemTheirOwnRows) {
+  Network& net = the_network();
+  Clear_All_Data(net);
+  ASSERT_TRUE(Read_Ver6_Data_File(net, std::string(ZORVAK_FIXTURES_DIR) + "/ver6/rich.azv"));
+  net.Airway_Stop(3, 3) = net.Airway_Stop(4, 2) = 1;  // "Door west" stopped
+  Show_All_Data();
+  std::int32_t row = 0;
+  for (std::int32_t r = 1; r < grid->Rows() && row == 0; ++r)
+    if (grid->TextMatrix(r, 14) == "Face east") row = r;
+  ASSERT_GT(row, 0);
+  grid->AddItem("3 -> 4", row);
+  check_and_build();
+  ASSERT_EQ(neighbours(3), (Nodes{2, 4, 4}));
+  // The row without a key goes to the pair's last airway, the later row
+  // winning: "Door west" keeps its own row, and so its record and stop flag.
+  EXPECT_EQ(net.Airway_Comm(3, 2), "Face east");
+  EXPECT_EQ(net.Airway_Stop(3, 2), 0);
+  EXPECT_EQ(net.Airway_Comm(3, 3), "Door west");
+  EXPECT_EQ(net.Airway_Stop(3, 3), 1);
+  EXPECT_TRUE(network_invariants_hold(net));
 }
 
 // A generated mine with more airways joined between nodes that have free

@@ -184,6 +184,7 @@ TEST_F(PictureFiles, TheNetworkAndTheMainFanPagesWriteTheModelArrays) {
   w->cboView[2]->setFocus();
   process_events();
   w->cboView[2]->setCurrentIndex(2);
+  services.boxes.expect_text_containing("not saved in the Data File");
   attach([](DlgCmmn& d) {
     select_file(d, "north.bmp");
     d.cmdOK->click();
@@ -316,6 +317,34 @@ INSTANTIATE_TEST_SUITE_P(Pages, PictureNoTarget,
                                                     },
                                                     true}),
                          [](const ::testing::TestParamInfo<NoTarget>& info) { return std::string(info.param.name); });
+
+// The data file has no place for the network's own pictures: the first one
+// attached says so, once; the pictures of the tables, which it keeps, say
+// nothing.
+TEST_F(PictureFiles, TheFirstNetworkPictureSaysOnceThatItIsNotSavedWithTheDataFile) {
+  node_picture_list(5, 1);
+  attach([](DlgCmmn& d) {
+    select_file(d, "north.bmp");
+    d.cmdOK->click();
+  });
+  EXPECT_TRUE(services.boxes.shown().empty());
+  w->tabData->setCurrentIndex(0);
+  w->cboView[2]->setFocus();
+  process_events();
+  for (const int entry : {0, 1}) {
+    w->cboView[2]->setCurrentIndex(entry);
+    if (entry == 0)
+      services.boxes.expect_text_containing("The Picture Files of the Network are not saved in the Data File.");
+    attach([](DlgCmmn& d) {
+      select_file(d, "north.bmp");
+      d.cmdOK->click();
+    });
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+  }
+  EXPECT_EQ(services.boxes.shown().size(), 1u);
+  EXPECT_EQ(the_network().Network_Picture(1), file("north.bmp"));
+  EXPECT_EQ(the_network().Network_Picture(2), file("north.bmp"));
+}
 
 TEST_F(PictureFiles, TheNextOpeningStartsInTheFolderOfTheLastFileClicked) {
   const QString pics = QString::fromStdString(folder.file("pics"));

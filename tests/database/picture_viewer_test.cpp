@@ -305,7 +305,8 @@ TEST_F(PictureViewer, MaxDisplayCentresThePictureWithoutFramesAndADoubleClickClo
       // one, it becomes the screen's when the manager has maximised it.
       max->resize(800, 600);
       const auto centred = [max] { return QRect((max->width() - 200) / 2, (max->height() - 100) / 2, 200, 100); };
-      QTRY_COMPARE(max->picMax->geometry(), centred());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return max->picMax->geometry() == centred(); }));
+      EXPECT_EQ(max->picMax->geometry(), centred());
       EXPECT_EQ(max->picMax->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture);
       QTest::mouseDClick(max->picMax, Qt::LeftButton);
     });

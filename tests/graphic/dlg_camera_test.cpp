@@ -355,7 +355,7 @@ TEST_F(CameraTest, AutoRollingFromTheMenuLeavesOnlyItselfAndStoresTheTurnedAngle
   EXPECT_TRUE(enabled_edit_and_toolbar(w).empty());
 
   // The main window's timer runs the tick.
-  QTRY_VERIFY_WITH_TIMEOUT(net.GL_View.RotateZ > 11.0f, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&net] { return net.GL_View.RotateZ > 11.0f; }, 5000));
   w.tmrRolling()->stop();
   const float turned = net.GL_View.RotateZ;
   w.tmrRolling()->start();
@@ -444,13 +444,13 @@ TEST_F(CameraTest, TicksAndSliderMovesRepaintTheView) {
 
   QSignalSpy painted(view, &QOpenGLWidget::frameSwapped);
   for (int i = 0; i < 10; ++i) tmrRolling_Timer();
-  QTRY_VERIFY(painted.count() > 0);
+  ASSERT_TRUE(QTest::qWaitFor([&painted] { return painted.count() > 0; }));
   const QImage turned = view->grabFramebuffer();
   EXPECT_NE(first, turned);
 
   painted.clear();
   d.sldZoom->setValue(6);
-  QTRY_VERIFY(painted.count() > 0);
+  ASSERT_TRUE(QTest::qWaitFor([&painted] { return painted.count() > 0; }));
   const QImage zoomed = view->grabFramebuffer();
   EXPECT_NE(turned, zoomed);
 
@@ -458,7 +458,7 @@ TEST_F(CameraTest, TicksAndSliderMovesRepaintTheView) {
   d.sldAngleX->setSliderDown(true);
   d.sldAngleX->setSliderPosition(-40);
   d.sldAngleX->setSliderDown(false);
-  QTRY_VERIFY(painted.count() > 0);
+  ASSERT_TRUE(QTest::qWaitFor([&painted] { return painted.count() > 0; }));
   EXPECT_NE(zoomed, view->grabFramebuffer());
 }
 

@@ -38,8 +38,10 @@
 #include "platform/qt/colour.h"
 #include "ring_mine.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/drawn_pixels.h"
 
 namespace zorvak::testing {
 namespace {
@@ -211,6 +213,31 @@ TEST_F(GraphicWindowTest, AScrollOfVPixelsPutsTheViewWindowAtVOverThePictureExte
   EXPECT_EQ(w.picDraw().y(), -35);
 }
 
+// A zoom click on the middle of the ring's airway 1-2 asks for the smallest
+// window, 0.02 wide: 50 times the frame. The picture kept is the frame's part
+// of it, drawn from the lists; a scroll draws the part it brings in.
+TEST_F(GraphicWindowTest, ADeepZoomDrawsThePartInTheFrameAndAScrollDrawsTheNextPart) {
+  set_up_ring_mine();
+  const Network& net = the_network();
+  MDIGraph& w = open();
+  const float x = (net.Graph_X(1) + net.Graph_X(2)) / 2.0f, y = net.Graph_Y(1);
+  zoom_to(w, x, y, x, y);
+  const GraphView& view = the_graph_view();
+  EXPECT_NEAR(view.Zoom, 50.0f, 1e-3);
+  EXPECT_NEAR(w.picDraw().width(), 50 * view.Shade_Width / Twip_Per_Pixel_X, 1);
+  EXPECT_EQ(w.drawing().size(), w.picShade()->size());
+  // The airway runs across the frame at y of the picture's height.
+  const auto airway_across = [&] {
+    const int row = static_cast<int>(y * static_cast<float>(w.picDraw().height())) + w.picDraw().y();
+    return drawn_across(w.drawing(), row, 2);
+  };
+  EXPECT_TRUE(airway_across());
+  QScrollBar& bar = *w.hsbControl();
+  bar.setValue(bar.value() + 1000);
+  EXPECT_EQ(w.drawing().size(), w.picShade()->size());
+  EXPECT_TRUE(airway_across());
+}
+
 TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
   Init_Data(the_network());
   MDIGraph& w = open();
@@ -232,6 +259,23 @@ TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
   EXPECT_NE(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
   EXPECT_EQ(Graph_Circle_List.UBound(), circles_off);
+}
+
+// A flow calculation run from the analysis window: the plan shows the flow
+// arrows of its results at once, without a Redraw.
+TEST_F(GraphicWindowTest, AFlowCalculationDrawsItsFlowArrowsAtOnce) {
+  Init_Data(the_network());
+  open();
+  mnuGraphComAttach_Click();  // the marks, and with them the symbols, drawn
+  ASSERT_EQ(Graph_Mark_On, 1);
+  const std::int16_t lines = Graph_Line_List.UBound();
+  main->mnuWinSelCom_Click(1);  // the analysis window
+  process_events();
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ASSERT_TRUE(shell_registry().run("mnuAnalysisComPress_Click"));
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_GT(Graph_Line_List.UBound(), lines);
+  EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dh");
 }
 
 TEST_F(GraphicWindowTest, NodeInfoSwitchesTheLabelsAlone) {
@@ -360,14 +404,18 @@ TEST_F(GraphicWindowTest, SavePictureIn3DWritesTheRenderedFrame) {
   ASSERT_TRUE(GL_View().OpenGLReady());
   process_events();
   const std::string path = (folder.path() / "ring.bmp").string();
-  std::string proposed;
+  std::string proposed, title;
+  // The box is shared: File > Open left its own title on it.
+  main->cmnDlgZORVAK.DialogTitle = "Open File  - Select '*.azv' -  ";
   main->cmnDlgZORVAK.set_runner([&](CommonDialog& d, CommonDialog::Box) {
     proposed = d.FileName;
+    title = d.DialogTitle;
     d.FileName = path;
     return true;
   });
   mnuGraphComSave_Click();
   EXPECT_EQ(proposed, "Ring Mi.bmp");  // the first eight characters, trimmed
+  EXPECT_EQ(title, "Save Picture");
   const QImage saved(QString::fromStdString(path), "BMP");
   ASSERT_FALSE(saved.isNull());
   const QColor back = qcolor_of(GL_View().BackColor());
@@ -482,7 +530,7 @@ TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   process_events();
   mnuGraphDim_Click(0);
   process_events();
-  QTRY_VERIFY(main->isActiveWindow());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }));
   main->mnuWinSelCom_Click(0);
   process_events();
   EXPECT_EQ(main->Tag("mnuWindowCom"), "database");
@@ -568,6 +616,111 @@ TEST_F(GraphicWindowTest, CreateCadDataPlacesTheNodesAtTheirGraphicPositions) {
   for (std::int16_t n = 1; n <= 4; ++n) {
     EXPECT_FLOAT_EQ(net.CAD_X(n), net.Graph_X(n)) << n;
     EXPECT_FLOAT_EQ(net.CAD_Y(n), net.Graph_Y(n)) << n;
+  }
+}
+
+// ---- The numbering changed in the CAD window --------------------------------------------
+
+// The title the airway viewer shows when a Show View click at the middle of
+// the airway from node a to node b opens it; empty when nothing opened.
+class GraphicNumberingTest : public GraphicWindowTest {
+ protected:
+  std::string viewer_title_at_middle(MDIGraph& w, std::int16_t a, std::int16_t b) {
+    const Network& net = the_network();
+    std::string title;
+    // Watches for the viewer only while the click runs.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      watch.stop();
+      title = dialog->windowTitle().toStdString();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    watch.start();
+    w.picDraw_MouseDown(1, (net.Graph_X(a) + net.Graph_X(b)) / 2.0f, (net.Graph_Y(a) + net.Graph_Y(b)) / 2.0f);
+    process_events();
+    return title;
+  }
+
+  // The graphic window in plan with its marks attached and the view mode on.
+  MDIGraph& open_viewing() {
+    the_network().CAD_Exist = -1;
+    MDIGraph& w = open();
+    mnuGraphComAttach_Click();
+    return w;
+  }
+
+  void view_mode_in(MDIGraph& w) {
+    main->mnuWinSelCom_Click(2);
+    process_events();
+    ASSERT_EQ(MDIGraph::instance(), &w);
+    mnuGraphComView_Click();
+  }
+};
+
+// Deleting node 2 of the ring closes up node 1's slots: the airway to node 4
+// moves into the slot that led to node 2.
+TEST_F(GraphicNumberingTest, AfterADeleteNodeShowViewOpensTheAirwayClicked) {
+  set_up_ring_mine();
+  MDIGraph& w = open_viewing();
+  services.inputs.expect("2");
+  services.boxes.expect_text_containing("Deleted nodal No.", answer::Ok);
+  ASSERT_TRUE(shell_registry().run("mnuCADComDel_Click"));
+  const Network& net = the_network();
+  ASSERT_EQ(net.Junc_Node(1, 1), 4);
+  view_mode_in(w);
+  EXPECT_EQ(viewer_title_at_middle(w, 1, 4), "Airway Viewer  - Airway 1 -> 4 -");
+}
+
+// The ring renumbered from an intake at node 3: every airway is listed under
+// new numbers, and the picture shows them.
+TEST_F(GraphicNumberingTest, AfterARenumberingShowViewOpensTheAirwayClickedAndThePictureShowsTheNewNumbers) {
+  set_up_ring_mine();
+  Network& net = the_network();
+  net.NIntake = 1;
+  net.Intake_Node(1) = 3;
+  net.Node_Kind(3) = 1;
+  MDIGraph& w = open_viewing();
+  main->mnuWinSelCom_Click(3);  // the CAD window
+  process_events();
+  auto* dialog = qobject_cast<QDialog*>(shell_registry().dialog("DlgRenum_Node"));
+  ASSERT_NE(dialog, nullptr);
+  dialog->show();
+  process_events();
+  auto* start = dialog->findChild<QPushButton*>("cmdStart");
+  ASSERT_NE(start, nullptr);
+  start->click();
+  services.boxes.expect_text_containing("Change All Network Data?", answer::Yes);
+  services.boxes.expect_text_containing("End Optimization of Nodal No.!");
+  dialog->findChild<QPushButton*>("cmdClose")->click();
+  process_events();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(net.Intake_Node(1), 1);  // the numbers did change
+
+  view_mode_in(w);
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    for (std::int16_t k = 1; k <= net.Node_NRow(n); ++k) {
+      const std::int16_t m = net.Junc_Node(n, net.Node_Row_Junc(n, k));
+      SCOPED_TRACE(std::to_string(n) + "-" + std::to_string(m));
+      EXPECT_EQ(viewer_title_at_middle(w, n, m),
+                "Airway Viewer  - Airway " + std::to_string(n) + " -> " + std::to_string(m) + " -");
+    }
+  }
+  // The number written nearest each node's mark is the node's present one.
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    std::string nearest;
+    float least = 1e9f;
+    for (std::int16_t i = 1; i <= Graph_Text_List.UBound(); ++i) {
+      const DrawText& text = Graph_Text_List(i);
+      const float d = std::hypot(text.X - net.Graph_X(n), text.Y - net.Graph_Y(n));
+      if (d < least) {
+        least = d;
+        nearest = text.Text.substr(0, static_cast<std::size_t>(text.Length));
+      }
+    }
+    EXPECT_EQ(nearest, std::to_string(n)) << n;
   }
 }
 

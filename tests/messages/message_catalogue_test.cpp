@@ -121,6 +121,14 @@ const MessageBoxRequest kCheckRecommendedBox =
         "Do you want to do Check Data ?",
         MsgButtons::YesNo, MsgIcon::Information, kNoBeep, MsgDefault::First, "Check Data");
 
+const MessageBoxRequest kSaveChangesBox =
+    box("Network Data have been changed since they were read or saved last!\r"
+        "Do you want to save the Data ?\r"
+        "If you select 'Yes' button, save the Data.\r"
+        "Or you select 'No' button, the changed Data will be lost.\r"
+        "Or you select 'Cancel' button, return to the Data.",
+        MsgButtons::YesNoCancel, MsgIcon::Question, kBeep);
+
 const std::string kCadFromPicture =
     "Gnerate rough CAD data from graphic picture (Yes)\r\r"
     "Drawing CAD with mouse pointing for each node (No)";
@@ -253,6 +261,19 @@ std::vector<Case> file_and_general_cases() {
        }()},
       {"View_File_Missing", tells([](World&) { Msg_View_File_Missing(); }),
        ok_information("Not found view file.\rPlease Try Again.")},
+      {"Save_Changes_Yes", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox, answer::Yes,
+       answer::Yes},
+      {"Save_Changes_No", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox, answer::No,
+       answer::No},
+      {"Save_Changes_Cancel", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox,
+       answer::Cancel, answer::Cancel},
+      // A box closed some other way leaves everything as it is.
+      {"Save_Changes_ClosedOtherwise", asks([](World&, std::int16_t& a) { Msg_Save_Changes(a); }), kSaveChangesBox,
+       answer::Ok, answer::Cancel},
+      {"Network_Picture_Not_Saved", tells([](World&) { Msg_Network_Picture_Not_Saved(); }),
+       box("The Picture Files of the Network are not saved in the Data File.\r"
+           "Import them again after the Data File is opened.",
+           MsgButtons::OkOnly, MsgIcon::Information, kNoBeep)},
       {"Airway_Total_IsTheCapacity", tells([](World& w) {
          w.net->NNode = 3;
          Msg_Airway_Total();
@@ -328,6 +349,15 @@ std::vector<Case> row_editing_cases() {
              "Replace it, or press Esc to leave the cell as it was.",
              kBeep);
          r.detail = "\"\xF0\x9F\x98\x80\" (U+1F600)";
+         return r;
+       }()},
+      {"Field_Character_Not_Stored", tells([](World&) { Msg_Field_Character_Not_Stored("\xE2\x9C\x93", 0x2713); }),
+       [] {
+         MessageBoxRequest r = ok_exclamation(
+             "The typed text holds a character that the data cannot keep.\r"
+             "The field keeps its text without it.",
+             kBeep);
+         r.detail = "\"\xE2\x9C\x93\" (U+2713)";
          return r;
        }()},
       {"Input_Airway_Row", tells([](World& w) { Msg_Input_Airway_Row(w.grid, 12); }),

@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "messages/data_messages.h"
 #include "platform/qt/qt_services.h"
 #include "tests/support/modal.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -57,6 +61,9 @@ TEST_P(MessageStyles, ShowAsAskedAndAnswerTheClick) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(buttons, expected);
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.default_button));
+    // The screen as the user sees the box, for a person to look at.
+    if (QTest::qWaitForWindowExposed(box) && box->screen() != nullptr)
+      testing::save_shot(box->screen()->grabWindow(0).toImage(), "message-" + c.name);
     QAbstractButton* pressed = box->button(c.pressed);
     ASSERT_NE(pressed, nullptr);
     pressed->click();
@@ -149,6 +156,18 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MessageStyles,
                                                      QMessageBox::Question,
                                                      {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
                                                      QMessageBox::No,
+                                                     QMessageBox::Cancel,
+                                                     answer::Cancel},
+                                           StyleCase{"YesNoCancelQuestion",
+                                                     [](Network&) -> Answer {
+                                                       std::int16_t a = -99;
+                                                       Msg_Save_Changes(a);
+                                                       return a;
+                                                     },
+                                                     kTitle,
+                                                     QMessageBox::Question,
+                                                     {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+                                                     QMessageBox::Yes,
                                                      QMessageBox::Cancel,
                                                      answer::Cancel}),
                          [](const ::testing::TestParamInfo<StyleCase>& info) { return info.param.name; });

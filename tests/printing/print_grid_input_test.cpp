@@ -77,9 +77,14 @@ TEST(GridPrintInput, AKeyDuringThePrintIsHandledOnlyAfterIt) {
   EXPECT_EQ(clicks, 0) << "no user input while the grid prints";
   EXPECT_EQ(pdf.page_count(), 1);
 
-  // The next input from the server (here a move of the mouse) brings the
-  // waiting key to the window.
-  fake_input(MotionNotify, 0, 10, 10);
+  // The next input from the server (here a move of the mouse over the
+  // button) brings the waiting key to the window. A move elsewhere reaches
+  // only the window under the pointer (with a window manager, not always
+  // ours), and a move to where the pointer is already is none: two moves to
+  // two points of the button make at least one that the window gets.
+  const QPoint over = button.mapToGlobal(button.rect().center());
+  fake_input(MotionNotify, 0, static_cast<std::int16_t>(over.x()), static_cast<std::int16_t>(over.y()));
+  fake_input(MotionNotify, 0, static_cast<std::int16_t>(over.x() + 1), static_cast<std::int16_t>(over.y() + 1));
   for (int i = 0; i < 100 && clicks == 0; ++i) QTest::qWait(20);
   EXPECT_EQ(clicks, 1) << "the key waited and is handled after the print";
 }

@@ -173,7 +173,9 @@ TEST(PresetFileName, IsTheMineNamesFirstEightCharactersTrimmedWithTheExtension) 
       {"S\xFC"
        "d mine    ",
        "S\xC3\xBC"
-       "d mine.azv"},  // a Windows-1252 name becomes a UTF-8 file name
+       "d mine.azv"},                   // a Windows-1252 name becomes a UTF-8 file name
+      {"Pit 3/4 East", "Pit 3_4.azv"},  // a name, not a sub-folder
+      {"../../etc   ", ".._.._et.azv"},
   };
   auto net = Network::create();
   for (const auto& [mine, preset] : cases) {
@@ -792,6 +794,133 @@ TEST_F(FileCommandsTest, ExitConfirmedClosesTheChildWindowsAndTheMainWindowAsIts
   EXPECT_EQ(unloads, 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"Empty_Graph_Lists", "Empty_CAD_Lists"}));
   EXPECT_EQ(zorvak60_if_loaded(), nullptr);
+}
+
+// ---- Changes not saved ------------------------------------------------------------
+
+const char* const kSaveChanges = "Network Data have been changed since they were read or saved last!";
+const char* const kExitQuestion = "Do you really want to exit the application?";
+
+// The commands that drop the network in memory, each with what shows that it
+// went on: a file box for Open and Import, the recent file read, the sample
+// network made, the main window closed.
+struct DropCase {
+  const char* name;
+  const char* item;
+  std::int16_t index;
+  bool file_box;
+};
+
+std::ostream& operator<<(std::ostream& os, const DropCase& c) { return os << c.name; }
+
+class ChangedData : public FileCommandsTest, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  // rich.azv opened (it is also the recent file), then a change a save would
+  // store: a CAD position moved.
+  void open_and_change() {
+    rich = put("mines/rich.azv", ver6_fixture("rich.azv"));
+    choose(rich);
+    click("mnuFileComOpen");
+    ASSERT_EQ(the_network().CAD_X(3), 0.4f);
+    the_network().CAD_X(3) = 0.45f;
+  }
+  // Runs the command; for Exit, the close question that follows the save
+  // question is answered `exit`.
+  void run(std::int16_t exit = zorvak::answer::No) {
+    const DropCase& c = GetParam();
+    if (std::string(c.item) == "mnuFileComExit") services.boxes.expect_text_containing(kExitQuestion, exit);
+    if (c.file_box) choose("");  // cancelled: the command went on to its box
+    click(c.item, c.index);
+    testing::process_events();
+  }
+  std::string rich;
+};
+
+TEST_P(ChangedData, AskFirstAndCancelChangesNothing) {
+  open_and_change();
+  const std::size_t boxes = boxes_seen.size();
+  services.boxes.expect_text_containing(kSaveChanges, zorvak::answer::Cancel);
+  click(GetParam().item, GetParam().index);
+  testing::process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes_seen.size(), boxes);
+  EXPECT_EQ(zorvak60_if_loaded(), &w);
+  EXPECT_EQ(the_network().CAD_X(3), 0.45f);
+  EXPECT_EQ(testing::read_bytes(rich), ver6_fixture("rich.azv"));
+}
+
+TEST_P(ChangedData, NoGoesOnWithoutSaving) {
+  open_and_change();
+  services.boxes.expect_text_containing(kSaveChanges, zorvak::answer::No);
+  run();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(testing::read_bytes(rich), ver6_fixture("rich.azv"));
+}
+
+TEST_P(ChangedData, YesSavesToTheOpenedFileFirst) {
+  open_and_change();
+  const MessageBoxRequest save_question{std::string(kSaveChanges) + "\rDo you want to save the Data ?\r"
+                                            "If you select 'Yes' button, save the Data.\r"
+                                            "Or you select 'No' button, the changed Data will be lost.\r"
+                                            "Or you select 'Cancel' button, return to the Data.",
+                                        "ZORVAK for Windows",
+                                        MsgButtons::YesNoCancel,
+                                        MsgIcon::Question,
+                                        MsgDefault::First,
+                                        true,
+                                        ""};
+  services.boxes.expect(save_question, zorvak::answer::Yes);
+  expect_check_question();
+  run();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  auto saved = Network::create();
+  Init_Data(*saved);
+  Clear_All_Data(*saved);
+  ASSERT_TRUE(Read_Ver6_Data_File(*saved, rich));
+  EXPECT_EQ(saved->CAD_X(3), 0.45f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ChangedData,
+                         ::testing::Values(DropCase{"New", "mnuFileComNew", kNoIndex, false},
+                                           DropCase{"Open", "mnuFileComOpen", kNoIndex, true},
+                                           DropCase{"RecentFile", "mnuFileComPrefile", 0, false},
+                                           DropCase{"Import", "mnuFileComImport", kNoIndex, true},
+                                           DropCase{"Exit", "mnuFileComExit", kNoIndex, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, DataAsTheyWereReadOrSavedAreDroppedWithoutTheQuestion) {
+  const std::string rich = put("mines/rich.azv", ver6_fixture("rich.azv"));
+  choose(rich);
+  click("mnuFileComOpen");
+  click("mnuFileComNew");  // as read: nothing asked
+  the_network().Node_Elev(2) = 7;
+  services.boxes.expect_text_containing(kSaveChanges, zorvak::answer::No);
+  click("mnuFileComPrefile", 0);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(the_network().Airway_Flow(1, 1), 50.0f);
+  // A calculation's result changed, and saved: the next command asks nothing.
+  the_network().Airway_Flow(1, 1) = 51.0f;
+  expect_check_question();
+  click("mnuFileComSave");
+  services.boxes.expect_text_containing(kExitQuestion, zorvak::answer::No);
+  click("mnuFileComExit");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 3u);
+}
+
+TEST_F(FileCommandsTest, ASaveAsCancelledAfterYesKeepsTheProgramAndTheChanges) {
+  click("mnuFileComNew");  // the data belong to no file
+  the_network().Node_Elev(2) = 7;
+  services.boxes.expect_text_containing(kSaveChanges, zorvak::answer::Yes);
+  expect_check_question();
+  choose("");  // the Save As box, cancelled
+  click("mnuFileComExit");
+  testing::process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 2u);  // no close question
+  EXPECT_EQ(zorvak60_if_loaded(), &w);
+  EXPECT_EQ(the_network().Node_Elev(2), 7);
 }
 
 }  // namespace

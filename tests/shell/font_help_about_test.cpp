@@ -76,6 +76,7 @@ class FontTest : public ShellTest {
     }
     zorvak60().cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box box) {
       boxes.push_back(box);
+      title = d.DialogTitle;
       flags = d.Flags;
       cancel_error = d.CancelError;
       if (!answer) return false;
@@ -102,6 +103,7 @@ class FontTest : public ShellTest {
 
   int created[4] = {0, 0, 0, 0};
   std::vector<CommonDialog::Box> boxes;
+  std::string title;
   std::int32_t flags = 0;
   bool cancel_error = false;
   bool answer = true;
@@ -165,8 +167,11 @@ TEST_F(FontTest, AClosedWindowStaysClosedWhileItsDialogTakesTheFont) {
 
 TEST_F(FontTest, BeforeAnyWindowWasActivatedTheBoxShowsAndNothingChanges) {
   FixtureDialog dialog("DlgCPara");
+  // The box is shared: File > Open left its own title on it.
+  zorvak60().cmnDlgZORVAK.DialogTitle = "Open File  - Select '*.azv' -  ";
   zorvak60().mnuOptionComFont_Click();
   EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(title, "");  // the font box's own
   EXPECT_EQ(dialog.loads, 0);
   EXPECT_TRUE(unhandled().empty());
 }

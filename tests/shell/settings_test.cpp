@@ -136,6 +136,20 @@ TEST_F(SettingsTest, ARecentPathIsReadUpTo258Characters) {
   EXPECT_EQ(Recent_File(0), long_path.substr(0, 258));
 }
 
+TEST_F(SettingsTest, ARecentPathIsCountedInCharactersAndNeverCutInsideOne) {
+  // UTF-8 paths: "\xC3\xBC" is one character of two bytes, "\xE2\x82\xAC" one
+  // of three.
+  const std::string u = "\xC3\xBC", euro = "\xE2\x82\xAC";
+  const std::string at_the_edge = "/" + std::string(256, 'p') + u + "/mine.azv";  // the 258th character is u
+  std::string wide = "/";
+  for (int i = 0; i < 150; ++i) wide += euro;  // 151 characters, 451 bytes: kept whole
+  folder.write("zorvak.ini", "[Files]\r\n1=" + at_the_edge + "\r\n2=" + wide + "\r\n");
+  start();
+  EXPECT_EQ(Recent_File(0), "/" + std::string(256, 'p') + u);
+  EXPECT_EQ(Recent_File(1), wide);
+  EXPECT_EQ(recent_entries(), "+ [" + Recent_File(0) + "] [" + wide + "] [-] [-]");
+}
+
 TEST_F(SettingsTest, AddingAFifthPathDropsTheOldestAndAddingAListedOneMovesIt) {
   ZORVAK60& w = start();
   for (const char* path : {"/d.azv", "/c.azv", "/b.azv", "/a.azv"}) w.Add_Recent_File(path);
