@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -19,7 +20,10 @@
 
 #include "analysis/mdi_ana.h"
 #include "analysis/result_grids.h"
+#include "database/dlg_view.h"
 #include "database/mdi_data.h"
+#include "graphic/mdi_graph.h"
+#include "model/data_defaults.h"
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/common_dialog.h"
@@ -212,6 +216,9 @@ class DayRoad : public MainRoad {
       net.CAD_Y(n) = 0.1f + 0.8f * static_cast<float>(net.Node_SN(n) - low) / static_cast<float>(high - low);
     }
     net.CAD_Exist = -1;
+    // The graphic window's scales and colours as a new network has them.
+    set_default_camera(net);
+    set_default_graph_colours(net);
     path = folder.file("Generated.azv");
     EXPECT_TRUE(Save_Ver6_Data_File(net, path));
     // The program as it starts: the built-in network, taken as saved.
@@ -294,6 +301,14 @@ TEST_F(DayRoad, EditsTwoCalculationsARenumberingAndTheFileOpenedAgain) {
   EXPECT_EQ(shown(ana), fresh());
   EXPECT_NE(shown(ana).flow, before_switch.flow);
 
+  // The graphic window, open in plan with its marks, keeps its picture
+  // while the nodes are renumbered in the CAD window.
+  w.mnuWinSelCom_Click(2);
+  process_events();
+  MDIGraph* graph = MDIGraph::instance();
+  ASSERT_NE(graph, nullptr);
+  click("mnuGraphComAttach");
+
   // Renumber the nodes in the CAD window: the panel and the grids name the
   // new numbers.
   w.mnuWinSelCom_Click(3);
@@ -311,6 +326,59 @@ TEST_F(DayRoad, EditsTwoCalculationsARenumberingAndTheFileOpenedAgain) {
   ASSERT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(shown(ana), fresh());
 
+  // View in the graphic window: a click on a drift opens the viewer of the
+  // airway drawn there under its new numbers, and its OK stores the length
+  // typed there into that airway, in both copies, and into no other.
+  w.mnuWinSelCom_Click(2);
+  process_events();
+  ASSERT_EQ(MDIGraph::instance(), graph);
+  click("mnuGraphComView");
+  std::int16_t from = 0, to = 0;
+  for (std::int16_t n = 1; n <= net.NNode && from == 0; ++n)
+    for (std::int16_t k = 1; k <= net.Node_NJunc(n) && from == 0; ++k) {
+      const std::int16_t m = net.Junc_Node(n, k);
+      if (net.Node_Elev(n) == net.Node_Elev(m) &&
+          std::hypot(net.Graph_X(n) - net.Graph_X(m), net.Graph_Y(n) - net.Graph_Y(m)) > 0.1f) {
+        from = n;
+        to = m;
+      }
+    }
+  ASSERT_GT(from, 0);
+  // A third of the way along, clear of the nodes' marks.
+  const float X = net.Graph_X(from) + (net.Graph_X(to) - net.Graph_X(from)) / 3.0f;
+  const float Y = net.Graph_Y(from) + (net.Graph_Y(to) - net.Graph_Y(from)) / 3.0f;
+  std::vector<float> lengths;
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) lengths.push_back(net.Airway_Length(n, k));
+  std::string title;
+  testing::when_modal_shown([&title](QWidget* dialog) {
+    auto* viewer = qobject_cast<DlgView*>(dialog);
+    ASSERT_NE(viewer, nullptr) << dialog->metaObject()->className();
+    title = viewer->windowTitle().toStdString();
+    viewer->txtData[3]->setText("777");  // Length
+    viewer->cmdOK->click();
+  });
+  graph->picDraw_MouseDown(1, X, Y);
+  process_events();
+  std::int16_t p = 0, q = 0;
+  ASSERT_EQ(std::sscanf(title.c_str(), "Airway Viewer  - Airway %hd -> %hd -", &p, &q), 2) << title;
+  // The airway named is the one drawn under the click.
+  const float along =
+      ((X - net.Graph_X(p)) * (net.Graph_X(q) - net.Graph_X(p)) +
+       (Y - net.Graph_Y(p)) * (net.Graph_Y(q) - net.Graph_Y(p))) /
+      (std::pow(net.Graph_X(q) - net.Graph_X(p), 2.0f) + std::pow(net.Graph_Y(q) - net.Graph_Y(p), 2.0f));
+  EXPECT_NEAR(net.Graph_X(p) + along * (net.Graph_X(q) - net.Graph_X(p)), X, 1e-4f) << title;
+  EXPECT_NEAR(net.Graph_Y(p) + along * (net.Graph_Y(q) - net.Graph_Y(p)), Y, 1e-4f) << title;
+  EXPECT_GT(along, 0.0f);
+  EXPECT_LT(along, 1.0f);
+  std::size_t i = 0;
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k, ++i) {
+      const std::int16_t m = net.Junc_Node(n, k);
+      const bool viewed = (n == p && m == q) || (n == q && m == p);
+      EXPECT_EQ(net.Airway_Length(n, k), viewed ? 777.0f : lengths[i]) << n << " -> " << m;
+    }
+
   // Exit, cancelled at the question whether to save: nothing changes.
   const std::string before_exit = ver6_data_text(net);
   services.boxes.expect_text_containing("Network Data have been changed since they were read or saved last!",
@@ -322,6 +390,10 @@ TEST_F(DayRoad, EditsTwoCalculationsARenumberingAndTheFileOpenedAgain) {
 
   // Save, then open the file again: every value and every result shown is
   // the one saved; only the switch, which the file does not keep, is open.
+  // The viewer's length is an edit since the data check: Save recommends the
+  // check, which runs first.
+  services.boxes.expect_text_containing("Do you want to do Check Data ?", answer::Yes);
+  services.boxes.expect_text_containing("The data are all right !");
   click("mnuFileComSave");
   ASSERT_TRUE(services.boxes.all_expected_shown());
   const ShownResults saved_shown = shown(ana, kSwitchColumn, kWetBulb);
