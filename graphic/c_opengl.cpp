@@ -46,6 +46,9 @@ COpenGL::~COpenGL() {
     glDeleteLists(static_cast<GLuint>(ListNo_), 1);
     doneCurrent();
   }
+  // The base class destroys the context after this object has ended: its
+  // signal must no longer reach this object.
+  if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
 }
 
 float COpenGL::Zoom() const { return stored().Zoom; }
