@@ -1,7 +1,6 @@
 #include "analysis/mdi_ana.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
 #include "model/conversions/text_pieces.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
@@ -334,7 +334,7 @@ void MDIAna::tabAna_Click(int PreviousTab) {
     default:
       break;
   }
-  QCoreApplication::processEvents();
+  EventLoopWork::yield();
 }
 
 void MDIAna::switch_page_zero() {

@@ -1,6 +1,5 @@
 #include "cad/dlg_renum_node.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "messages/message_box_style.h"
 #include "model/conversions/number_format.h"
 #include "platform/core/services.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/dialog_grid_print.h"
@@ -186,7 +186,7 @@ void DlgRenum_Node::cmdStart_Click() {
 
 void DlgRenum_Node::cmdPrint_Click() {
   Print_Dialog_Grid(*grdRenum_Node, "Print out solutions ?", "Renumbering Nodes");
-  QCoreApplication::processEvents();
+  EventLoopWork::yield();
 }
 
 // ---- Closing --------------------------------------------------------------------------------

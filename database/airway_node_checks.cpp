@@ -22,11 +22,13 @@ const std::string kNodeContext = "Node Position Data Check";
 
 using Kind = ValueLimit::Kind;
 
-// A numeric column of the airway table: its default and its limits.
+// A numeric column of the airway table: its default, its limits and its
+// field in the data file, whose limits it keeps as well.
 struct NumberColumn {
   std::int32_t col;
   const char* default_text;
   ValueLimit limit;
+  FieldFormat field;
 };
 
 // A code column: its default and the characters it takes.
@@ -39,23 +41,35 @@ struct LetterColumn {
 
 constexpr const char* kAirwayFolder = "Airway Folder";
 
-const NumberColumn kResist{1, "1.43", {Kind::AtLeast, 0.0000001f, 0.0f, "'Resistance' Column", kAirwayFolder}};
-const NumberColumn kArea{2, "10.", {Kind::Range, 0.001f, 1000.0f, "'Area' Column", kAirwayFolder}};
-const NumberColumn kPeri{3, "11.8", {Kind::Above, 0.0f, 0.0f, "'Perimeter' Column", kAirwayFolder}};
-const NumberColumn kLength{4, "100.", {Kind::RangeInt, 1.0f, 9999.0f, "'Length' Column", kAirwayFolder}};
-const NumberColumn kTime{5, "0.3", {Kind::RangeInt, 0.0f, 100.0f, "'Time' Column", kAirwayFolder}};
-const NumberColumn kHeat{6, "0.", {Kind::AtLeast, 0.0f, 0.0f, "'Heat' Column", kAirwayFolder}};
-const NumberColumn kWet{7, "1.0", {Kind::RangeInt, 0.0f, 100.0f, "'Wet Area' Column", kAirwayFolder}};
+const NumberColumn kResist{
+    1, "1.43", {Kind::AtLeast, 0.0000001f, 0.0f, "'Resistance' Column", kAirwayFolder}, v6_airways::resist};
+const NumberColumn kArea{2, "10.", {Kind::Range, 0.001f, 1000.0f, "'Area' Column", kAirwayFolder}, v6_airways::area};
+const NumberColumn kPeri{3, "11.8", {Kind::Above, 0.0f, 0.0f, "'Perimeter' Column", kAirwayFolder}, v6_airways::peri};
+const NumberColumn kLength{
+    4, "100.", {Kind::RangeInt, 1.0f, 9999.0f, "'Length' Column", kAirwayFolder}, v6_airways::length};
+const NumberColumn kTime{5, "0.3", {Kind::RangeInt, 0.0f, 100.0f, "'Time' Column", kAirwayFolder}, v6_airways::time};
+const NumberColumn kHeat{6, "0.", {Kind::AtLeast, 0.0f, 0.0f, "'Heat' Column", kAirwayFolder}, v6_airways::heat};
+const NumberColumn kWet{7, "1.0", {Kind::RangeInt, 0.0f, 100.0f, "'Wet Area' Column", kAirwayFolder}, v6_airways::wet};
 const LetterColumn kKind{8, "1", "01234567", "Support Kind List"};
 const LetterColumn kWind{9, "A", "AaBbCc", "Winding List"};
-const NumberColumn kFric{10, "0.001213", {Kind::AtLeast, 0.0f, 0.0f, "'Friction Factor' Column", kAirwayFolder}};
+const NumberColumn kFric{
+    10, "0.001213", {Kind::AtLeast, 0.0f, 0.0f, "'Friction Factor' Column", kAirwayFolder}, v6_airways::fric};
 const LetterColumn kShape{11, "H", "CcHhSsRr", "Shape List"};
-const NumberColumn kHeight{12, "2.8", {Kind::AtLeast, 0.0f, 0.0f, "'Airway Hight' Column", kAirwayFolder}};
+const NumberColumn kHeight{
+    12, "2.8", {Kind::AtLeast, 0.0f, 0.0f, "'Airway Hight' Column", kAirwayFolder}, v6_airways::height};
+constexpr std::int32_t kAirwayComment = 14;
 
-// One numeric column of an airway row; the value is compared in single precision.
+// One numeric column of an airway row; the value is compared in single
+// precision, and then kept as the data file keeps it.
 bool number_passes(FlexGrid& grid, std::int32_t row, const NumberColumn& column) {
-  const std::optional<double> value = numeric_cell_or_default(grid, row, column.col, column.default_text);
-  return value && column.limit.check(to_single(*value));
+  const CellPlace place{column.limit.item, column.limit.table, to_int16(row)};
+  const std::optional<double> value = numeric_cell_or_default(grid, row, column.col, column.default_text, place);
+  if (!value) return false;
+  // A number beyond single precision meets the column's limits as it is, and
+  // where they have no top the file's, below.
+  if (!column.limit.check(fits_single(*value) ? to_single(*value) : *value)) return false;
+  return keep_number_cell(grid, row, column.col, *value, column.field, lowest_accepted(column.limit, column.field),
+                          place);
 }
 
 bool letter_passes(FlexGrid& grid, std::int32_t row, const LetterColumn& column) {
@@ -66,7 +80,8 @@ bool airway_row_passes(FlexGrid& grid, std::int32_t row) {
   for (const NumberColumn* column : {&kResist, &kArea, &kPeri, &kLength, &kTime, &kHeat, &kWet})
     if (!number_passes(grid, row, *column)) return false;
   return letter_passes(grid, row, kKind) && letter_passes(grid, row, kWind) && number_passes(grid, row, kFric) &&
-         letter_passes(grid, row, kShape) && number_passes(grid, row, kHeight);
+         letter_passes(grid, row, kShape) && number_passes(grid, row, kHeight) &&
+         text_cell_kept(grid, row, kAirwayComment, {"'Comm.' Column", kAirwayFolder, to_int16(row)});
 }
 
 constexpr const char* kNodeFolder = "Node Folder";
@@ -100,7 +115,9 @@ bool node_row_passes(const FlexGrid& grid, std::int32_t row, Network& net) {
   if (!north) return false;
   net.Node_SN(n) = round_to_int32(*north);
   for (Index i = 1; i <= capacity::pictures; ++i) net.Node_Picture(n, i) = net.Node_Row_Picture(row, i);
-  // The comment as typed, of any length: the data file keeps it whole.
+  // The comment as typed, of any length: the data file keeps it whole, on
+  // its line.
+  if (!text_cell_kept(grid, row, 11, {"'Comm.' Column", kNodeFolder, to_int16(row)})) return false;
   net.Node_Comm(n) = data_cell(grid, row, 11);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,20 @@ struct RowMarks {
   int count() const { return int{suction} + int{discharge} + int{head} + int{flow}; }
 };
 
-// Reads cell (row, col): false after Msg_Numeric_Data for a text that is no
-// number; `present` false for an empty cell, whose value is left alone.
+// The items of columns 1..4, as the messages naming a cell give them.
+constexpr const char* kColumnItems[5] = {"", "'Suction Node' Column", "'Discharge Node' Column", "'Head' Column",
+                                         "'Flow' Column"};
+constexpr const char* kFolder = "Assist Fan Folder";
+
+// Reads cell (row, col): false after the numeric-data message naming the
+// cell for a text that is no number; `present` false for an empty cell, whose
+// value is left alone.
 bool read_number(const FlexGrid& grid, std::int16_t row, std::int32_t col, double& value, bool& present) {
   const std::string text = data_cell(grid, row, col);
   present = !text.empty();
   if (!present) return true;
   if (!is_numeric(text)) {
-    Msg_Numeric_Data();
+    Msg_Numeric_Data_In(kColumnItems[col], kFolder, row);
     return false;
   }
   value = text_value(text);
@@ -75,23 +82,24 @@ bool read_row(const FlexGrid& grid, std::int16_t row, RowValues& values, RowMark
   bool present = false;
   if (!read_number(grid, row, 1, number, present)) return false;
   if (present) {
-    values.suction = round_to_int16(number);
+    values.suction = node_number(number);
     marks.suction = values.suction > 0;
   }
   if (!read_number(grid, row, 2, number, present)) return false;
   if (present) {
-    values.discharge = round_to_int16(number);
+    values.discharge = node_number(number);
     marks.discharge = values.discharge > 0;
   }
   if (!read_number(grid, row, 3, number, present)) return false;
   if (present) {
-    values.head = to_single(std::fabs(number));
+    // A head beyond single precision is refused by its range, naming its column.
+    values.head = single_or_infinite(std::fabs(number));
     marks.head = true;
     marks.sign_dropped = number < 0.0;
   }
   if (!read_number(grid, row, 4, number, present)) return false;
   if (present) {
-    values.flow = to_single(std::fabs(number));
+    values.flow = single_or_infinite(std::fabs(number));
     marks.flow = values.flow > 0.0f;
     marks.sign_dropped = marks.sign_dropped || number < 0.0;
   }
@@ -110,22 +118,24 @@ bool read_table(const FlexGrid& grid, const Network& net, std::vector<AssistFanE
     last_row = r;
     if (count <= 2) {
       std::int16_t answer = 0;
-      Msg_Delete_Line(r, "Assist Fan Folder", answer);
+      Msg_Delete_Line(r, kFolder, answer);
       if (answer == answer::Cancel) return false;
       continue;
     }
+    const std::string in_row = Table_Row(kReadTable, r);
     if (!marks.suction) {
-      Msg_Not_Input("Suction Node", kReadTable);
+      Msg_Not_Input("Suction Node", in_row);
       return false;
     }
     if (!marks.discharge) {
-      Msg_Not_Input("Discharge Node", kReadTable);
+      Msg_Not_Input("Discharge Node", in_row);
       return false;
     }
     if (!marks.flow) {
-      Msg_Not_Input("Air Flow(>0)", kReadTable);
+      Msg_Not_Input("Air Flow(>0)", in_row);
       return false;
     }
+    if (!text_cell_kept(grid, r, 6, {"'Comm.' Column", kFolder, r})) return false;
     AssistFanEntry fan{values.suction, values.discharge,   values.head,           values.flow,
                        marks.head,     marks.sign_dropped, data_cell(grid, r, 6), {}};
     for (Index i = 1; i <= capacity::pictures; ++i) fan.pictures[i] = net.AFan_Row_Picture(r, i);
@@ -172,18 +182,40 @@ bool joined(const Network& net, std::int16_t suction, std::int16_t discharge) {
   return false;
 }
 
-// The second pass for one assist fan; false after its message.
-bool fan_accepted(const Network& net, const AssistFanEntry& fan) {
+// The head and flow of the fan in table row r as the data file keeps them,
+// written into the row where they differ; false after the message naming
+// the cell.
+bool kept_in_file(FlexGrid& grid, std::int16_t r, AssistFanEntry& fan) {
+  const std::optional<float> head =
+      file_kept_value(fan.head, v6_fans::value, 0.0f, {"'Head' Column", kCheckTable.c_str(), r});
+  if (!head) return false;
+  const std::optional<float> flow =
+      file_kept_value(fan.flow, v6_fans::value, 1.0f, {"'Flow' Column", kCheckTable.c_str(), r});
+  if (!flow) return false;
+  if (!same_bits(*head, fan.head) || !same_bits(*flow, fan.flow)) {
+    fan.head = *head;
+    fan.flow = *flow;
+    put_number(grid, r, 3, fan.head, "##0.0");
+    put_number(grid, r, 4, fan.flow, "###0.0");
+  }
+  return true;
+}
+
+// The second pass for the assist fan of table row r; false after its
+// message, which names the row with the table.
+bool fan_accepted(const Network& net, const AssistFanEntry& fan, std::int16_t r) {
+  const std::string read_table = Table_Row(kReadTable, r);
+  const std::string check_table = Table_Row(kCheckTable, r);
   if (fan.suction < 1 || fan.suction > net.NNode) {
-    Msg_Node_Range(net, "Suction Node", kReadTable);
+    Msg_Node_Range(net, "Suction Node", read_table);
     return false;
   }
   if (net.Node_NJunc(fan.suction) < 1) {
-    Msg_Node_Not_Existing(fan.suction, kReadTable);
+    Msg_Node_Not_Existing(fan.suction, read_table);
     return false;
   }
   if (fan.discharge < 1 || fan.discharge > net.NNode) {
-    Msg_Node_Range(net, "Discharge Node", kCheckTable);
+    Msg_Node_Range(net, "Discharge Node", check_table);
     return false;
   }
   if (fan.suction == fan.discharge) {
@@ -191,19 +223,19 @@ bool fan_accepted(const Network& net, const AssistFanEntry& fan) {
     return false;
   }
   if (!joined(net, fan.suction, fan.discharge)) {
-    Msg_Airway_Not_Existing(fan.suction, fan.discharge, kCheckTable);
+    Msg_Airway_Not_Existing(fan.suction, fan.discharge, check_table);
     return false;
   }
   if (!(fan.head >= 0.0f && fan.head <= 700.0f)) {
-    Msg_Value_Range_Int(0, 700, "'Head' Column", kCheckTable);
+    Msg_Value_Range_Int(0, 700, "'Head' Column", check_table);
     return false;
   }
   if (!fan.has_head) {
-    Msg_Not_Input("'Head' Column", kCheckTable);
+    Msg_Not_Input("'Head' Column", check_table);
     return false;
   }
   if (!(fan.flow >= 1.0f && fan.flow <= 10000.0f)) {
-    Msg_Value_Range_Int(1, 10000, "'Flow' Column", kCheckTable);
+    Msg_Value_Range_Int(1, 10000, "'Flow' Column", check_table);
     return false;
   }
   return true;
@@ -226,8 +258,10 @@ void Check_Assist_Fan(std::int16_t& flag) {
     rewrite_rows(grid, net, fans, last_row > count);
     net.NAssist_Fan = count;
     empty_rows_from(grid, net, static_cast<std::int16_t>(count + 1));
-    for (const AssistFanEntry& fan : fans) {
-      if (fan_accepted(net, fan)) continue;
+    std::int16_t r = 0;
+    for (AssistFanEntry& fan : fans) {
+      ++r;
+      if (fan_accepted(net, fan, r) && kept_in_file(grid, r, fan)) continue;
       flag = 1;
       return;
     }

@@ -1,22 +1,27 @@
 #include "database/check_conventions.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "database/data_pages.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "platform/core/error.h"
+#include "platform/core/numeric.h"
 #include "platform/qt/flex_grid.h"
 
 namespace zorvak {
 
 double text_value(const std::string& text) { return leading_number(text); }
 
-std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
+std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col, const CellPlace& place) {
   const std::string text = data_cell(grid, row, col);
   if (!is_numeric(text)) {
-    Msg_Numeric_Data();
+    Msg_Numeric_Data_In(place.item, place.table, place.row);
     return std::nullopt;
   }
   return text_value(text);
@@ -24,7 +29,7 @@ std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::
 
 std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
                                         const ValueLimit& limit) {
-  const std::optional<double> value = numeric_cell(grid, row, col);
+  const std::optional<double> value = numeric_cell(grid, row, col, {limit.item, limit.table, to_int16(row)});
   if (!value) return std::nullopt;
   const double whole = std::nearbyint(*value);
   if (!limit.check(whole)) return std::nullopt;
@@ -32,9 +37,9 @@ std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, 
 }
 
 std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col,
-                                              const std::string& default_text) {
+                                              const std::string& default_text, const CellPlace& place) {
   if (data_cell(grid, row, col).empty()) grid.Set_TextMatrix(row, col, default_text);
-  return numeric_cell(grid, row, col);
+  return numeric_cell(grid, row, col, place);
 }
 
 bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, const std::string& default_text,
@@ -46,6 +51,52 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
   }
   if (text.size() == 1 && letters.find(text[0]) != std::string::npos) return true;
   Msg_Wrong_Input(list);
+  return false;
+}
+
+bool fits_single(double value) {
+  return !std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+float single_or_infinite(double value) {
+  if (fits_single(value)) return static_cast<float>(value);
+  return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(std::signbit(value) ? -1 : 1));
+}
+
+bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+std::int16_t node_number(double value) { return round_to_int16(std::clamp(value, -32768.0, 32767.0)); }
+
+float lowest_accepted(const ValueLimit& limit, FieldFormat field) {
+  return limit.kind == ValueLimit::Kind::Above ? smallest_kept(field) : limit.lo;
+}
+
+std::optional<float> file_kept_value(double value, FieldFormat field, float lowest, const CellPlace& place) {
+  const std::optional<float> kept = fits_single(value) ? kept_value(static_cast<float>(value), field) : std::nullopt;
+  if (!kept) {
+    Msg_Value_Not_Kept(lowest, largest_kept(field), place.item, place.table, place.row);
+    return std::nullopt;
+  }
+  if (*kept == 0.0f && value != 0.0) {
+    const auto decimals = static_cast<std::int16_t>(kept_decimals(field));
+    Msg_Value_Kept_As_Zero(decimals, place.item, place.table, place.row);
+    return std::nullopt;
+  }
+  return kept;
+}
+
+bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
+                      const CellPlace& place) {
+  const std::optional<float> kept = file_kept_value(value, field, lowest, place);
+  if (!kept) return false;
+  // Compared bit for bit: -0 typed is kept as 0.
+  if (!same_bits(*kept, static_cast<float>(value))) put_number(grid, row, col, *kept, "");
+  return true;
+}
+
+bool text_cell_kept(const FlexGrid& grid, std::int32_t row, std::int32_t col, const CellPlace& place) {
+  if (text_kept_on_line(data_cell(grid, row, col))) return true;
+  Msg_Text_Not_Kept(place.item, place.table, place.row);
   return false;
 }
 

@@ -9,7 +9,13 @@
 // message for its first failing cell, hands back the flag 1 (1 = error) and
 // never moves the focus or the current cell.
 //
-// Callers: the airway, node, intake and thermal checks of the database
+// The limits of a check are also what the data file can hold
+// (model/ver6/ver6_fields.h): a value is refused, naming its cell, when the
+// file cannot keep it, and a value the file keeps with fewer decimals than
+// typed is stored, and shown in its cell, as the file keeps it; a text is
+// refused when it would not stay on its line of the file.
+//
+// Callers: the airway, node, intake, fan and thermal checks of the database
 // window. The calculation-parameter dialog's check keeps the same rules with
 // the same limits (is_numeric, leading_number, ValueLimit) over a grid of its
 // own, whose cells hold only their texts.
@@ -21,6 +27,7 @@
 #include <string>
 
 #include "messages/value_limit.h"
+#include "model/ver6/ver6_fields.h"
 
 namespace zorvak {
 
@@ -29,13 +36,15 @@ class FlexGrid;
 // The value of a numeric text, 0 for an empty one.
 double text_value(const std::string& text);
 
-// The value of a numeric cell; Msg_Numeric_Data and nothing for any other
-// text, the empty one included.
-std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
+struct CellPlace;
+
+// The value of a numeric cell; Msg_Numeric_Data_In naming the cell (`place`)
+// and nothing for any other text, the empty one included.
+std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col, const CellPlace& place);
 
 // As numeric_cell, after `default_text` was written into a blank cell.
 std::optional<double> numeric_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col,
-                                              const std::string& default_text);
+                                              const std::string& default_text, const CellPlace& place);
 
 // A code column: a blank cell receives `default_text`; the cell must then be
 // one character of `letters`, else Msg_Wrong_Input(list) and false.
@@ -45,9 +54,56 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
 // A whole-number column: the cell's number rounded to the nearest whole
 // number (an exact half to the even one) and then tested against `limit`, so
 // that a number too large for its field is refused by its range. Nothing
-// after the message of the number or of the limit.
+// after the message of the number (naming the limit's item and table and the
+// row) or of the limit.
 std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
                                         const ValueLimit& limit);
+
+// Where a checked value stands, for the messages that refuse it.
+struct CellPlace {
+  const char* item;   // "'Heat' Column"
+  const char* table;  // "Airway Folder"
+  std::int16_t row;   // 0: a field of a panel, not a table row
+};
+
+// The value as the data file keeps it written in `field`: the value rounded
+// to the field's decimals. Nothing, after a message naming the cell, when the
+// file cannot keep it: Msg_Value_Not_Kept (from `lowest` to the largest value
+// the field keeps) for a value wider than its field or beyond single
+// precision, Msg_Value_Kept_As_Zero for a value other than 0 that the field
+// would keep as 0.
+std::optional<float> file_kept_value(double value, FieldFormat field, float lowest, const CellPlace& place);
+
+// Whether a number converts to single precision without overflow.
+bool fits_single(double value);
+
+// The value in single precision; one beyond its range as the infinity of its
+// sign, which no limit takes, so that the limit of its column refuses it.
+float single_or_infinite(double value);
+
+// A node number typed: the nearest whole number (an exact half to the even
+// one); one beyond the 16-bit range as the nearest 16-bit number, which no
+// node range takes, so that the range of its column refuses it.
+std::int16_t node_number(double value);
+
+// Whether two values are the same bit for bit (-0 and 0 are not).
+bool same_bits(float a, float b);
+
+// The lowest value a column takes, for the message that names what the file
+// keeps: the limit's own, or for a column that takes any value above 0 the
+// smallest the field keeps.
+float lowest_accepted(const ValueLimit& limit, FieldFormat field);
+
+// As file_kept_value for the number in a cell; a kept value that differs
+// from the cell's is written into the cell (its plain text, the exact value
+// kept with it), so the cell shows, and the store takes, what the file will
+// keep. False after the message.
+bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
+                      const CellPlace& place);
+
+// The text of a cell: true when the data file keeps it on its line (it holds
+// no line break), else Msg_Text_Not_Kept naming the cell and false.
+bool text_cell_kept(const FlexGrid& grid, std::int32_t row, std::int32_t col, const CellPlace& place);
 
 // For the handler of a check: shows Msg_Overflow(context) for an overflow and
 // Msg_Error_On(context) for any other failure `failure` and sets the flag.

@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 #include <cstdint>
+#include <string>
 
 #include "database/airway_node_checks.h"
 #include "database/assist_fan_check.h"
@@ -17,6 +18,8 @@
 #include "messages/data_messages.h"
 #include "model/derived_data.h"
 #include "model/network/network.h"
+#include "model/reached_nodes.h"
+#include "model/ver6/ver6_fields.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
 
@@ -24,7 +27,8 @@ namespace zorvak {
 
 namespace {
 
-// Every main fan's panel checks in turn; false at the first failure.
+// Every main fan's panel checks in turn, and its comment, which the data
+// file keeps on its line; false at the first failure.
 bool main_fans_accepted(const Network& net, std::int16_t& flag) {
   using FanCheck = void (*)(std::int16_t, std::int16_t&);
   constexpr FanCheck kChecks[] = {Check_Main_Fan_Suction, Check_Main_Fan_Discharge, Check_Standard_Rev,
@@ -34,6 +38,25 @@ bool main_fans_accepted(const Network& net, std::int16_t& flag) {
       check(k, flag);
       if (flag != 0) return false;
     }
+    if (!text_kept_on_line(net.Edit_MFan_Comm(k))) {
+      Msg_Text_Not_Kept("'Comm.' Field", "Main Fan No." + std::to_string(k), 0);
+      flag = 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The mine's name and the revision date, each a line of its own in the data
+// file; false after the message naming the field the file cannot keep.
+bool basic_data_kept(const Network& net) {
+  if (!text_kept_as_line(net.Mine_Name)) {
+    Msg_Text_Not_Kept("'Name of Mine' Field", "Basic Data", 0);
+    return false;
+  }
+  if (!text_kept_as_line(net.Revised_Date)) {
+    Msg_Text_Not_Kept("'Revised Date' Field", "Basic Data", 0);
+    return false;
   }
   return true;
 }
@@ -83,6 +106,8 @@ bool check_tables(MDIData& window, Network& net) {
       Set_Main_Fan_Nodes(k);
       Calc_Rev_Ratio(net, k);
     }
+    // The panel shows its fan's values as the checks keep them.
+    if (tab >= 0) Show_Main_Fan(static_cast<std::int16_t>(tab + 1));
   }
   if (net.Edit_Flag_AssistFan + airway_edited > 0) {
     Check_Assist_Fan(flag);
@@ -103,6 +128,12 @@ bool check_tables(MDIData& window, Network& net) {
       return false;
     }
   }
+  // Every part of the network must be reached from an intake or a main fan,
+  // or the flow calculation could give it no pressures.
+  if (const std::int16_t node = First_Unreached_Node(net); node != 0) {
+    Msg_Node_Unreached(node);
+    return false;
+  }
   return true;
 }
 
@@ -120,7 +151,7 @@ void mnuDataComCheck_Click() {
     HourglassPointer hourglass;
     // The field's change handling cuts or pads the name to its 12 characters.
     window.txtMine_Change();
-    if (!check_tables(window, net)) return;
+    if (!basic_data_kept(net) || !check_tables(window, net)) return;
     mark_node_kinds(net);
   }
   Msg_Data_OK();

@@ -38,12 +38,16 @@ bool read_entries(const FlexGrid& grid, const Network& net, std::vector<IntakeEn
     const std::string node = data_cell(grid, r, 1);
     if (!node.empty()) {
       if (!is_numeric(node)) {
-        Msg_Numeric_Data();
+        Msg_Numeric_Data_In("'Set Node No.' Column", "Intakes Folder", r);
         return false;
       }
       entry.node = std::nearbyint(text_value(node));
     }
     entry.comment = data_cell(grid, r, 3);
+    if (!text_kept_on_line(entry.comment)) {
+      Msg_Text_Not_Kept("'Comm.' Column", "Intakes Folder", r);
+      return false;
+    }
     bool picture = false;
     for (Index i = 1; i <= capacity::pictures; ++i) {
       entry.pictures[i] = net.Intake_Row_Picture(r, i);

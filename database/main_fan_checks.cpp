@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "database/check_conventions.h"
@@ -13,6 +14,7 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
 #include "model/network/network.h"
+#include "model/ver6/ver6_fields.h"
 #include "platform/core/numeric.h"
 #include "shell/app_state.h"
 
@@ -109,7 +111,11 @@ namespace {
 // Msg_Change_Revolution(which) and is put back from `stored`.
 void check_revolution(std::int16_t fan, float& edited, float stored, const char* which, std::int16_t field,
                       std::int16_t& flag) {
-  if (edited >= 20.0f && edited <= 1500.0f) return;
+  if (edited >= 20.0f && edited <= 1500.0f) {
+    // As the data file keeps it, with one decimal (any revolution in range fits).
+    edited = kept_value(edited, v6_fans::value).value_or(edited);
+    return;
+  }
   Msg_Change_Revolution(which);
   fail(flag);
   put_back(fan, edited, stored, field, "##0");
@@ -130,8 +136,18 @@ void Check_Driving_Rev(std::int16_t fan, std::int16_t& flag) {
 void Check_Fan_Limit(std::int16_t fan, std::int16_t& flag) {
   Network& net = the_network();
   const float limit = net.Edit_MFan_Limit_Flow(fan);
-  if (limit >= 0.0f && limit <= 20000.0f) return;
-  Msg_Value_Range_Int(0, 20000, "'Limit Flow Rate' Column", "Main Fan Flow-Limit");
+  if (limit >= 0.0f && limit <= 20000.0f) {
+    // As the data file keeps it, with one decimal; one it would keep as 0 is refused.
+    const std::string table = "Main Fan No." + std::to_string(fan);
+    const std::optional<float> kept =
+        file_kept_value(limit, v6_fans::value, 0.0f, {"'Limit Flow Rate' Column", table.c_str(), 0});
+    if (kept) {
+      net.Edit_MFan_Limit_Flow(fan) = *kept;
+      return;
+    }
+  } else {
+    Msg_Value_Range_Int(0, 20000, "'Limit Flow Rate' Column", "Main Fan Flow-Limit");
+  }
   fail(flag);
   put_back(fan, net.Edit_MFan_Limit_Flow(fan), net.MFan_Limit_Flow(fan), 5, "#####0");
 }
@@ -148,16 +164,25 @@ struct FanPoint {
 
 using FanPoints = std::array<FanPoint, capacity::fan_points + 1>;  // 1..20
 
+// The table of fan `fan`'s points as the messages name it, with the row:
+// "Fan H-Q No.2, row 3".
+std::string point_table(const char* table, std::int16_t fan, std::int16_t row) {
+  return Table_Row(std::string(table) + " No." + std::to_string(fan), row);
+}
+
 // Reads a point text: true with `value` for a numeric text, `present` false
-// for an empty one; false after Msg_Numeric_Data for any other.
-bool read_point_text(const std::string& text, float& value, bool& present) {
+// for an empty one; false after the numeric-data message naming the point for
+// any other.
+bool read_point_text(const std::string& text, float& value, bool& present, const char* item, std::int16_t fan,
+                     std::int16_t row) {
   present = !text.empty();
   if (!present) return true;
   if (!is_numeric(text)) {
-    Msg_Numeric_Data();
+    Msg_Numeric_Data_In(item, point_table("Fan H-Q", fan, 0), row);
     return false;
   }
-  value = to_single(leading_number(text));
+  // A value beyond single precision is refused by its range, naming the point.
+  value = single_or_infinite(leading_number(text));
   return true;
 }
 
@@ -173,9 +198,9 @@ bool form_points(const Network& net, std::int16_t fan, FanPoints& points, std::i
   for (std::int16_t i = 1; i <= capacity::fan_points; ++i) {
     bool has_flow = false;
     bool has_head = false;
-    if (!read_point_text(net.Edit_MFan_Q_Text(fan, i), last_flow, has_flow)) return false;
+    if (!read_point_text(net.Edit_MFan_Q_Text(fan, i), last_flow, has_flow, "'Flow' Column", fan, i)) return false;
     if (has_flow) ++flows;
-    if (!read_point_text(net.Edit_MFan_H_Text(fan, i), last_head, has_head)) return false;
+    if (!read_point_text(net.Edit_MFan_H_Text(fan, i), last_head, has_head, "'Head' Column", fan, i)) return false;
     if (has_head) ++heads;
     if (has_flow || has_head) last_row = i;
     if (flows == heads) {
@@ -196,26 +221,45 @@ bool form_points(const Network& net, std::int16_t fan, FanPoints& points, std::i
   return true;
 }
 
-// The first failing test of point values, after its message; true when all pass.
-bool points_accepted(const FanPoints& points, std::int16_t count) {
+// The first failing test of point values, after its message naming the
+// fan and the point; true when all pass.
+bool points_accepted(const FanPoints& points, std::int16_t fan, std::int16_t count) {
   for (std::int16_t i = 1; i <= count; ++i) {
     const FanPoint& p = points.at(i);
     if (!(p.flow >= 0.0f && p.flow <= 20000.0f)) {
-      Msg_Value_Range_Int(0, 20000, "'Flow' Column", "Fan H-Q");
+      Msg_Value_Range_Int(0, 20000, "'Flow' Column", point_table("Fan H-Q", fan, i));
       return false;
     }
     if (p.lacks_flow) {
-      Msg_Not_Input("'Flow' Column", "Fan H-Q");
+      Msg_Not_Input("'Flow' Column", point_table("Fan H-Q", fan, i));
       return false;
     }
     if (!(p.head >= 0.0f && p.head <= 500.0f)) {
-      Msg_Value_Range_Int(0, 500, "'Head' Column", "Main Fan H-Q");
+      Msg_Value_Range_Int(0, 500, "'Head' Column", point_table("Main Fan H-Q", fan, i));
       return false;
     }
     if (p.lacks_head) {
-      Msg_Not_Input("'Head' Column", "Main Fan H-Q");
+      Msg_Not_Input("'Head' Column", point_table("Main Fan H-Q", fan, i));
       return false;
     }
+  }
+  return true;
+}
+
+// The points as the data file keeps them, with one decimal: a point text that
+// it keeps otherwise is rewritten with the value kept. False after the
+// message naming the point of a value that it would keep as 0.
+bool points_kept(Network& net, std::int16_t fan, const FanPoints& points, std::int16_t count) {
+  const std::string table = point_table("Fan H-Q", fan, 0);
+  for (std::int16_t i = 1; i <= count; ++i) {
+    const std::optional<float> flow =
+        file_kept_value(points.at(i).flow, v6_fans::value, 0.0f, {"'Flow' Column", table.c_str(), i});
+    if (!flow) return false;
+    const std::optional<float> head =
+        file_kept_value(points.at(i).head, v6_fans::value, 0.0f, {"'Head' Column", table.c_str(), i});
+    if (!head) return false;
+    if (!same_bits(*flow, points.at(i).flow)) net.Edit_MFan_Q_Text(fan, i) = plain_text(*flow);
+    if (!same_bits(*head, points.at(i).head)) net.Edit_MFan_H_Text(fan, i) = plain_text(*head);
   }
   return true;
 }
@@ -245,7 +289,7 @@ void Check_Fan_HQ(std::int16_t fan, std::int16_t& flag) {
       return;
     }
     net.Edit_MFan_NPoint(fan) = count;
-    if (!points_accepted(points, count)) fail(flag);
+    if (!points_accepted(points, fan, count) || !points_kept(net, fan, points, count)) fail(flag);
   });
 }
 

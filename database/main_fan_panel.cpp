@@ -139,6 +139,25 @@ void new_model_fan(Network& net, std::int16_t n) {
   }
 }
 
+// The text a panel field 1..5 shows in place of one it does not take: the
+// fan's stored value, by the field's restore pattern.
+std::string restored_text(const Network& net, std::int16_t fan, std::int16_t field) {
+  switch (field) {
+    case 1:
+      return format_number(net.Edit_MFan_Suction(fan), "##0");
+    case 2:
+      return format_number(net.Edit_MFan_Discharge(fan), "##0");
+    case 3:
+      return format_number(net.Edit_MFan_Std_Rev(fan), "###0");
+    case 4:
+      return format_number(net.Edit_MFan_Drv_Rev(fan), "###0");
+    case 5:
+      return format_number(net.Edit_MFan_Limit_Flow(fan), "####0");
+    default:
+      return std::string();
+  }
+}
+
 // The edit flags of a change to the main fans: edited since the check, results stale.
 void mark_fans_edited(Network& net) {
   net.Edit_Flag_MainFan = 1;
@@ -262,7 +281,7 @@ void MDIData::txtData_Change(std::int16_t Index) {
         if (numeric)
           node = parse_strict_int16(text);
         else
-          set_text_quietly(field, format_number(node, "##0"));
+          set_text_quietly(field, restored_text(net, fan, Index));
         if (Surface_Fan->isChecked()) {
           set_text_quietly(other, from_qstring(field.text()));
           other_node = node;
@@ -280,7 +299,7 @@ void MDIData::txtData_Change(std::int16_t Index) {
         if (numeric)
           value = parse_strict_float(text);
         else
-          set_text_quietly(field, format_number(value, Index == 5 ? "####0" : "###0"));
+          set_text_quietly(field, restored_text(net, fan, Index));
         break;
       }
       case 6:
@@ -293,6 +312,13 @@ void MDIData::txtData_Change(std::int16_t Index) {
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Main Fan Data");
+    // A number the field cannot take (beyond a node number or single
+    // precision) goes as any other text it does not take: the field shows the
+    // value stored again, which stays.
+    skip_failing_step([&] {
+      const std::int16_t fan = selected_fan();
+      if (fan >= 1 && Index <= 5) set_text_quietly(field, restored_text(the_network(), fan, Index));
+    });
     field.setFocus();
     field.selectAll();
   }

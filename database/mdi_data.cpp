@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +22,7 @@
 #include "database/control_layout.h"
 #include "database/data_pages.h"
 #include "platform/core/error.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -359,7 +359,9 @@ void MDIData::tabData_Click() {
     default:
       break;
   }
-  QCoreApplication::processEvents();
+  // The page shows; a click or a close asked meanwhile waits for the switch
+  // (or the window's load) to end.
+  EventLoopWork::yield();
   main.item("mnuDataComAssc")->setEnabled(false);
 }
 

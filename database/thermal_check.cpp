@@ -49,11 +49,21 @@ struct ThermalRow {
   std::string comment;
 };
 
-// The text of a numeric or empty cell; Msg_Numeric_Data and nothing for any other.
+// The items of columns 1..6, as the messages naming a cell give them.
+constexpr const char* kColumnItems[7] = {"",
+                                         "'1st Node' Column",
+                                         "'2nd Node' Column",
+                                         "'Thermal Conductivity' Column",
+                                         "'Rock Density' Column",
+                                         "'Specific Heat' Column",
+                                         "'Ini. Rock Temp.' Column"};
+
+// The text of a numeric or empty cell; the numeric-data message naming the
+// cell and nothing for any other.
 std::optional<std::string> number_or_empty(const FlexGrid& grid, std::int32_t row, std::int32_t col) {
   std::string text = data_cell(grid, row, col);
   if (!text.empty() && !is_numeric(text)) {
-    Msg_Numeric_Data();
+    Msg_Numeric_Data_In(kColumnItems[col], "Thermal Folder", static_cast<std::int16_t>(row));
     return std::nullopt;
   }
   return text;
@@ -74,14 +84,14 @@ Read read_rows(const FlexGrid& grid, std::vector<ThermalRow>& rows, std::int16_t
     for (int c = 0; c < 2; ++c) {
       const std::optional<std::string> text = number_or_empty(grid, i, 1 + c);
       if (!text) return Read::Stop;
-      nodes[c] = round_to_int16(text_value(*text));
+      nodes[c] = node_number(text_value(*text));
     }
     row.node1 = nodes[0];
     row.node2 = nodes[1];
     const bool first_given = row.node1 >= 1;
     const bool second_given = row.node2 >= 1;
     if (first_given != second_given) {
-      Msg_Not_Input(first_given ? "2nd Node" : "1st Node", kReadTable);
+      Msg_Not_Input(first_given ? "2nd Node" : "1st Node", Table_Row(kReadTable, i));
       return Read::Stop;
     }
     int items = (first_given ? 1 : 0) + (second_given ? 1 : 0);
@@ -90,17 +100,19 @@ Read read_rows(const FlexGrid& grid, std::vector<ThermalRow>& rows, std::int16_t
       const std::optional<std::string> text = number_or_empty(grid, i, 3 + c);
       if (!text) return Read::Stop;
       if (text->empty() && first_given) {
-        Msg_Not_Input(kPropertyItems[c], kReadTable);
+        Msg_Not_Input(kPropertyItems[c], Table_Row(kReadTable, i));
         return Read::Stop;
       }
-      *properties[c] = to_single(text_value(*text));
+      // A value beyond single precision is refused by its range, naming its column.
+      *properties[c] = single_or_infinite(text_value(*text));
       if (!text->empty() && *properties[c] >= 0.0f) ++items;
     }
     const std::optional<std::string> temp = number_or_empty(grid, i, 6);
     if (!temp) return Read::Stop;
-    row.rock_temp = to_single(text_value(*temp));
+    row.rock_temp = single_or_infinite(text_value(*temp));
     row.rock_temp_given = !temp->empty();
     if (row.rock_temp_given) ++items;
+    if (!text_cell_kept(grid, i, 7, {"'Comment' Column", "Thermal Folder", i})) return Read::Stop;
     row.comment = data_cell(grid, i, 7);
     if (items > 0 || !row.comment.empty()) last_row = i;
     if (items > 1) {
@@ -133,26 +145,29 @@ void rewrite_rows(FlexGrid& grid, const std::vector<ThermalRow>& rows) {
 }
 
 // The checking pass over one kept row j, writing the defaults of its
-// properties into the table; false after its message.
+// properties into the table; false after its message, which names the row
+// with the table.
 bool row_passes(FlexGrid& grid, const Network& net, ThermalRow row, std::int32_t j) {
+  const auto r = static_cast<std::int16_t>(j);
+  const std::string table = Table_Row(kCheckTable, r);
   if (row.node1 < 1) {
-    Msg_Not_Input("1st Node", kCheckTable);
+    Msg_Not_Input("1st Node", table);
     return false;
   }
   if (row.node1 > net.NNode) {
-    Msg_Node_Range(net, "1st Node", kCheckTable);
+    Msg_Node_Range(net, "1st Node", table);
     return false;
   }
   if (net.Node_NJunc(row.node1) < 1) {
-    Msg_Node_Not_Existing(row.node1, kCheckTable);
+    Msg_Node_Not_Existing(row.node1, table);
     return false;
   }
   if (row.node2 < 1) {
-    Msg_Not_Input("2nd Node", kCheckTable);
+    Msg_Not_Input("2nd Node", table);
     return false;
   }
   if (row.node2 > net.NNode) {
-    Msg_Node_Range(net, "2nd Node", kCheckTable);
+    Msg_Node_Range(net, "2nd Node", table);
     return false;
   }
   if (row.node1 == row.node2) {
@@ -160,19 +175,19 @@ bool row_passes(FlexGrid& grid, const Network& net, ThermalRow row, std::int32_t
     return false;
   }
   if (slot_towards(net, row.node2, row.node1) == 0) {
-    Msg_Airway_Not_Existing(row.node1, row.node2, kCheckTable);
+    Msg_Airway_Not_Existing(row.node1, row.node2, table);
     return false;
   }
   if (row.conduct == 0.0f) {
     row.conduct = net.Rock_Conduct;
     put_number(grid, j, 3, row.conduct, "##0.0");
-  } else if (!kConductivity.check(row.conduct)) {
+  } else if (!kConductivity.check(row.conduct, r)) {
     return false;
   }
   if (row.density == 0.0f) {
     row.density = kDefaultDensity;
     put_number(grid, j, 4, row.density, "###0.0");
-  } else if (!kDensity.check(row.density)) {
+  } else if (!kDensity.check(row.density, r)) {
     return false;
   }
   if (row.spec_heat == 0.0f) {
@@ -180,14 +195,23 @@ bool row_passes(FlexGrid& grid, const Network& net, ThermalRow row, std::int32_t
     if (net.Rock_Diffus == 0.0f) raise(ErrorCode::DivisionByZero);
     row.spec_heat = to_single(static_cast<double>(net.Rock_Conduct) / net.Rock_Diffus / row.density);
     put_number(grid, j, 5, row.spec_heat, "##0.00");
-  } else if (!kSpecificHeat.check(row.spec_heat)) {
+  } else if (!kSpecificHeat.check(row.spec_heat, r)) {
     return false;
   }
   if (!row.rock_temp_given) {
-    Msg_Not_Input("'Ini. Rock Temp.' Column", kCheckTable);
+    Msg_Not_Input("'Ini. Rock Temp.' Column", table);
     return false;
   }
-  return kRockTemp.check(row.rock_temp);
+  if (!kRockTemp.check(row.rock_temp, r)) return false;
+  // The four values as the data file keeps them, with one decimal.
+  return keep_number_cell(grid, j, 3, row.conduct, v6_thermal::conduct, kConductivity.lo,
+                          {kConductivity.item, kConductivity.table, r}) &&
+         keep_number_cell(grid, j, 4, row.density, v6_thermal::rock_value, kDensity.lo,
+                          {kDensity.item, kDensity.table, r}) &&
+         keep_number_cell(grid, j, 5, row.spec_heat, v6_thermal::rock_value, kSpecificHeat.lo,
+                          {kSpecificHeat.item, kSpecificHeat.table, r}) &&
+         keep_number_cell(grid, j, 6, row.rock_temp, v6_thermal::rock_value, kRockTemp.lo,
+                          {kRockTemp.item, kRockTemp.table, r});
 }
 
 }  // namespace

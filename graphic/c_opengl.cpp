@@ -55,6 +55,9 @@ COpenGL::~COpenGL() {
     grab_target_.reset();
     doneCurrent();
   }
+  // The base class destroys the context after this object has ended: its
+  // signal must no longer reach this object.
+  if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
 }
 
 float COpenGL::Zoom() const { return stored().Zoom; }

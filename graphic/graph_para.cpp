@@ -10,6 +10,7 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
+#include "model/ver6/ver6_fields.h"
 #include "platform/core/error.h"
 #include "platform/qt/flex_grid.h"
 
@@ -25,6 +26,8 @@ struct GraphPara {
   double Far_Length;
   std::int16_t Airway_Dia_Times;
 };
+
+constexpr const char* kTable = "Graphic Parameters";
 
 constexpr std::array<std::string_view, kGraphParaRows> kTitles = {
     "Trans. E-W Range(m)  /2",
@@ -58,6 +61,8 @@ void write_values(FlexGrid& grid, const GraphPara& p) {
   write(grid, 11, format_number(p.Airway_Dia_Times, "#0"));
 }
 
+float kept_exaggeration(float value) { return kept_value(value, v6_graphic::view_value).value_or(value); }
+
 // Reads the staged values row by row; a row that cannot be read raises
 // (TypeMismatch for a text that is not a number, Overflow for a number too
 // large for its global), `row` telling which.
@@ -76,12 +81,72 @@ GraphPara read_values(const FlexGrid& grid, std::int32_t& row) {
   p.Rot_SN_Range = parse_strict_int16(cell(4));
   p.Rot_Ver_Range = parse_strict_int16(cell(5));
   p.Zoom_Range = parse_strict_int16(cell(6));
-  p.Times_EW = parse_strict_float(cell(7));
-  p.Times_NS = parse_strict_float(cell(8));
-  p.Times_Elev = parse_strict_float(cell(9));
+  // The exaggerations as the data file keeps them, with one decimal.
+  p.Times_EW = kept_exaggeration(parse_strict_float(cell(7)));
+  p.Times_NS = kept_exaggeration(parse_strict_float(cell(8)));
+  p.Times_Elev = kept_exaggeration(parse_strict_float(cell(9)));
   p.Far_Length = parse_strict_double(cell(kFarLengthRow));
   p.Airway_Dia_Times = parse_strict_int16(cell(11));
   return p;
+}
+
+// What each row's use can take, in row order: the translation ranges are the
+// half spans of the camera's sliders (the elevation slider runs from -1.5 to
+// 0.5 times its range in 16 bits), the rotation ranges half spans in degrees,
+// the zoom range the top of the zoom slider (from 1), the exaggerations scale
+// the plan and sections, the far length the depth of the 3D view (16 bits in
+// the data file), and the diameter factor the thickness of the 3D airways.
+// None of them can be 0 or below, but for the elevation exaggeration, which
+// no drawing reads. An exaggeration is kept by the data file with one
+// decimal.
+struct RowLimit {
+  double lo;
+  double hi;
+};
+constexpr std::array<RowLimit, kGraphParaRows> kLimits = {{
+    {1, 1000000},
+    {1, 1000000},
+    {1, 21844},
+    {1, 360},
+    {1, 360},
+    {1, 360},
+    {1, 1000},
+    {0.1, 100},
+    {0.1, 100},
+    {0, 100},
+    {1, 32767},
+    {1, 100},
+}};
+
+// The first row whose staged value lies outside its limit, after the
+// message naming it; -1 when every row is within.
+std::int32_t row_outside(const GraphPara& p) {
+  const double values[kGraphParaRows] = {
+      static_cast<double>(p.Trans_EW_Range),
+      static_cast<double>(p.Trans_NS_Range),
+      static_cast<double>(p.Trans_Elev_Range),
+      static_cast<double>(p.Rot_EW_Range),
+      static_cast<double>(p.Rot_SN_Range),
+      static_cast<double>(p.Rot_Ver_Range),
+      static_cast<double>(p.Zoom_Range),
+      static_cast<double>(p.Times_EW),
+      static_cast<double>(p.Times_NS),
+      static_cast<double>(p.Times_Elev),
+      p.Far_Length,
+      static_cast<double>(p.Airway_Dia_Times),
+  };
+  for (std::int32_t row = 0; row < kGraphParaRows; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    const RowLimit limit = kLimits[r];
+    if (values[r] >= limit.lo && values[r] <= limit.hi) continue;
+    const std::string item = "'" + std::string(kTitles[r]) + "'";
+    if (limit.lo < 1 || limit.hi > 32767)
+      Msg_Value_Range(static_cast<float>(limit.lo), static_cast<float>(limit.hi), item, kTable);
+    else
+      Msg_Value_Range_Int(static_cast<std::int16_t>(limit.lo), static_cast<std::int16_t>(limit.hi), item, kTable);
+    return row;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -128,6 +193,11 @@ void Store_Graph_Para(FlexGrid& grid, Network& net, std::int16_t& Para_Error) {
   } catch (const std::exception&) {
     Msg_Error_On("Graphic parameter");
     grid.Set_Row(row);
+    Para_Error = 1;
+    return;
+  }
+  if (const std::int32_t outside = row_outside(p); outside >= 0) {
+    grid.Set_Row(outside);
     Para_Error = 1;
     return;
   }

@@ -31,10 +31,12 @@ void Show_Graph_Para_Default(FlexGrid& grid);
 
 // Checks rows 0 to 11 in order. At the first row that is not numeric:
 // "Please input numeric data."; at the first too large for its global: the
-// overflow message for "Graphic parameter"; either way that row becomes the
-// grid's current row, Para_Error becomes 1 and nothing is stored. When every
-// row passed, all twelve values are stored (whole numbers rounded half to
-// even) and Para_Error is 0.
+// overflow message for "Graphic parameter"; then, at the first row outside
+// what its use can take (none can be 0 or below; graph_para.cpp), the range
+// message naming the row. Each way that row becomes the grid's current row,
+// Para_Error becomes 1 and nothing is stored. When every row passed, all
+// twelve values are stored (whole numbers rounded half to even, the
+// exaggerations to the one decimal the data file keeps) and Para_Error is 0.
 void Store_Graph_Para(FlexGrid& grid, Network& net, std::int16_t& Para_Error);
 
 }  // namespace zorvak

@@ -63,6 +63,19 @@ void Msg_Node_Double_Booked(const std::string& what) {
   show_box("Node is double booked with other " + what + " set !", msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_Node_Unreached(const std::int16_t& node) {
+  show_box("No intake and no main fan reaches Node No." + signed_text(node) + "." + CR +
+               "Join its airways to the network, or set an Intake node or Fan Set node among them.",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,
+                       const std::int32_t& left_out) {
+  show_box("The " + table + " holds" + signed_text(rows) + " rows:" + signed_text(kept) + " pasted rows were kept and" +
+               signed_text(left_out) + " were left out.",
+           msg::OkExclamation, Beep::Yes);
+}
+
 // ---- Airway and row editing -----------------------------------------------
 
 void Msg_Add_Airway(const std::int16_t& first_node, const std::int16_t& second_node, std::int16_t& answer) {
@@ -161,6 +174,49 @@ void Msg_Value_Range(const float& lowest, const float& highest, const std::strin
 void Msg_Value_Range_Int(const std::int16_t& lowest, const std::int16_t& highest, const std::string& item,
                          const std::string& table) {
   show_box(value_range_text(signed_text(lowest), signed_text(highest), item, table), msg::OkExclamation, Beep::Yes);
+}
+
+std::string Table_Row(const std::string& table, const std::int16_t& row) {
+  return row > 0 ? table + ", row" + signed_text(row) : table;
+}
+
+namespace {
+
+// The cell a value or text stands in: "'Heat' Column in Airway Folder, row 3".
+std::string cell_place(const std::string& item, const std::string& table, std::int16_t row) {
+  return item + " in " + Table_Row(table, row);
+}
+
+// A bound of what the data file keeps, with a sign place, in full: 1E-07 as
+// 0.0000001, 99999992 as 99999990.0.
+std::string kept_bound(float value) { return (value < 0 ? "" : " ") + format_number(value, "0.0#########"); }
+
+}  // namespace
+
+void Msg_Numeric_Data_In(const std::string& item, const std::string& table, const std::int16_t& row) {
+  show_box("Please input numeric data." + CR + CR + cell_place(item, table, row), msg::OkExclamation, Beep::No);
+}
+
+void Msg_Value_Not_Kept(const float& lowest, const float& highest, const std::string& item, const std::string& table,
+                        const std::int16_t& row) {
+  show_box(cell_place(item, table, row) + CR + CR + " The data file keeps values from" + kept_bound(lowest) + "  to" +
+               kept_bound(highest) + " here." + CR + "Change value !",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Value_Kept_As_Zero(const std::int16_t& decimals, const std::string& item, const std::string& table,
+                            const std::int16_t& row) {
+  show_box(cell_place(item, table, row) + CR + CR + " The data file keeps" + signed_text(decimals) +
+               (decimals == 1 ? " decimal" : " decimals") + " here and would keep this value as 0." + CR +
+               "Change value !",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Text_Not_Kept(const std::string& item, const std::string& table, const std::int16_t& row) {
+  show_box(cell_place(item, table, row) + CR + CR +
+               "The data file keeps a text on one line, and a line of its own may not begin with \"*\"." + CR +
+               "Change the text !",
+           msg::OkExclamation, Beep::Yes);
 }
 
 void Msg_Positive_Value(const std::string& item) {

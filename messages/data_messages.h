@@ -44,6 +44,13 @@ void Msg_Single_Airway_Node(const std::int16_t& node);
 void Msg_Flow_Direction_Node();
 void Msg_Fan_Data_Short(const std::int16_t& fan);
 void Msg_Node_Double_Booked(const std::string& what);
+// A part of the network that no intake and no main fan reaches: the flow
+// calculation could give its nodes no pressure. `node` is one of its nodes.
+void Msg_Node_Unreached(const std::int16_t& node);
+// Rows pasted beyond the last row of a table of fixed size: `kept` pasted
+// rows were taken, `left_out` were not.
+void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,
+                       const std::int32_t& left_out);
 
 // ---- Airway and row editing -----------------------------------------------
 
@@ -85,5 +92,33 @@ void Msg_Positive_Value(const std::string& item);
 void Msg_Change_Revolution(const std::string& which);
 void Msg_Wrong_Input(const std::string& where);
 void Msg_Numeric_Data();
+
+// ---- Naming the cell --------------------------------------------------------
+//
+// A table check names the cell it refuses: the item (its column) in its table
+// and, where the table has rows, its row (`row` 0: none).
+
+// "Thermal Folder, row 3": a table and one of its rows, as the table argument
+// of the messages above when a check names the row; the table alone for row 0.
+std::string Table_Row(const std::string& table, const std::int16_t& row);
+// Msg_Numeric_Data naming the cell.
+void Msg_Numeric_Data_In(const std::string& item, const std::string& table, const std::int16_t& row);
+
+// ---- What the data file keeps -----------------------------------------------
+//
+// The data checks keep values inside what the data file can hold: a value
+// refused for that reason names its cell.
+
+// A value outside what its field of the data file holds: wider than the
+// field, or beyond single precision.
+void Msg_Value_Not_Kept(const float& lowest, const float& highest, const std::string& item, const std::string& table,
+                        const std::int16_t& row);
+// A value other than 0 that the data file would keep as 0, its field keeping
+// `decimals` decimals.
+void Msg_Value_Kept_As_Zero(const std::int16_t& decimals, const std::string& item, const std::string& table,
+                            const std::int16_t& row);
+// A text the data file cannot keep: one holding a line break, or a line of its
+// own that begins with "*".
+void Msg_Text_Not_Kept(const std::string& item, const std::string& table, const std::int16_t& row);
 
 }  // namespace zorvak

@@ -20,27 +20,28 @@ bool ValueLimit::accepts(double value) const {
   return false;
 }
 
-void ValueLimit::report() const {
+void ValueLimit::report(std::int16_t row) const {
+  const std::string where = Table_Row(table, row);
   switch (kind) {
     case Kind::AtLeast:
     case Kind::Above:
       Msg_Positive_Value(item);
       break;
     case Kind::Range:
-      Msg_Value_Range(lo, hi, item, table);
+      Msg_Value_Range(lo, hi, item, where);
       break;
     case Kind::RangeInt: {
       const std::int16_t low = round_to_int16(lo);
       const std::int16_t high = round_to_int16(hi);
-      Msg_Value_Range_Int(low, high, item, table);
+      Msg_Value_Range_Int(low, high, item, where);
       break;
     }
   }
 }
 
-bool ValueLimit::check(double value) const {
+bool ValueLimit::check(double value, std::int16_t row) const {
   if (accepts(value)) return true;
-  report();
+  report(row);
   return false;
 }
 

@@ -7,6 +7,8 @@
 // bound typed exactly is accepted.
 #pragma once
 
+#include <cstdint>
+
 namespace zorvak {
 
 struct ValueLimit {
@@ -23,10 +25,11 @@ struct ValueLimit {
   const char* table;
 
   bool accepts(double value) const;
-  // Shows the message of the limit.
-  void report() const;
+  // Shows the message of the limit; a row above 0 is named with the table
+  // (Table_Row).
+  void report(std::int16_t row = 0) const;
   // accepts, else report and false.
-  bool check(double value) const;
+  bool check(double value, std::int16_t row = 0) const;
 };
 
 }  // namespace zorvak

@@ -121,6 +121,8 @@ class GridPrinter {
 }  // namespace
 
 void Print_Grid(PrinterObject& printer, FlexGrid& grid, const std::string& title, const MineHeader& header) {
+  // The grid's window stays open until the last row is printed.
+  const EventLoopWork work;
   try {
     GridPrinter(printer, grid, title, header).print();
   } catch (const std::exception& e) {

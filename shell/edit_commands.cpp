@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "messages/calc_file_messages.h"
@@ -39,21 +40,25 @@ constexpr std::int32_t kLastAirwayRow = static_cast<std::int32_t>(capacity::airw
 // ---- What the Tag of mnuEditCom names ----------------------------------------------
 
 // A grid that Cut, Copy and Paste Overwrite work on, with the edit flag its
-// table keeps (none for the result grids).
+// table keeps (none for the result grids). A table that holds a fixed number
+// of rows (its grid has them all) is named, for the message about pasted rows
+// beyond its last one; a paste never adds rows to it, as its check would
+// read only the rows it holds.
 struct GridTarget {
   const char* tag;
   ChildKind window;
   const char* grid;
   std::int16_t Network::*edit_flag;
+  const char* fixed_table = nullptr;
 };
 
 const GridTarget kGridTargets[] = {
     {"node", ChildKind::Database, "grdNode", &Network::Edit_Flag_Node},
     {"airway", ChildKind::Database, "grdRoot", &Network::Edit_Flag_Airway},
-    {"Inlet", ChildKind::Database, "grdInlet", &Network::Edit_Flag_Inlet},
-    {"mainfan", ChildKind::Database, "grdMFan", &Network::Edit_Flag_MainFan},
-    {"assistfan", ChildKind::Database, "grdAFan", &Network::Edit_Flag_AssistFan},
-    {"thermal", ChildKind::Database, "grdThermo", &Network::Edit_Flag_Thermal},
+    {"Inlet", ChildKind::Database, "grdInlet", &Network::Edit_Flag_Inlet, "Intakes Folder"},
+    {"mainfan", ChildKind::Database, "grdMFan", &Network::Edit_Flag_MainFan, "Fan H-Q"},
+    {"assistfan", ChildKind::Database, "grdAFan", &Network::Edit_Flag_AssistFan, "Assist Fan Folder"},
+    {"thermal", ChildKind::Database, "grdThermo", &Network::Edit_Flag_Thermal, "Thermal Folder"},
     {"flow", ChildKind::Analysis, "grdFlow", nullptr},
     {"pressure", ChildKind::Analysis, "grdPress", nullptr},
 };
@@ -128,17 +133,22 @@ std::int32_t current_row(const FlexGrid& grid) { return std::max<std::int32_t>(g
 
 // A typed row count: false when nothing was typed (or the box was
 // cancelled) or the text is not a number (after Msg_Numeric_Data). The number
-// becomes a 16-bit integer, a half going to the even one; one outside the
-// 16-bit range raises Overflow.
-bool ask_row_count(const char* prompt, const char* title, std::int16_t& count) {
+// becomes a whole number, a half going to the even one; one of any size is
+// taken, so that the command can tell how many rows the table takes.
+bool ask_row_count(const char* prompt, const char* title, double& count) {
   const std::string answer = input_box().ask(prompt, title, "");
   if (answer.empty()) return false;
   if (!is_numeric(answer)) {
     Msg_Numeric_Data();
     return false;
   }
-  count = parse_strict_int16(answer);
+  count = std::nearbyint(parse_strict_double(answer));
   return true;
+}
+
+// A typed count brought into lo..hi (hi at least lo).
+std::int32_t count_within(double count, std::int32_t lo, std::int32_t hi) {
+  return static_cast<std::int32_t>(std::clamp(count, static_cast<double>(lo), static_cast<double>(std::max(lo, hi))));
 }
 
 // Inserts `count` empty rows into the airway table below row r and moves the
@@ -329,8 +339,11 @@ void ZORVAK60::mnuEditComPaste_Click() {
       if (airways && !airway_room_for(*grid, plan.new_rows)) return;
       if (target->edit_flag != nullptr) net.*(target->edit_flag) = 1;
       const std::int32_t rows_before = grid->Rows();
-      Paste_Grid_Text(*grid);
+      const bool fixed = target->fixed_table != nullptr;
+      const std::int32_t left_out = Paste_Grid_Text(*grid, !fixed);
       if (airways) Insert_Row_Pictures(net, rows_before, grid->Rows() - rows_before, rows_before - 1);
+      if (left_out > 0)
+        Msg_Rows_Not_Kept(target->fixed_table, grid->Rows() - grid->FixedRows(), pasted.rows - left_out, left_out);
     } else if (picture_kind(tag, picture)) {
       PictureWindow* window = picture_window(picture);
       if (window != nullptr && Paste_Picture(*window))
@@ -391,10 +404,12 @@ void ZORVAK60::mnuEditComInserts_Click() {
       Msg_Airway_Total();
       return;
     }
-    std::int16_t n = 0;
+    double n = 0;
     if (!ask_row_count("Please input any rows to insert.", "Insert rows", n)) return;
-    const std::int32_t count = std::clamp<std::int32_t>(n, 1, kLastAirwayRow - last);
+    const std::int32_t count = count_within(n, 1, kLastAirwayRow - last);
     insert_rows(the_network(), *grid, r, count);
+    // More rows than the table takes: it holds them up to its limit, and says so.
+    if (n > count) Msg_Airway_Total();
   } catch (const std::exception&) {
     Msg_Error_On("Insert Row command");
   }
@@ -416,9 +431,9 @@ void ZORVAK60::mnuEditComDels_Click() {
     FlexGrid* grid = airway_table();
     if (grid == nullptr) return;
     const std::int32_t r = current_row(*grid);
-    std::int16_t n = 0;
+    double n = 0;
     if (!ask_row_count("Please input any rows to delete.", "Delete rows", n)) return;
-    const std::int32_t count = std::clamp<std::int32_t>(n, 1, std::max<std::int32_t>(grid->Rows() - r, 1));
+    const std::int32_t count = count_within(n, 1, grid->Rows() - r);
     delete_rows(the_network(), *grid, r, count);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -23,6 +23,7 @@
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/common_dialog.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/child_windows.h"
@@ -296,13 +297,14 @@ int current_page(ChildKind window, const char* name) {
 }
 
 // Prints a grid of a window under a title, then lets pending window events
-// run once and repaints the grid. A window without the grid prints nothing.
+// (no user input) run once and repaints the grid, unless its window went
+// meanwhile. A window without the grid prints nothing.
 void print_grid(DataPrinting& printing, ChildKind window, const char* grid_name, const char* title) {
-  auto* grid = qobject_cast<FlexGrid*>(shell_registry().control(window, grid_name));
-  if (grid == nullptr) return;
+  const QPointer<FlexGrid> grid = qobject_cast<FlexGrid*>(shell_registry().control(window, grid_name));
+  if (grid.isNull()) return;
   printing.Print_Grid(*grid, title);
-  QCoreApplication::processEvents();
-  grid->Refresh();
+  EventLoopWork::yield();
+  if (!grid.isNull()) grid->Refresh();
 }
 
 // The grids of the database window's pages.
@@ -330,11 +332,11 @@ void print_database_page(DataPrinting& printing) {
   }
   if (page == 4) {
     printing.Print_Main_Fan();
-    QCoreApplication::processEvents();
+    EventLoopWork::yield();
     return;
   }
   printing.Print_Network();
-  QCoreApplication::processEvents();
+  EventLoopWork::yield();
   if (QWidget* frame = shell_registry().control(ChildKind::Database, "Frm_Mine")) frame->repaint();
 }
 

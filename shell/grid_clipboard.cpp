@@ -122,6 +122,16 @@ PastedText read_pasted_text(const std::string& clipboard) {
   return pasted;
 }
 
+PastedText first_rows(const PastedText& pasted, std::int32_t rows) {
+  if (rows >= pasted.rows) return pasted;
+  PastedText first = pasted;
+  first.rows = std::max(rows, 0);
+  std::size_t end = 0;
+  for (std::int32_t r = 0; r < first.rows; ++r) end = pasted.text.find('\r', end) + 1;
+  first.text = pasted.text.substr(0, end);
+  return first;
+}
+
 PastePlan plan_paste_overwrite(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols,
                                const PastedText& pasted) {
   PastePlan plan;
@@ -149,15 +159,21 @@ void Copy_Grid_Cells(FlexGrid& grid) { copy_block(grid, false); }
 
 void Cut_Grid_Cells(FlexGrid& grid) { copy_block(grid, true); }
 
-void Paste_Grid_Text(FlexGrid& grid) {
-  const PastedText pasted = clipboard_text();
-  if (pasted.rows == 0) return;
+std::int32_t Paste_Grid_Text(FlexGrid& grid, bool grows) {
+  PastedText pasted = clipboard_text();
+  if (pasted.rows == 0) return 0;
   RedrawPause pause(grid);
-  const PastePlan plan = plan_paste_overwrite(grid.Row(), grid.Col(), grid.Rows(), grid.Cols(), pasted);
+  PastePlan plan = plan_paste_overwrite(grid.Row(), grid.Col(), grid.Rows(), grid.Cols(), pasted);
+  const std::int32_t left_out = grows ? 0 : plan.new_rows;
+  if (left_out > 0) {
+    pasted = first_rows(pasted, pasted.rows - left_out);
+    plan = plan_paste_overwrite(grid.Row(), grid.Col(), grid.Rows(), grid.Cols(), pasted);
+  }
   for (std::int32_t k = 0; k < plan.new_rows; ++k) grid.AddItem(std::string(), plan.insert_at + k);
   grid.Set_ColSel(plan.col_sel);
   grid.Set_RowSel(plan.row_sel);
   grid.Set_Clip(pasted.text);
+  return left_out;
 }
 
 void Paste_Grid_Insert(FlexGrid& grid) {

@@ -37,6 +37,9 @@ struct PastedText {
 };
 PastedText read_pasted_text(const std::string& clipboard);
 
+// The first `rows` rows of a pasted text (all of it when it has no more).
+PastedText first_rows(const PastedText& pasted, std::int32_t rows);
+
 // Where a paste goes in a grid of `rows` rows and `cols` columns whose
 // current cell is (row, col): new_rows empty rows added at insert_at,
 // insert_at + 1, ...; then the block from (row, col) to (row_sel, col_sel)
@@ -83,8 +86,11 @@ void Copy_Grid_Cells(FlexGrid& grid);
 void Cut_Grid_Cells(FlexGrid& grid);
 // Writes the clipboard text over the grid from the current cell on, adding
 // rows at the end as needed (Paste Overwrite); the pasted block stays
-// selected. A text without a line end pastes nothing and says nothing.
-void Paste_Grid_Text(FlexGrid& grid);
+// selected. A text without a line end pastes nothing and says nothing. A grid
+// of fixed size (`grows` false: a table that holds so many rows) takes the
+// pasted rows up to its last row only; the number of pasted rows left out is
+// handed back.
+std::int32_t Paste_Grid_Text(FlexGrid& grid, bool grows = true);
 // Inserts as many empty rows below the current row as the text has rows and
 // writes the text into them from the current column on (Paste Insert); the
 // new rows stay selected.

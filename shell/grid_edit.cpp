@@ -1,7 +1,6 @@
 #include "shell/grid_edit.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -9,6 +8,7 @@
 
 #include "messages/data_messages.h"
 #include "platform/core/error.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -29,7 +29,7 @@ QRect cell_rect_for(const FlexGrid& grid, const QWidget& editor) {
 
 // Lets the events already posted run (the grid's focus handling among them),
 // but no new user input: a key typed meanwhile waits for the edit to end.
-void process_pending_events() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void process_pending_events() { EventLoopWork::yield(); }
 
 // Gives the grid the focus, whose owner writes the edit and hides the text
 // box; false when the owner refused the edit (Edit_Box_Text), which leaves

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QVariant>
 
+#include "platform/qt/event_loop_work.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -18,6 +19,9 @@ MdiChildWindow::MdiChildWindow(ChildKind kind) : kind_(kind) {
 }
 
 void MdiChildWindow::closeEvent(QCloseEvent* event) {
+  // Work that lets the event loop run may hold this window: the close waits
+  // for its end.
+  if (EventLoopWork::defer_close(*this, *event)) return;
   if (ZORVAK60* main = zorvak60_if_loaded()) main->child_window_closing(this);
   QMdiSubWindow::closeEvent(event);
 }

@@ -1,9 +1,9 @@
 #include "shell/menu_state.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QToolBar>
 
+#include "platform/qt/event_loop_work.h"
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
 #include "shell/zorvak60.h"
@@ -16,7 +16,7 @@ void Set_Main_Menus(bool data, bool analysis, bool graph, bool cad) {
   w.item("mnuAnalysisCom")->setEnabled(analysis);
   w.item("mnuGraphcom")->setEnabled(graph);
   w.item("mnuCADCom")->setEnabled(cad);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  EventLoopWork::yield();
 }
 
 void Set_Edit_Menus(bool print, bool copy, bool cut, bool paste, bool rows) {

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
@@ -21,6 +22,7 @@
 #include "platform/core/error.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/services.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/help_window.h"
@@ -125,6 +127,10 @@ ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
 
 ZORVAK60::~ZORVAK60() {
   if (g_main_window == this) g_main_window = nullptr;
+  // The base class closes the window and its children when it is destroyed,
+  // and the MDI area then reports the activations of the closing sub-windows:
+  // by then this object is no ZORVAK60 any more, and must not be called.
+  disconnect(mdi_area_, nullptr, this, nullptr);
 }
 
 void ZORVAK60::build_menus() {
@@ -157,7 +163,11 @@ void ZORVAK60::build_menus() {
           QSignalBlocker block(action);
           action->setChecked(!checked);
         }
-        if (reachable(action)) run_menu_command(name, index);
+        // A command started while work lets the event loop run waits for
+        // its end, as the windows the work holds would not survive it.
+        EventLoopWork::after_work([self = QPointer<ZORVAK60>(this), item = QPointer<QAction>(action), name, index] {
+          if (!self.isNull() && !item.isNull() && self->reachable(item)) self->run_menu_command(name, index);
+        });
       });
     }
     action->setObjectName(e.name);
@@ -188,7 +198,8 @@ void ZORVAK60::build_toolbar() {
       action->setData(QString(e.key));
       buttons_[e.key] = action;
       const std::string key = e.key;
-      connect(action, &QAction::triggered, this, [key] { shell_registry().run("tlbZORVAK_ButtonClick", key); });
+      connect(action, &QAction::triggered, this,
+              [key] { EventLoopWork::after_work([key] { shell_registry().run("tlbZORVAK_ButtonClick", key); }); });
     }
     action->setProperty("Position", e.position);
   }
@@ -326,6 +337,9 @@ void ZORVAK60::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // Work that lets the event loop run holds the windows it works on: the
+  // close waits for its end.
+  if (EventLoopWork::defer_close(*this, *event)) return;
   if (!close_confirmed_) {
     std::int16_t cancel = 0;
     MDIForm_QueryUnload(cancel, 0);

@@ -213,12 +213,12 @@ std::string fixed_field(double value, std::string_view pattern, int width) {
 }
 
 void write_data_line(V6Writing& w, std::string_view line) {
+  if (!text_kept_on_line(line))
+    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
   if (w.data != nullptr) {
     w.data->write_line(line);
     return;
   }
-  if (line.find_first_of("\r\n") != std::string_view::npos)
-    raise(ErrorCode::InvalidCall, "a text holding a line break cannot be written on one line");
   if (w.lines != nullptr) {
     w.lines->append(line);
     w.lines->push_back('\n');
@@ -226,7 +226,7 @@ void write_data_line(V6Writing& w, std::string_view line) {
 }
 
 void write_text_line(V6Writing& w, std::string_view text) {
-  if (!text.empty() && text[0] == '*')
+  if (text_kept_on_line(text) && !text_kept_as_line(text))
     raise(ErrorCode::InvalidCall, "the text " + quoted_excerpt(text) + " would read back as a comment line");
   write_data_line(w, text);
 }

@@ -26,7 +26,7 @@
 // written right-justified in fixed columns and read back by column with strict
 // conversion; a value wider than its field fails the save instead of losing
 // digits, and a reader refuses a value that its writer could not write back
-// (FieldFormat), so whatever a read accepts can be saved.
+// (FieldFormat, ver6_fields.h), so whatever a read accepts can be saved.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,7 @@
 #include <string_view>
 
 #include "model/network/network.h"
+#include "model/ver6/ver6_fields.h"
 #include "platform/core/table.h"
 #include "platform/core/text_file.h"
 
@@ -181,18 +182,6 @@ void read_closing_line(V6Reading& r, int section);
 // "line 12: ", the start of a failure text about a line.
 std::string at_line(const DataLine& line);
 
-// ---- How a number field is written ----------------------------------------------------
-
-// The pattern a writer renders a number with and the width of its field. The
-// reader of the field is handed the same format: a value that the writer
-// could not write back in its field (too wide once rendered, or not finite)
-// fails the read there, naming the line and the columns, instead of failing
-// the next save.
-struct FieldFormat {
-  std::string_view pattern;
-  int width;
-};
-
 // ---- Fields of a data line ------------------------------------------------------------
 
 // Columns are counted from 1 and include `last`. A line that ends inside a
@@ -201,7 +190,8 @@ struct FieldFormat {
 // non-numeric field raises TypeMismatch, a value outside the target's range
 // Overflow, each with the line and columns in its text.
 // Each of these also raises Overflow, naming the line and columns, when the
-// value would not write back in `saved_as`. A 16-bit field that is an index
+// value would not write back in `saved_as`, the format its writer uses: a
+// value the file could not keep fails the read there instead of the next save. A 16-bit field that is an index
 // or a count is read with ranged_field instead, whose range fits its field.
 std::int16_t int16_field(const DataLine& line, int first, int last, FieldFormat saved_as);
 std::int32_t int32_field(const DataLine& line, int first, int last, FieldFormat saved_as);

@@ -20,9 +20,10 @@ constexpr std::int16_t max_points = static_cast<std::int16_t>(capacity::fan_poin
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
 
-// How the fan values are written (the layouts below).
-constexpr FieldFormat fan_value_format{"####0.0", 10};  // revolutions, flows, heads
-constexpr FieldFormat coef_format{"0.0000E+00", 12};
+// How the fan values are written (the layouts below; ver6_fields.h).
+constexpr FieldFormat node_format = v6_fans::node;
+constexpr FieldFormat fan_value_format = v6_fans::value;  // revolutions, flows, heads
+constexpr FieldFormat coef_format = v6_fans::coef;
 
 }  // namespace
 
@@ -43,8 +44,8 @@ bool Write_V6_Main_Fans(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   for (Index f = 1; f <= net.NMain_Fan; ++f)
-    write_data_line(w, fixed_field(as_int16(f), "##0", 5) + fixed_field(net.MFan_Suction(f), "##0", 10) +
-                           fixed_field(net.MFan_Discharge(f), "##0", 10) +
+    write_data_line(w, fixed_field(as_int16(f), "##0", 5) + fixed_field(net.MFan_Suction(f), node_format) +
+                           fixed_field(net.MFan_Discharge(f), node_format) +
                            fixed_field(net.MFan_Std_Rev(f), fan_value_format) +
                            fixed_field(net.MFan_Drv_Rev(f), fan_value_format) +
                            fixed_field(net.MFan_Limit_Flow(f), fan_value_format) +
@@ -175,8 +176,8 @@ bool Write_V6_Assist_Fans(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   for (Index a = 1; a <= net.NAssist_Fan; ++a)
-    write_data_line(w, fixed_field(as_int16(a), "####0", 5) + fixed_field(net.AFan_Suction(a), "##0", 10) +
-                           fixed_field(net.AFan_Discharge(a), "##0", 10) +
+    write_data_line(w, fixed_field(as_int16(a), "####0", 5) + fixed_field(net.AFan_Suction(a), node_format) +
+                           fixed_field(net.AFan_Discharge(a), node_format) +
                            fixed_field(net.AFan_Head(a), fan_value_format) +
                            fixed_field(net.AFan_Flow(a), fan_value_format) + " " + net.AFan_Comm(a));
   write_closing_line(w);

@@ -23,8 +23,8 @@ bool Write_V6_Intakes(V6Writing& w) {
   const Network& net = w.net;
   copy_block(w);
   for (Index i = 1; i <= net.NIntake; ++i)
-    write_data_line(w, fixed_field(static_cast<std::int16_t>(i), "##0", 5) + fixed_field(net.Intake_Node(i), "##0", 8) +
-                           " " + net.Intake_Comm(i));
+    write_data_line(w, fixed_field(static_cast<std::int16_t>(i), "##0", 5) +
+                           fixed_field(net.Intake_Node(i), v6_intakes::node) + " " + net.Intake_Comm(i));
   write_closing_line(w);
   return true;
 }

@@ -16,19 +16,20 @@ constexpr std::int16_t max_slot = static_cast<std::int16_t>(capacity::junction_s
 
 std::int16_t as_int16(Index i) { return static_cast<std::int16_t>(i); }
 
-// How the node and airway values are written (the layouts below).
-constexpr FieldFormat elev_format{"#####0", 8};
-constexpr FieldFormat coordinate_format{"########0", 12};
-constexpr FieldFormat resist_format{"######0.000", 12};
-constexpr FieldFormat area_format{"##0.0", 6};
-constexpr FieldFormat peri_format{"###0.0", 6};
-constexpr FieldFormat length_format{"####0.0", 8};
-constexpr FieldFormat time_format{"##0.0", 6};
-constexpr FieldFormat heat_format{"####0.0", 8};
-constexpr FieldFormat wet_format{"##0.0", 5};
-constexpr FieldFormat fric_format{"#####0.000000", 14};
-constexpr FieldFormat shape_format{"#0", 6};
-constexpr FieldFormat height_format{"#0.0", 8};
+// How the node and airway values are written (the layouts below; the
+// patterns are the tables of ver6_fields.h).
+constexpr FieldFormat elev_format = v6_nodes::elev;
+constexpr FieldFormat coordinate_format = v6_nodes::coordinate;
+constexpr FieldFormat resist_format = v6_airways::resist;
+constexpr FieldFormat area_format = v6_airways::area;
+constexpr FieldFormat peri_format = v6_airways::peri;
+constexpr FieldFormat length_format = v6_airways::length;
+constexpr FieldFormat time_format = v6_airways::time;
+constexpr FieldFormat heat_format = v6_airways::heat;
+constexpr FieldFormat wet_format = v6_airways::wet;
+constexpr FieldFormat fric_format = v6_airways::fric;
+constexpr FieldFormat shape_format = v6_airways::shape;
+constexpr FieldFormat height_format = v6_airways::height;
 
 // Moves what an airway line stores, with the junction, from slot `from` of
 // `node` to slot `to`.
@@ -132,7 +133,7 @@ bool Read_V6_Node_Pictures(V6Reading& r) {
 //
 //   columns  1-3    node number n, 0..550             "##0"
 //            4-8    Junc_Node(n, k): the other end    "##0"
-//            9-20   Airway_Resist                     "######0.000"
+//            9-20   Airway_Resist                     "######0.000#######"
 //           21-26   Airway_Area                       "##0.0"
 //           27-32   Airway_Peri                       "###0.0"
 //           33-40   Airway_Length                     "####0.0"
@@ -148,6 +149,8 @@ bool Read_V6_Node_Pictures(V6Reading& r) {
 //           99-     Airway_Comm(n, k)
 //
 // One line for every slot k = 1..Node_NJunc(n) of every node with airways.
+// The resistance keeps three decimals, and up to seven more where a small
+// resistance needs them (ver6_fields.h); the reader reads either.
 // The support kind and the winding index the tables of their names and
 // friction factors and are checked against their ranges. The shape code is
 // any 16-bit number: the shapes 0..3 (C, H, S, R) give a missing perimeter

@@ -33,7 +33,7 @@ constexpr FieldFormat diffus_format{"#0.00000", 10};
 constexpr FieldFormat month_format{"##0", 10};
 constexpr FieldFormat datum_format{"0.0", 10};
 constexpr FieldFormat plain_format{"", 10};
-constexpr FieldFormat view_value_format{"0.0", 10};  // the scales and the camera
+constexpr FieldFormat view_value_format = v6_graphic::view_value;  // the scales and the camera
 constexpr FieldFormat far_format{"0", 10};
 constexpr FieldFormat graph_colour_format{"", 12};
 constexpr FieldFormat range_format{"######0", 10};

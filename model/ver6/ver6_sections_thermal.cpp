@@ -22,8 +22,8 @@ namespace {
 
 constexpr std::int16_t max_row = static_cast<std::int16_t>(capacity::thermal_rows);
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
-constexpr FieldFormat conduct_format{"###0.0", 8};
-constexpr FieldFormat rock_value_format{"###0.0", 10};  // density, specific heat, rock temperature
+constexpr FieldFormat conduct_format = v6_thermal::conduct;
+constexpr FieldFormat rock_value_format = v6_thermal::rock_value;  // density, specific heat, rock temperature
 
 }  // namespace
 
@@ -32,7 +32,8 @@ bool Write_V6_Thermal(V6Writing& w) {
   copy_block(w);
   for (Index t = 1; t <= net.NThermal; ++t)
     write_data_line(w, fixed_field(static_cast<std::int16_t>(t), "####0", 5) +
-                           fixed_field(net.Thermal_Node1(t), "##0", 4) + fixed_field(net.Thermal_Node2(t), "##0", 5) +
+                           fixed_field(net.Thermal_Node1(t), v6_thermal::node1) +
+                           fixed_field(net.Thermal_Node2(t), v6_thermal::node2) +
                            fixed_field(net.Thermal_Conduct(t), conduct_format) +
                            fixed_field(net.Thermal_Density(t), rock_value_format) +
                            fixed_field(net.Thermal_Spec_Heat(t), rock_value_format) +

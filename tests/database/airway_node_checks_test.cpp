@@ -52,7 +52,10 @@ TEST_F(AirwayRows, EachColumnKeepsItsLimits) {
     const char* message;  // empty: the row passes
   };
   const Case cases[] = {
-      {2, "0.001", ""},
+      // The data file keeps the area with one decimal: 0.001 would be kept
+      // as 0, 0.05 as 0.1.
+      {2, "0.001", "'Area' Column in Airway Folder, row 1\r\r The data file keeps 1 decimal here"},
+      {2, "0.05", ""},
       {2, "1000", ""},
       {2, "0.0005", kAreaRange},
       {2, "1000.5", kAreaRange},
@@ -105,9 +108,10 @@ TEST_F(AirwayRows, ARowWhoseLabelHoldsNoDigitIsPassedOver) {
   EXPECT_EQ(grid->TextMatrix(2, 1), "");
 }
 
-TEST_F(AirwayRows, AValueBeyondASinglesRangeIsAnOverflowOfTheCheck) {
+TEST_F(AirwayRows, AValueBeyondASinglesRangeIsRefusedByWhatTheDataFileKeeps) {
   grid->Set_TextMatrix(1, 1, "1e39");
-  expect_messages({"Overflow occured in Airway Data Check!", "data on row No. 1"});
+  expect_messages({"'Resistance' Column in Airway Folder, row 1\r\r The data file keeps values from 0.0000001  to",
+                   "data on row No. 1"});
   EXPECT_EQ(run_check(Check_Airway_Rows), 1);
 }
 

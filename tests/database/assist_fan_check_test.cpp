@@ -59,18 +59,21 @@ struct AssistCase {
 TEST_F(AssistFanCheck, EachRowAndFanIsTestedWithItsMessage) {
   const std::vector<AssistCase> cases = {
       {"flows 1 and 10000, heads 0 and 700", {{"2", "3", "0", "1"}, {"4", "5", "700", "10000"}}, "", 2},
-      {"flow 0", {{"2", "3", "10", "0"}}, "Air Flow(>0) has not inputed.\rPlease input Air Flow(>0) in Assist Fan.", 0},
+      {"flow 0",
+       {{"2", "3", "10", "0"}},
+       "Air Flow(>0) has not inputed.\rPlease input Air Flow(>0) in Assist Fan, row 1.",
+       0},
       {"no suction node", {{"", "3", "10", "100"}}, "Suction Node has not inputed.", 0},
       {"no discharge node", {{"2", "0", "10", "100"}}, "Discharge Node has not inputed.", 0},
       {"a text that is no number", {{"2", "3", "1o", "100"}}, "Please input numeric data.", 0},
-      {"suction beyond the nodes", {{"8", "3", "10", "100"}}, "Nodal No. range =  1 -  7 in Assist Fan\r", 1},
-      {"discharge beyond the nodes", {{"2", "9", "10", "100"}}, "Nodal No. range =  1 -  7 in Assist. Fan\r", 1},
+      {"suction beyond the nodes", {{"8", "3", "10", "100"}}, "Nodal No. range =  1 -  7 in Assist Fan, row 1\r", 1},
+      {"discharge beyond the nodes", {{"2", "9", "10", "100"}}, "Nodal No. range =  1 -  7 in Assist. Fan, row 1\r", 1},
       {"equal nodes", {{"3", "3", "10", "100"}}, "The airway No. can't define!", 1},
       {"nodes not joined", {{"2", "4", "10", "100"}}, " in Assist. Fan", 1},
       {"head 700.5", {{"2", "3", "700.5", "100"}}, "'Head' Column in Assist. Fan", 1},
       {"no head",
        {{"2", "3", "", "100"}},
-       "'Head' Column has not inputed.\rPlease input 'Head' Column in Assist. Fan.",
+       "'Head' Column has not inputed.\rPlease input 'Head' Column in Assist. Fan, row 1.",
        1},
       {"flow 0.5", {{"2", "3", "10", "0.5"}}, "'Flow' Column in Assist. Fan", 1},
       {"flow 10000.5", {{"2", "3", "10", "10000.5"}}, "'Flow' Column in Assist. Fan", 1},
@@ -127,8 +130,8 @@ TEST_F(AssistFanCheck, ANegativeHeadOrFlowIsTakenAsPositiveInTheTable) {
 }
 
 // The store reads what the check accepted: a node typed "3.6", checked as
-// node 4, is stored as 4; a head or flow rewritten by the packing or with its
-// minus dropped keeps its exact value behind the rounded text.
+// node 4, is stored as 4; a head or flow is stored, and shown, as the data
+// file keeps it, with one decimal.
 TEST_F(AssistFanCheck, TheStoreReadsTheValuesChecked) {
   Network& net = the_network();
   set_row(1, {"3.6", "5", "-12.25", "100"});
@@ -138,9 +141,9 @@ TEST_F(AssistFanCheck, TheStoreReadsTheValuesChecked) {
   EXPECT_EQ(row(2), (Row{"5", "6", "20.3", "300.1"}));
   Store_Assist_Fans();
   EXPECT_EQ(net.AFan_Suction(1), 4);
-  EXPECT_EQ(net.AFan_Head(1), 12.25f);
-  EXPECT_EQ(net.AFan_Head(2), 20.25f);
-  EXPECT_EQ(net.AFan_Flow(2), 300.125f);
+  EXPECT_EQ(net.AFan_Head(1), 12.3f);
+  EXPECT_EQ(net.AFan_Head(2), 20.3f);
+  EXPECT_EQ(net.AFan_Flow(2), 300.1f);
 }
 
 TEST_F(AssistFanCheck, ARowHoldingTooLittleIsDroppedOnOkAndStopsTheCheckOnCancel) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <string>
+#include <tuple>
 
 #include "model/init_data.h"
 #include "platform/core/services.h"
@@ -107,6 +108,54 @@ TEST_F(DataCheckCommand, TheMineNameIsCutOrPaddedToTwelveCharacters) {
     expect_messages({kAllRight});
     run();
     EXPECT_EQ(net.Mine_Name, stored);
+  }
+}
+
+// A ring of airways joined to no intake and no main fan: the flow
+// calculation could give its nodes no pressure, so the check refuses it,
+// naming one of its nodes, and keeps the airway table edited.
+TEST_F(DataCheckCommand, APartThatNoIntakeOrFanReachesIsRefusedNamingANode) {
+  Network& net = the_network();
+  FlexGrid& grid = *window->grdRoot;
+  for (const char* label : {"6 -> 7", "7 -> 8", "6 -> 8"}) {
+    grid.Set_Rows(grid.Rows() + 1);
+    grid.Set_TextMatrix(grid.Rows() - 1, 0, label);
+  }
+  net.Edit_Flag_Airway = 1;
+  expect_messages({"Add airway is  6 ->  7.", "Add airway is  6 ->  8.", "Add airway is  7 ->  8.",
+                   "No intake and no main fan reaches Node No. 6."});
+  run();
+  EXPECT_EQ(net.Node_NJunc(7), 2);
+  EXPECT_EQ(net.Edit_Flag_Airway, 1);
+  EXPECT_EQ(net.Check_Count, 0);
+
+  // Joined to the chain, the ring is reached.
+  grid.Set_Rows(grid.Rows() + 1);
+  grid.Set_TextMatrix(grid.Rows() - 1, 0, "5 -> 6");
+  expect_messages({"Add airway is  5 ->  6.", kAllRight});
+  run();
+  EXPECT_EQ(net.Check_Count, 1);
+}
+
+// The mine's name and the revision date are lines of their own in the data
+// file: one that begins with "*" or holds a line break is refused, naming the
+// field, and nothing is checked or counted.
+TEST_F(DataCheckCommand, ANameOrDateTheFileCannotKeepIsRefusedNamingTheField) {
+  Network& net = the_network();
+  for (const auto& [box, text, field] :
+       {std::tuple{window->txtMine, "*North", "'Name of Mine' Field in Basic Data"},
+        std::tuple{window->txtMine, "Nor\r\nth", "'Name of Mine' Field in Basic Data"},
+        std::tuple{window->txtTime, "*09-30-2003", "'Revised Date' Field in Basic Data"},
+        std::tuple{window->txtTime, "09-30\n2003", "'Revised Date' Field in Basic Data"}}) {
+    SCOPED_TRACE(text);
+    window->txtMine->setText("North");
+    window->txtTime->setText("09-30-2003");
+    box->setText(QString::fromStdString(text));
+    net.Edit_Flag_Node = 1;
+    expect_messages({field});
+    run();
+    EXPECT_EQ(net.Check_Count, 0);
+    EXPECT_EQ(net.Edit_Flag_Node, 1);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "model/init_data.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/modal.h"
@@ -213,7 +214,41 @@ TEST_F(MainFanPanel, ANodeBeyondTheIntegerRangeKeepsTheNodeStoredBefore) {
   type(w.txtData[1], "99999");
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(net.Edit_MFan_Suction(1), 9999);
+  EXPECT_EQ(w.txtData[1]->text(), "9999");
   EXPECT_EQ(w.txtData[1]->selectedText(), w.txtData[1]->text());
+}
+
+// A number the field cannot take leaves no refused text on screen: the field
+// shows the value stored again, which the next check reads and the data file
+// keeps.
+TEST_F(MainFanPanel, ANumberTheFieldCannotTakePutsTheStoredValueBack) {
+  struct Case {
+    std::int16_t field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1, "1e39", "5"},   {1, "99999999999", "5"}, {1, "-32769", "5"},   {2, "40000", "5"},
+      {3, "1e39", "500"}, {4, "-1e39", "500"},     {5, "1e39", "10000"},
+  };
+  Network& net = the_network();
+  MDIData& w = open_on_fans(5, true);  // the sample's surface fan at node 5
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    const PanelFan before = panel_fan(1);
+    services.boxes.expect_text_containing("Error occured on Main Fan Data.");
+    w.txtData[c.field]->setText(c.typed);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_EQ(w.txtData[c.field]->text().toStdString(), c.shown);
+    EXPECT_EQ(w.txtData[c.field]->selectedText(), w.txtData[c.field]->text());
+    EXPECT_EQ(panel_fan(1), before);
+  }
+  net.Edit_Flag_MainFan = 1;
+  expect_messages({"The data are all right !"});
+  shell_registry().run("mnuDataComCheck_Click");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.MFan_Suction(1), 5);
+  EXPECT_EQ(net.MFan_Std_Rev(1), 500.0f);
 }
 
 // ---- Focus -----------------------------------------------------------------------------------

@@ -242,6 +242,10 @@ TEST_F(NetworkBuilder, TwoRowsOfOnePairMakeOneAirwayWithTheLaterRowsData) {
 }
 
 TEST_F(NetworkBuilder, AnUnchangedTableAsksNothingAndChangesNoAirway) {
+  // The first check keeps the values as the data file keeps them (the sample
+  // network's derived perimeters and heights have more decimals than one).
+  check_and_build();
+  Show_All_Data();
   auto before = the_network().clone();
   check_and_build();
   before->Airway_Row_Flag = the_network().Airway_Row_Flag;  // every labelled row marked to be checked
@@ -333,7 +337,8 @@ TEST_F(NetworkBuilder, ASixthAirwayIsRefusedAtBothEnds) {
 
 TEST_F(NetworkBuilder, ElementKindsFollowTheResistanceThresholds) {
   const Network& net = the_network();
-  const float just_below = std::nextafter(net.Res_Range(3), 0.0f);
+  // Just below the threshold, as the data file keeps a resistance.
+  const float just_below = net.Res_Range(3) - 0.001f;
   const float resist[] = {net.Res_Range(0), net.Res_Range(1), net.Res_Range(2), net.Res_Range(3)};
   for (std::int32_t r = 1; r <= 4; ++r) grid->Set_TextMatrix(r, 1, float_text(resist[r - 1]));
   const std::int32_t below = add_row("4 -> 1");
@@ -514,9 +519,12 @@ TEST_F(NetworkBuilder, ALongTableKeepsEveryAirwayAndAsksAboutANewOneBeyondRow100
   Network& net = the_network();
   net = *long_table_network(1200);
   ASSERT_TRUE(network_invariants_hold(net));
-  auto before = net.clone();
   Show_All_Data();
   ASSERT_EQ(grid->Rows(), 1201);
+  // The first check keeps the values as the data file keeps them.
+  check_and_build();
+  Show_All_Data();
+  auto before = net.clone();
   check_and_build();
   EXPECT_EQ(airway_differences(*before, net), std::vector<std::string>{});
 

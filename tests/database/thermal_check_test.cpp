@@ -41,16 +41,18 @@ class ThermalCheck : public DatabaseTest {
   FlexGrid* grid = nullptr;
 };
 
+// The specific heat 3.0 / (0.006 x 2600) = 0.1923 is stored, and shown, as
+// the data file keeps it, with one decimal.
 TEST_F(ThermalCheck, PropertiesGivenAsZeroReceiveTheirDefaults) {
   put_row(1, {"1", "2", "0", "0", "0", "25", "main"});
   EXPECT_EQ(check(), 0);
-  EXPECT_EQ(row_texts(1), (std::vector<std::string>{"1", "2", "3.0", "2600.0", "0.19", "25", "main"}));
+  EXPECT_EQ(row_texts(1), (std::vector<std::string>{"1", "2", "3.0", "2600.0", "0.2", "25", "main"}));
   Network& net = the_network();
   EXPECT_EQ(net.NThermal, 1);
   EXPECT_NE(net.Thermal_Exist, 0);
   EXPECT_EQ(net.Edit_Flag_Thermal, 1);
   Store_Thermal();
-  EXPECT_FLOAT_EQ(net.Thermal_Spec_Heat(1), 3.0f / 0.006f / 2600.0f);
+  EXPECT_EQ(net.Thermal_Spec_Heat(1), 0.2f);
 }
 
 TEST_F(ThermalCheck, RowsArePackedToTheTop) {
@@ -63,8 +65,8 @@ TEST_F(ThermalCheck, RowsArePackedToTheTop) {
   EXPECT_EQ(row_texts(3), empty_row);
   EXPECT_EQ(row_texts(5), empty_row);
   EXPECT_EQ(the_network().NThermal, 2);
-  // The values behind the rounded cells are those typed.
-  EXPECT_EQ(data_cell(*grid, 2, 5), "0.24");
+  // The values behind the cells are those the data file keeps.
+  EXPECT_EQ(data_cell(*grid, 2, 5), "0.2");
 }
 
 TEST_F(ThermalCheck, ARowOfOneValueIsDeletedOnlyWhenTheUserAgrees) {
@@ -86,7 +88,7 @@ TEST_F(ThermalCheck, ARowOfOneValueIsDeletedOnlyWhenTheUserAgrees) {
 
 TEST_F(ThermalCheck, NodesNotJoinedByAnAirwayAreRefused) {
   put_row(1, {"5", "7", "0", "0", "0", "25", ""});
-  expect_messages({"The airway  5- 7 in Thermo Condition is Not Existing!"});
+  expect_messages({"The airway  5- 7 in Thermo Condition, row 1 is Not Existing!"});
   EXPECT_EQ(check(), 1);
 }
 
@@ -99,7 +101,7 @@ TEST_F(ThermalCheck, ZeroDegreesIsATemperatureAndOnlyAnEmptyCellIsNotInput) {
   put_row(2, {"2", "3", "0", "0", "0", "", ""});
   expect_messages(
       {"'Ini. Rock Temp.' Column has not inputed.\rPlease input 'Ini. Rock Temp.' Column in Thermo "
-       "Condition."});
+       "Condition, row 1."});
   EXPECT_EQ(check(), 1);
   EXPECT_EQ(grid->TextMatrix(1, 1), "2");
   EXPECT_EQ(grid->TextMatrix(1, 6), "");
@@ -115,7 +117,8 @@ TEST_F(ThermalCheck, TheReadingPassNamesWhatIsMissing) {
       {{"1", "", "0", "0", "0", "25", ""}, "2nd Node has not inputed."},
       {{"1", "2", "0", "", "0", "25", ""}, "Rock Density(>0. or 0: Default Value) has not inputed."},
       {{"1", "x", "0", "0", "0", "25", ""}, "Please input numeric data."},
-      {{"40000", "2", "0", "0", "0", "25", ""}, "Overflow occured in Thermal Data Check!"},
+      // A node number beyond 16 bits is out of the node range, named with its row.
+      {{"40000", "2", "0", "0", "0", "25", ""}, "in Thermo Condition, row 1\r'1st Node' data is out of range."},
       {{"1", "2", "-1", "0", "0", "25", ""}, "The value should be from  .2  to   15 ."},
       {{"1", "2", "0", "500", "0", "25", ""}, "'Rock Density' Column in Thermal Folder"},
       {{"1", "2", "0", "0", "5", "25", ""}, "'Specific Heat' Column in Thermal Folder"},

@@ -23,7 +23,9 @@
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
+#include "tests/shell/asked_during_work.h"
 #include "tests/support/focus.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak::testing {
 namespace {
@@ -226,6 +228,31 @@ TEST_F(DatabaseWindow, AnEmptyNetworkShowsTablesWithoutDataRows) {
   EXPECT_FALSE(w.txtData[1]->isEnabled());
   EXPECT_TRUE(unhandled().empty());
 }
+
+// What is asked of the program while the database window loads: the load
+// lets pending events run (its page shows, the menus switch), and a close of
+// the main window or a File command started meanwhile would free the window
+// inside its own load. Each waits for the end of the load, which completes,
+// and then happens.
+class AskedDuringTheLoad : public DatabaseWindow, public ::testing::WithParamInterface<Asked> {};
+
+TEST_P(AskedDuringTheLoad, WaitsForTheEndOfTheLoad) {
+  folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  ZORVAK60& main = shown_main_window();
+  AskedDuringWork asked(GetParam(), services, folder);
+  asked.queue();
+  main.mnuWinSelCom_Click(0);  // Window > Database: the window loads and shows the network
+  ASSERT_TRUE(asked.asked()) << "the load let no event run";
+  EXPECT_TRUE(asked.as_before());
+  MDIData* window = MDIData::instance();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->grdRoot->Rows(), 5);  // the load went to its end
+  EXPECT_EQ(window->txtMine->text(), "Sample      ");
+  asked.expect_it_happens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Load, AskedDuringTheLoad, ::testing::Values(Asked::Close, Asked::New, Asked::Open),
+                         [](const auto& info) { return asked_name(info.param); });
 
 }  // namespace
 }  // namespace zorvak::testing

@@ -125,7 +125,7 @@ TEST_P(GraphParaRounding, AWholeNumberRowStoresTheNearestHalvesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Para, GraphParaRounding,
                          ::testing::Values(Typed{3, "90.5", &Stored::rot_ew, 90}, Typed{3, "91.5", &Stored::rot_ew, 92},
-                                           Typed{11, "2.5", &Stored::dia, 2}, Typed{6, "-3.5", &Stored::zoom, -4}));
+                                           Typed{11, "2.5", &Stored::dia, 2}, Typed{6, "12.5", &Stored::zoom, 12}));
 
 struct Refused {
   std::int32_t row;
@@ -159,7 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Para, GraphParaRefused,
                                            Refused{4, "1,5", "Please input numeric data."},
                                            Refused{3, "40000", "Overflow occured in Graphic parameter!"},
                                            Refused{1, "3e9", "Overflow occured in Graphic parameter!"},
-                                           Refused{8, "1e39", "Overflow occured in Graphic parameter!"}));
+                                           Refused{8, "1e39", "Overflow occured in Graphic parameter!"},
+                                           // What a row's use cannot take: a slider of span [1, 1] or none,
+                                           // a flat or mirrored picture, airways of no thickness.
+                                           Refused{0, "0", "'Trans. E-W Range(m)  /2' in Graphic Parameters"},
+                                           Refused{2, "-1", "'Trans. Elvation Range(m)/2' in Graphic Parameters"},
+                                           Refused{2, "30000", "from  1  to   21844"},
+                                           Refused{6, "0", "'Zoom Angle Range x10' in Graphic Parameters"},
+                                           Refused{7, "0.04", "'E-W  Times(-)' in Graphic Parameters"},
+                                           Refused{8, "-1", "'N-S  Times(-)' in Graphic Parameters"},
+                                           Refused{11, "0", "'Airway Diameter Times' in Graphic Parameters"}));
 
 TEST_F(GraphParaDialog, DefaultWritesTheFramesDefaultsAndCancelStoresNothing) {
   const Stored before = stored();

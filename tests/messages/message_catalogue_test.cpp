@@ -366,6 +366,12 @@ std::vector<Case> row_editing_cases() {
        ok_exclamation("Please input nodal data on row No. 3", kBeep)},
       {"Input_Wrong", tells([](World&) { Msg_Input_Wrong(2, "Thermal Folder"); }),
        ok_exclamation("Input data on 2 in Thermal Folder is Wrong!\r", kBeep)},
+      {"Rows_Not_Kept", tells([](World&) { Msg_Rows_Not_Kept("Assist Fan Folder", 20, 16, 84); }),
+       ok_exclamation("The Assist Fan Folder holds 20 rows: 16 pasted rows were kept and 84 were left out.", kBeep)},
+      {"Node_Unreached", tells([](World&) { Msg_Node_Unreached(7); }),
+       ok_exclamation("No intake and no main fan reaches Node No. 7.\r"
+                      "Join its airways to the network, or set an Intake node or Fan Set node among them.",
+                      kBeep)},
   };
 }
 
@@ -422,6 +428,42 @@ std::vector<Case> value_cases() {
        ok_exclamation("Wrong your input data !\rPlease select data in Support Column", kBeep)},
       {"Numeric_Data", tells([](World&) { Msg_Numeric_Data(); }),
        ok_exclamation("Please input numeric data.", kNoBeep)},
+      {"Value_Not_Kept_InARow",
+       tells([](World&) { Msg_Value_Not_Kept(0.1f, 999999.9f, "'Heat' Column", "Airway Folder", 3); }),
+       ok_exclamation("'Heat' Column in Airway Folder, row 3\r"
+                      "\r"
+                      " The data file keeps values from 0.1  to 999999.9 here.\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Not_Kept_InAField",
+       tells([](World&) { Msg_Value_Not_Kept(0.1f, 20000.0f, "'Limit Flow'", "Main Fan No.2", 0); }),
+       ok_exclamation("'Limit Flow' in Main Fan No.2\r"
+                      "\r"
+                      " The data file keeps values from 0.1  to 20000.0 here.\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Kept_As_Zero",
+       tells([](World&) { Msg_Value_Kept_As_Zero(1, "'Perimeter' Column", "Airway Folder", 12); }),
+       ok_exclamation("'Perimeter' Column in Airway Folder, row 12\r"
+                      "\r"
+                      " The data file keeps 1 decimal here and would keep this value as 0.\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Not_Kept_ASmallResistance",
+       tells([](World&) { Msg_Value_Not_Kept(1e-7f, 99999992.0f, "'Resistance' Column", "Airway Folder", 1); }),
+       ok_exclamation("'Resistance' Column in Airway Folder, row 1\r"
+                      "\r"
+                      " The data file keeps values from 0.0000001  to 99999990.0 here.\r"
+                      "Change value !",
+                      kBeep)},
+      {"Numeric_Data_In", tells([](World&) { Msg_Numeric_Data_In("'Head' Column", "Assist Fan Folder", 2); }),
+       ok_exclamation("Please input numeric data.\r\r'Head' Column in Assist Fan Folder, row 2", kNoBeep)},
+      {"Text_Not_Kept", tells([](World&) { Msg_Text_Not_Kept("'Comment' Column", "Node Folder", 4); }),
+       ok_exclamation("'Comment' Column in Node Folder, row 4\r"
+                      "\r"
+                      "The data file keeps a text on one line, and a line of its own may not begin with \"*\".\r"
+                      "Change the text !",
+                      kBeep)},
   };
 }
 

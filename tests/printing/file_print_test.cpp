@@ -7,14 +7,19 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "database/data_pages.h"
 #include "database/mdi_data.h"
+#include "model/init_data.h"
 #include "model/network/network.h"
 #include "platform/qt/common_dialog.h"
+#include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
+#include "tests/shell/asked_during_work.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/shots.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
@@ -102,6 +107,40 @@ TEST_F(FilePrint, TheSheetsAndGridsShowTheMineNameAndDateAsTyped) {
   EXPECT_NE(words().find("Mine Name:Kestrel Colliery Date:2026/12/01 Node"), std::string::npos) << words();
   EXPECT_EQ(boxes_shown, 2);
 }
+
+// What is asked of the program while a grid prints: the print lets the
+// windows repaint after every row, and a close of the main window or a File
+// command started meanwhile would free the grid it reads. Each waits for the
+// end of the print, which prints every row, and then happens.
+class AskedDuringAPrint : public FilePrint, public ::testing::WithParamInterface<testing::Asked> {};
+
+TEST_P(AskedDuringAPrint, WaitsForTheEndOfThePrint) {
+  Init_Data(the_network());
+  folder.write("zorvak-def.cmt", testing::read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  testing::AskedDuringWork asked(GetParam(), services, folder);
+  zorvak60().cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box box) {
+    if (box == CommonDialog::Box::Open) {
+      d.FileName = folder.file("other.azv");
+      return true;
+    }
+    if (box != CommonDialog::Box::Printer) return false;
+    testing::print_to_pdf(d.printer(), pdf_path);
+    return true;
+  });
+  MDIData::loaded();
+  Show_All_Data();
+  MDIData::instance()->grdNode->Set_TextMatrix(5, 11, "last row printed");
+  asked.queue();
+  print_page(ChildKind::Database, "database", "tabData", 2);
+  ASSERT_TRUE(asked.asked()) << "the print let no event run";
+  EXPECT_TRUE(asked.as_before());
+  EXPECT_NE(words().find("last row printed"), std::string::npos) << words();
+  asked.expect_it_happens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, AskedDuringAPrint,
+                         ::testing::Values(testing::Asked::Close, testing::Asked::New, testing::Asked::Open),
+                         [](const auto& info) { return testing::asked_name(info.param); });
 
 }  // namespace
 }  // namespace zorvak

@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "r1 - r2 r3", nullptr},
         RowCase{"insert a row on a full table", kNameRows, 5, "mnuEditComInsert1", nullptr, kNameRows, 4, "r4 r5 r6",
                 "Total Number of Airway is 2750."},
+        // The rows the table cannot take are named by its limit.
         RowCase{"insert 5 rows on 2748 inserts 2", 2748, 10, "mnuEditComInserts", "5", kNameRows, 9,
-                "r9 r10 - - r11 r12", nullptr},
+                "r9 r10 - - r11 r12", "Total Number of Airway is 2750."},
         RowCase{"insert rows on 2750 rows asks nothing", kNameRows, 5, "mnuEditComInserts", nullptr, kNameRows, 4,
                 "r4 r5 r6", "Total Number of Airway is 2750."},
         RowCase{"insert 2.5 rows inserts 2", 4, 1, "mnuEditComInserts", "2.5", 6, 1, "r1 - - r2 r3 r4", nullptr},
@@ -170,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"insert rows answered empty does nothing", 3, 1, "mnuEditComInserts", "", 3, 1, "r1 r2 r3", nullptr},
         RowCase{"insert rows answered with words", 3, 1, "mnuEditComInserts", "two", 3, 1, "r1 r2 r3",
                 "Please input numeric data."},
-        RowCase{"insert rows beyond 16 bits", 3, 1, "mnuEditComInserts", "40000", 3, 1, "r1 r2 r3",
-                "Error occured on Insert Row command."},
+        RowCase{"insert rows beyond 16 bits fills the table to its limit", 3, 1, "mnuEditComInserts", "40000",
+                kNameRows, 1, "r1 - -", "Total Number of Airway is 2750."},
+        RowCase{"insert 99,999 rows fills the table to its limit", 3, 2, "mnuEditComInserts", "99999", kNameRows,
+                kNameRows - 1, "- r3", "Total Number of Airway is 2750."},
         RowCase{"delete row 3", 6, 3, "mnuEditComDel1", nullptr, 5, 1, "r1 r2 r4 r5 r6", nullptr},
         RowCase{"delete 10 rows on row 8 of 12 deletes rows 8 to 12", 12, 8, "mnuEditComDels", "10", 7, 1,
                 "r1 r2 r3 r4 r5 r6 r7", nullptr},
@@ -185,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "r2748 r2750 r2751 r2752", nullptr},
         RowCase{"delete rows answered with words", 3, 1, "mnuEditComDels", "some", 3, 1, "r1 r2 r3",
                 "Please input numeric data."},
-        RowCase{"delete rows beyond 16 bits", 3, 1, "mnuEditComDels", "-40000", 3, 1, "r1 r2 r3",
-                "Error occured on Delete Row command."}));
+        RowCase{"delete rows beyond 16 bits deletes 1", 3, 1, "mnuEditComDels", "-40000", 2, 1, "r2 r3", nullptr},
+        RowCase{"delete 99,999 rows deletes to the end", 4, 3, "mnuEditComDels", "99999", 2, 1, "r1 r2", nullptr}));
 
 TEST_F(EditTest, TheRowCountBoxesAskWithTheirPrompts) {
   airway_table(3, 1);
