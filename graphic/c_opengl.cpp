@@ -55,8 +55,8 @@ COpenGL::~COpenGL() {
     grab_target_.reset();
     doneCurrent();
   }
-  // The base class destroys the context after this object has ended: its
-  // signal must no longer reach this object.
+  // The context goes after this destructor has run: its signal must no
+  // longer reach this object.
   if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
 }
 
