@@ -113,7 +113,7 @@ void Draw_GL_Uniform(SceneSink& sink) {
     const std::int32_t colour = std::abs(net.Airway_Type(n, j)) == 2 ? kAssistFanColour : net.GL_Material_Color;
     draw_airway(sink, net, n, j, m, colour);
   });
-  if (Graph_Mark_On != 0) {
+  if (Graph_Marks.on != 0) {
     draw_main_fans(sink, net);
     draw_intakes(sink, net, true);
   }
@@ -125,7 +125,7 @@ void Draw_GL_Display(SceneSink& sink) {
     const auto i = static_cast<std::size_t>(Temp_Color_Index(net.Airway_Temp(n, j), net.Temp_Min, net.Temp_Max));
     draw_airway(sink, net, n, j, m, Temp_Colors[i]);
   });
-  if (Graph_Mark_On != 0) {
+  if (Graph_Marks.on != 0) {
     draw_main_fans(sink, net);
     draw_intakes(sink, net, false);
   }
