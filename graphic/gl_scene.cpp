@@ -108,9 +108,12 @@ void Draw_GL_Scene(SceneSink& sink, const std::string& GType) {
 void Draw_GL_Uniform(SceneSink& sink) {
   const Network& net = the_network();
   Draw_GL_Grid(sink, net.Graph_Color(9));
-  sink.Material({100.0f, {0.8f, 0.8f, 0.8f, 1.0f}, Colour_Components(net.GL_View.MaterialColor)});
+  // The airways' colour is the 3D view's own (GL_View); GL_Material_Color is
+  // only its copy for the data files.
+  const std::int32_t material = net.GL_View.MaterialColor;
+  sink.Material({100.0f, {0.8f, 0.8f, 0.8f, 1.0f}, Colour_Components(material)});
   for_each_airway_taken(net, [&](std::int16_t n, std::int16_t j, std::int16_t m) {
-    const std::int32_t colour = std::abs(net.Airway_Type(n, j)) == 2 ? kAssistFanColour : net.GL_Material_Color;
+    const std::int32_t colour = std::abs(net.Airway_Type(n, j)) == 2 ? kAssistFanColour : material;
     draw_airway(sink, net, n, j, m, colour);
   });
   if (Graph_Marks.on != 0) {

@@ -204,7 +204,10 @@ TEST(GlScene, UniformSceneDrawsTheGridAndAssistFansGreen) {
   Network& net = the_network();
   Set_Graphic_Frame();
   net.Airway_Type(2, 1) = -2;
-  net.GL_Material_Color = 0x0050A0;
+  // The view owns the airways' colour; the data files' copy may be stale (at
+  // start-up it is 0 until the view first paints) and is not drawn with.
+  net.GL_View.MaterialColor = 0x0050A0;
+  net.GL_Material_Color = 0;
   Graph_3D_Wire = 1;
   Graph_Marks.on = 0;
   RecordingSceneSink sink;
