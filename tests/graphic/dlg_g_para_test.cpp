@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Para, GraphParaRefused,
                                            Refused{2, "30000", "from  1  to   21844"},
                                            Refused{6, "0", "'Zoom Angle Range x10' in Graphic Parameters"},
                                            Refused{7, "0.04", "'E-W  Times(-)' in Graphic Parameters"},
+                                           // An exaggeration typed is checked as typed, and one that the
+                                           // data file would keep as 0 is refused, not stored as 0.
+                                           Refused{9, "-0.04", "'Elevation Times(-)' in Graphic Parameters"},
+                                           Refused{9, "0.04", "would keep this value as 0."},
                                            Refused{8, "-1", "'N-S  Times(-)' in Graphic Parameters"},
                                            Refused{11, "0", "'Airway Diameter Times' in Graphic Parameters"}));
 
