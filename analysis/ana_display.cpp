@@ -5,6 +5,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <bitset>
+#include <functional>
+#include <vector>
 
 #include "analysis/mdi_ana.h"
 #include "platform/qt/text.h"
@@ -18,12 +25,24 @@ namespace {
 // about 30 times a second.
 constexpr qint64 kFrameMs = 33;
 
+// Runs each with the index of every label pending.
+template <class Bits>
+void for_each_pending(const Bits& pending, const std::function<void(int)>& each) {
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    if (pending.test(i)) each(static_cast<int>(i));
+}
+
 }  // namespace
 
 void MDIAna::do_set_caption(LabelArray labels, int index, const std::string& text) {
-  QLabel* l = label(labels, index);
-  l->setProperty("Caption", QByteArray::fromStdString(text));
-  l->setText(to_display_text(text));  // schedules the label's paint
+  caption_slot(labels, index) = text;
+  // During a run a calculation writes its labels many times a frame, and
+  // only the caption of the next paint shows: the label takes it then.
+  if (frame_clock_.isValid()) {
+    (labels == LabelArray::lblTitle ? pending_titles_ : pending_values_).set(static_cast<std::size_t>(index));
+    return;
+  }
+  label(labels, index)->setText(to_display_text(text));  // schedules the label's paint
 }
 
 void MDIAna::do_set_label_visible(LabelArray labels, int index, bool visible) {
@@ -33,19 +52,78 @@ void MDIAna::do_set_label_visible(LabelArray labels, int index, bool visible) {
 void MDIAna::do_repaint(LabelArray labels, int index) { paint_throttled(label(labels, index)); }
 
 void MDIAna::do_set_percent(int bar, std::int16_t percent) {
-  QProgressBar* p = pgbPercent.at(static_cast<std::size_t>(bar));
+  const auto b = static_cast<std::size_t>(bar);
+  // During a run the bar, like a label, takes the value of the next paint.
+  if (frame_clock_.isValid()) {
+    pending_percent_.at(b) = percent;
+  } else {
+    show_percent(b, percent);
+  }
+  paint_throttled(pgbPercent.at(b));
+}
+
+void MDIAna::show_percent(std::size_t bar, int percent) {
+  QProgressBar* p = pgbPercent.at(bar);
+  if (p->value() == percent) return;
+  // A progress bar repaints itself at once when its value shows a change;
+  // the throttle decides when the panel paints, so the bar only schedules
+  // its paint (updates enabled again).
+  p->setUpdatesEnabled(false);
   p->setValue(percent);
-  paint_throttled(p);
+  p->setUpdatesEnabled(true);
+}
+
+void MDIAna::show_pending_captions() {
+  for (const LabelArray labels : {LabelArray::lblTitle, LabelArray::lblDisp}) {
+    for_each_pending(labels == LabelArray::lblTitle ? pending_titles_ : pending_values_, [&](int index) {
+      label(labels, index)->setText(to_display_text(caption(labels, index)));
+    });
+  }
+  pending_titles_.reset();
+  pending_values_.reset();
+  for (std::size_t bar = 0; bar < pending_percent_.size(); ++bar) {
+    if (pending_percent_[bar] >= 0) show_percent(bar, pending_percent_[bar]);
+    pending_percent_[bar] = -1;
+  }
 }
 
 void MDIAna::paint_throttled(QWidget* control) {
-  // A paint due paints the whole panel, so that the labels written since the
-  // last one show together; a skipped one waits for the event loop, which
-  // paints every changed control when the calculation returns to it.
-  if (last_paint_.isValid() && last_paint_.elapsed() < kFrameMs) return;
-  last_paint_.start();
-  QWidget* panel = control->parentWidget();
-  (panel != nullptr ? panel : control)->repaint();
+  // The first write of a run starts its frame clock, and the run paints a
+  // frame later at the earliest: a run shorter than a frame costs no paint.
+  // The event loop ends the run: the labels take their last captions and
+  // the loop paints every control changed since the last paint, so the
+  // run's last state always shows; the next run starts a clock of its own.
+  if (!frame_clock_.isValid()) {
+    frame_clock_.start();
+    QTimer::singleShot(0, this, [this] {
+      frame_clock_.invalidate();
+      show_pending_captions();
+    });
+    return;
+  }
+  if (frame_clock_.elapsed() < kFrameMs) return;
+  frame_clock_.start();
+  // A paint due paints the whole panels of the control and of the labels
+  // written since the last one, so that they show together.
+  std::vector<QWidget*> panels{control->parentWidget() != nullptr ? control->parentWidget() : control};
+  const auto add_panel_of = [&](LabelArray labels, int index) {
+    QWidget* panel = label(labels, index)->parentWidget();
+    if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.push_back(panel);
+  };
+  for_each_pending(pending_titles_, [&](int index) { add_panel_of(LabelArray::lblTitle, index); });
+  for_each_pending(pending_values_, [&](int index) { add_panel_of(LabelArray::lblDisp, index); });
+  show_pending_captions();
+  for (QWidget* panel : panels) panel->repaint();
+}
+
+bool MDIAna::page_size_changed_only() {
+  const QSize strip = tabAna->tabBar()->sizeHint();
+  if (strip != laid_out_strip_) {
+    laid_out_strip_ = strip;
+    return false;
+  }
+  tabAna->updateGeometry();
+  return true;
 }
 
 QWidget* MDIAna::own_control(const ControlName& control) const {

@@ -59,7 +59,7 @@ void finish_panel(QGridLayout& grid) {
 QLabel* MDIAna::add_label(LabelArray labels, int index, const char* designed) {
   const bool title = labels == LabelArray::lblTitle;
   auto* l = element(new QLabel, title ? "lblTitle" : "lblDisp", index);
-  l->setProperty("Caption", QByteArray(designed));
+  caption_slot(labels, index) = designed;
   l->setText(to_display_text(designed));
   watch_right_button(l, false);
   (title ? lblTitle.at(static_cast<std::size_t>(index)) : lblDisp.at(static_cast<std::size_t>(index))) = l;
@@ -208,9 +208,14 @@ QLabel* MDIAna::label(LabelArray labels, int index) const {
                                         : lblDisp.at(static_cast<std::size_t>(index));
 }
 
+std::string& MDIAna::caption_slot(LabelArray labels, int index) {
+  return labels == LabelArray::lblTitle ? title_captions_.at(static_cast<std::size_t>(index))
+                                        : disp_captions_.at(static_cast<std::size_t>(index));
+}
+
 std::string MDIAna::caption(LabelArray labels, int index) const {
-  const QLabel* l = label(labels, index);
-  return l == nullptr ? std::string() : l->property("Caption").toByteArray().toStdString();
+  return labels == LabelArray::lblTitle ? title_captions_.at(static_cast<std::size_t>(index))
+                                        : disp_captions_.at(static_cast<std::size_t>(index));
 }
 
 }  // namespace zorvak

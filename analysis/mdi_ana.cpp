@@ -382,6 +382,7 @@ void MDIAna::popup_analysis_menu() {
 }
 
 bool MDIAna::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabAna && event->type() == QEvent::LayoutRequest && page_size_changed_only()) return true;
   const QVariant popup = watched->property(kRightPopup);
   if (!popup.isValid()) return MdiChildWindow::eventFilter(watched, event);
   if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)

@@ -17,10 +17,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <bitset>
 #include <string>
 
 #include "analysis/result_grids.h"
@@ -143,6 +145,10 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // The frame, option or label a display call names; null for a main-window item.
   QWidget* own_control(const ControlName& control) const;
   QLabel* label(LabelArray labels, int index) const;
+  // The caption last set on a label, as the program's bytes.
+  std::string& caption_slot(LabelArray labels, int index);
+  std::array<std::string, lblTitle_last + 1> title_captions_;
+  std::array<std::string, lblDisp_last + 1> disp_captions_;
 
   // mdi_ana.cpp
   void show_stored_fan_panel();
@@ -154,10 +160,26 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void watch_right_button(QWidget* control, bool strip);
   void connect_events();
 
-  // Paints a control now unless the window painted less than a frame ago;
-  // what is skipped is painted by the event loop when the run ends.
+  // Paints a control now when a frame has passed since the run began or
+  // the window last painted; what is skipped is painted by the event loop
+  // when the run ends.
   void paint_throttled(QWidget* control);
-  QElapsedTimer last_paint_;
+  QElapsedTimer frame_clock_;  // from the last paint, or the run's start; invalid between runs
+  // The labels and progress bars written during a run since the last
+  // paint; they take their captions and values at the next paint or when
+  // the run ends (a bar's value -1: none waits).
+  void show_pending_captions();
+  void show_percent(std::size_t bar, int percent);
+  using PendingLabels = std::bitset<lblTitle_last + 1>;  // by index, lblDisp's beyond lblDisp_last unused
+  PendingLabels pending_titles_, pending_values_;
+  std::array<int, pgbPercent_last + 1> pending_percent_{-1, -1};
+  // A layout request that reaches tabAna from a page whose size hint changed
+  // (a label with a new caption) leaves the tab control's own layout as it
+  // is: the request goes on to the window, and is taken here, so that the
+  // tab control does not repaint all of itself after every calculation.
+  // False (the tab control lays itself out) when its tab strip changed.
+  bool page_size_changed_only();
+  QSize laid_out_strip_;
 
   int current_page_ = 0;
   bool activating_ = false;  // from an activation until the event loop runs again

@@ -19,7 +19,6 @@
 #include "graphic/graph_lists.h"
 #include "graphic/graph_projections.h"
 #include "graphic/graph_symbol_size.h"
-#include "model/network/lookup_tables.h"
 #include "platform/qt/image_canvas.h"
 #include "shell/app_state.h"
 
@@ -42,13 +41,7 @@ void load_capacity_plan() {
   bench::QuietDisplay display;
   Network& net = the_network();
   net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
-  for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    net.CAD_X(n) = static_cast<float>(net.Node_EW(n)) + 0.4f * static_cast<float>(net.Node_SN(n));
-    net.CAD_Y(n) = -0.3f * static_cast<float>(net.Node_SN(n)) - 2.0f * static_cast<float>(net.Node_Elev(n));
-  }
-  net.CAD_Exist = -1;
-  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k)
-    net.CAD_Color(static_cast<Index>(k)) = lookup::default_colours[k];
+  bench::lay_out_capacity_plan(net);
   Fit_CAD_Nodes(net);
   CAD_Mark_On = 1;
   Get_CAD_Mark_Base(CAD_Mark_Base);
@@ -85,8 +78,6 @@ void BM_GraphicPlanRebuildAndReplay(benchmark::State& state) {
   bench::QuietServices services;
   load_capacity_plan();
   Network& net = the_network();
-  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k)
-    net.Graph_Color(static_cast<Index>(k)) = lookup::default_colours[k];
   net.Times_EW = net.Times_NS = 1.0f;
   net.Graph_Node_Info = 1;
   Set_Graphic_Frame();

@@ -1,20 +1,22 @@
 // The cost of the 3D view on the display's OpenGL (Mesa's llvmpipe under
 // Xvfb): the capacity mine of 550 nodes compiled into the scene's display
-// list as solids with the grid and the marks of its fans and intakes, and
-// painted at 800 x 600 pixels. A paint must take less than 33 ms (30 frames
+// list as solids with the grid and the marks of its fans and intakes; a
+// frame read back at 800 x 600 (Save, Copy), and a frame drawn and swapped
+// onto the screen at 1600 x 1000, which must take less than 25 ms (40 frames
 // a second) for the camera sliders and the auto rotation to move smoothly.
-// Needs a display: run it under xvfb-run as the tests are.
+// Needs a display: run it under xvfb-run as the tests are (a screen of at
+// least 1600 x 1000 for the last).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QWindow>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/window_bench_support.h"
 #include "graphic/c_graphic.h"
 #include "graphic/c_opengl.h"
 #include "graphic/gl_scene.h"
@@ -25,18 +27,6 @@
 
 namespace zorvak {
 namespace {
-
-// A widget application on the xcb platform, or null without a display.
-QApplication* gui_application() {
-  if (QApplication::instance() != nullptr) return qobject_cast<QApplication*>(QApplication::instance());
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-  static int argc = 1;
-  static char name[] = "bench_view3d";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return &application;
-}
 
 // The capacity mine in its frame, seen obliquely from the south at a
 // distance that shows all of it.
@@ -63,47 +53,42 @@ void load_capacity_scene() {
   net.Far_Length = std::max(net.Far_Length, -3.0 * view.TranslateZ);
 }
 
-// The capacity mine's scene in a view of its own window, 800 x 600, ready to
-// paint; quiet message boxes while it lives.
+// The capacity mine's scene in a view shown in a window of its own, of the
+// size asked for; quiet message boxes while it lives.
 struct CapacityView {
   bench::QuietServices services;
-  COpenGL view;
+  COpenGL* view = new COpenGL;  // owned by its widget
+  std::unique_ptr<QWidget> window{&view->widget()};
   CGraphic scene;
 };
 
 // The shown view, or null (the benchmark skipped) without a display or a
 // fixed-function context.
-std::unique_ptr<CapacityView> capacity_view(benchmark::State& state) {
-  if (gui_application() == nullptr) {
+std::unique_ptr<CapacityView> capacity_view(benchmark::State& state, QSize size) {
+  if (bench::gui_application() == nullptr) {
     state.SkipWithError("needs a display (run under xvfb-run)");
     return nullptr;
   }
   auto shown = std::make_unique<CapacityView>();
   load_capacity_scene();
-  COpenGL& view = shown->view;
-  view.resize(800, 600);
+  COpenGL& view = *shown->view;
+  shown->window->resize(size);
   view.ListNo(1);
   view.GType("none");
-  view.show();
-  QElapsedTimer waited;
-  waited.start();
-  const auto exposed = [&view] { return view.windowHandle() != nullptr && view.windowHandle()->isExposed(); };
-  while (!(view.OpenGLReady() && exposed()) && waited.elapsed() < 5000) QApplication::processEvents();
+  shown->window->show();
+  bench::wait_until([&view, size] { return view.isExposed() && view.size() == size; });
   if (!view.OpenGLReady()) {
     state.SkipWithError("no OpenGL context with the fixed-function pipeline");
     return nullptr;
   }
+  shown->scene.Make_Data_GL(view);
   return shown;
 }
 
-// One frame drawn, finished and read back: the paint of the widget, with the
-// copy of its 800 x 600 pixels on top.
-QImage paint(COpenGL& view) { return view.grabFramebuffer(); }
-
 void BM_View3dCompileCapacityMine(benchmark::State& state) {
-  const std::unique_ptr<CapacityView> shown = capacity_view(state);
+  const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(800, 600));
   if (!shown) return;
-  COpenGL& view = shown->view;
+  COpenGL& view = *shown->view;
   for (auto _ : state) {
     shown->scene.Make_Data_GL(view);
     view.makeCurrent();
@@ -112,19 +97,23 @@ void BM_View3dCompileCapacityMine(benchmark::State& state) {
   }
 }
 
+// As the auto rotation does: half a degree about the vertical a frame.
+void turn(COpenGL& view) {
+  const float angle = view.RotateZ();
+  view.RotateZ(angle >= 359.5f ? 0.0f : angle + 0.5f);
+}
+
+// One frame drawn, finished and read back: the picture Save and Copy take,
+// 800 x 600.
 void BM_View3dPaintCapacityMine(benchmark::State& state) {
-  const std::unique_ptr<CapacityView> shown = capacity_view(state);
+  const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(800, 600));
   if (!shown) return;
-  COpenGL& view = shown->view;
-  shown->scene.Make_Data_GL(view);
-  float angle = 0.0f;
+  COpenGL& view = *shown->view;
   for (auto _ : state) {
-    // As the auto rotation does: half a degree about the vertical a frame.
-    angle = angle >= 359.5f ? 0.0f : angle + 0.5f;
-    view.RotateZ(angle);
-    benchmark::DoNotOptimize(paint(view));
+    turn(view);
+    benchmark::DoNotOptimize(view.grabFramebuffer());
   }
-  const QImage frame = paint(view);
+  const QImage frame = view.grabFramebuffer();
   int drawn = 0;
   for (int y = 0; y < frame.height(); y += 4) {
     for (int x = 0; x < frame.width(); x += 4) drawn += frame.pixel(x, y) != frame.pixel(0, 0);
@@ -132,8 +121,28 @@ void BM_View3dPaintCapacityMine(benchmark::State& state) {
   state.counters["drawn_sixteenths"] = drawn;
 }
 
+// One frame on the screen at 1600 x 1000, as the auto rotation paints them:
+// drawn and swapped, finished. Counter: frames a second (of the clock).
+void BM_View3dFrame1600x1000(benchmark::State& state) {
+  const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(1600, 1000));
+  if (!shown) return;
+  COpenGL& view = *shown->view;
+  int frames = 0;
+  const auto counted = QObject::connect(&view, &COpenGL::frameSwapped, [&frames] { ++frames; });
+  for (auto _ : state) {
+    turn(view);
+    view.Paint();
+    view.makeCurrent();
+    glFinish();
+  }
+  QObject::disconnect(counted);
+  state.counters["frames"] = frames;
+  state.counters["per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_View3dCompileCapacityMine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_View3dPaintCapacityMine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_View3dFrame1600x1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvak

@@ -32,6 +32,7 @@ void show_text_record(PictureCanvas& picture, const DrawText& r, bool turned, st
 void replay_on_picture(PictureCanvas& picture, const ListReplay& replay) {
   picture.Cls();
   picture.Set_BackColor(replay.background);
+  PictureRedraw redraw(picture);
   for (std::int16_t i = 1; i <= replay.lines.UBound(); ++i) {
     const DrawLine& r = replay.lines(i);
     draw_line_record(picture, r, 1.0f, r.Color);
@@ -50,6 +51,7 @@ void replay_on_picture(PictureCanvas& picture, const ListReplay& replay) {
 
 void replay_labels_on_picture(PictureCanvas& picture, const ListReplay& replay, const std::string& mode) {
   HourglassPointer hourglass;
+  PictureRedraw redraw(picture);
   picture.Set_DrawWidth(1);
   if (replay.solid_labels) picture.Set_DrawStyle(0);
   const std::int32_t colour = label_colour(replay, mode);

@@ -3,8 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPlatformSurfaceEvent>
 #include <QSurfaceFormat>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,16 +42,21 @@ bool has_fixed_function(const QOpenGLContext* context) {
 
 }  // namespace
 
-COpenGL::COpenGL(QWidget* parent) : QOpenGLWidget(parent) { setFormat(view_format()); }
+COpenGL::COpenGL() {
+  setSurfaceType(QSurface::OpenGLSurface);
+  setFormat(view_format());
+  widget_ = QWidget::createWindowContainer(this);
+}
 
 COpenGL::~COpenGL() {
-  if (ready_ && context() != nullptr) {
+  if (ready_ && context_ != nullptr) {
     makeCurrent();
     glDeleteLists(static_cast<GLuint>(ListNo_), 1);
+    grab_target_.reset();
     doneCurrent();
   }
-  // The base class destroys the context after this object has ended: its
-  // signal must no longer reach this object.
+  // The context goes after this destructor has run: its signal must no
+  // longer reach this object.
   if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
 }
 
@@ -89,18 +98,60 @@ void COpenGL::Compile_List(std::function<void()> compile) {
 }
 
 void COpenGL::Initialize() {
-  if (!isValid()) static_cast<void>(grabFramebuffer());
+  if (context_ != nullptr) return;
+  context_ = std::make_unique<QOpenGLContext>();
+  context_->setFormat(view_format());
+  if (!context_->create()) return;
+  ready_ = has_fixed_function(context_.get());
+  if (!ready_) return;
+  connect(context_.get(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ready_ = false; });
+  makeCurrent();
+  SetupLighting();
+  if (compile_) compile_();
+  doneCurrent();
 }
 
-void COpenGL::initializeGL() {
-  ready_ = has_fixed_function(context());
-  if (!ready_) return;
-  // Until a new context is made in its place (a re-parented widget), there is
-  // nothing to draw with.
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ready_ = false; });
-  SetupLighting();
-  // A new context holds no list: compile the scene into it again.
-  if (compile_) compile_();
+void COpenGL::makeCurrent() {
+  if (context_ == nullptr) return;
+  if (handle() != nullptr) {
+    context_->makeCurrent(this);
+    return;
+  }
+  // No native window yet (or no more): a surface of the context's own.
+  if (offscreen_ == nullptr) {
+    offscreen_ = std::make_unique<QOffscreenSurface>();
+    offscreen_->setFormat(context_->format());
+    offscreen_->create();
+  }
+  context_->makeCurrent(offscreen_.get());
+}
+
+void COpenGL::doneCurrent() {
+  if (context_ != nullptr) context_->doneCurrent();
+}
+
+bool COpenGL::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) {
+    Paint();
+    return true;
+  }
+  // The native window goes (the view leaves its window): the context is
+  // kept, current on nothing.
+  if (event->type() == QEvent::PlatformSurface && context_ != nullptr &&
+      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+          QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed &&
+      QOpenGLContext::currentContext() == context_.get() && context_->surface() == this)
+    context_->doneCurrent();
+  return QWindow::event(event);
+}
+
+void COpenGL::exposeEvent(QExposeEvent*) {
+  if (isExposed()) Paint();
+}
+
+void COpenGL::resizeEvent(QResizeEvent*) {
+  Resize(width(), height());
+  if (isExposed()) requestUpdate();
 }
 
 // A directional light from above and slightly south, fixed in eye space: it
@@ -126,26 +177,44 @@ void COpenGL::SetupLighting() {
   glEnable(GL_NORMALIZE);
 }
 
-void COpenGL::resizeGL(int width, int height) { Resize(width, height); }
-
 void COpenGL::Resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
 }
 
-void COpenGL::paintGL() {
-  if (ready_) Paint();
-}
+int COpenGL::pixel_width() const { return std::max(static_cast<int>(std::lround(width_ * devicePixelRatio())), 1); }
+int COpenGL::pixel_height() const { return std::max(static_cast<int>(std::lround(height_ * devicePixelRatio())), 1); }
 
 void COpenGL::Paint() {
+  if (!isExposed()) return;
+  Initialize();
+  if (!ready_ || !context_->makeCurrent(this)) return;
+  draw_scene(pixel_width(), pixel_height());
+  context_->swapBuffers(this);
+  emit frameSwapped();
+}
+
+QImage COpenGL::grabFramebuffer() {
+  Initialize();
+  if (!ready_) return {};
+  makeCurrent();
+  const QSize size(pixel_width(), pixel_height());
+  if (grab_target_ == nullptr || grab_target_->size() != size)
+    grab_target_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth);
+  grab_target_->bind();
+  draw_scene(size.width(), size.height());
+  const QImage image = grab_target_->toImage();
+  grab_target_->release();
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void COpenGL::draw_scene(int pixel_width, int pixel_height) {
   Network& net = the_network();
   net.GL_Material_Color = MaterialColor();
   net.GL_Back_Color = BackColor();
 
   // The perspective at every paint, so a new far length shows at once.
-  const qreal ratio = devicePixelRatioF();
-  glViewport(0, 0, static_cast<GLsizei>(std::lround(width_ * ratio)),
-             static_cast<GLsizei>(std::lround(height_ * ratio)));
+  glViewport(0, 0, static_cast<GLsizei>(pixel_width), static_cast<GLsizei>(pixel_height));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45.0, static_cast<double>(width_) / height_, 1.0, net.Far_Length);

@@ -5,29 +5,44 @@
 // ListNo that holds the scene. It does not know the network's airways: the
 // scene builder (c_graphic.h) compiles them into the list.
 //
+// The view is a native window of its own, an OpenGL surface that a window
+// shows through widget(): it draws and swaps straight onto the screen, so no
+// other window is ever composed through OpenGL and showing the first view
+// makes no window anew. Its context is made once (Initialize, or the first
+// time it shows) and lives as long as the view, whatever window shows it;
+// the scene compiled into it stays.
+//
 // The camera and colours are the stored GL_View of the application's
 // network, so a data file reads and writes them with no context at all;
-// ListNo and GType are the view's own.
-//
-// Qt calls initializeGL (SetupLighting, and the list compiled again: a
-// re-parented widget gets a new context), resizeGL (Resize) and paintGL
-// (Paint); Qt swaps the buffers. Callers set properties and call update().
+// ListNo and GType are the view's own. Callers set properties and call
+// update() (a paint at the next frame) or Paint() (now).
 // No palette is made: the surface is always true colour.
 #pragma once
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWindow>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QWidget;
 
 namespace zorvak {
 
-class COpenGL : public QOpenGLWidget {
+class COpenGL : public QWindow {
   Q_OBJECT
 
  public:
-  explicit COpenGL(QWidget* parent = nullptr);
+  COpenGL();
   ~COpenGL() override;
+
+  // The widget through which a window shows the view. It owns the view:
+  // deleting it ends the view.
+  QWidget& widget() const { return *widget_; }
 
   std::int32_t ListNo() const { return ListNo_; }
   void ListNo(std::int32_t value) { ListNo_ = value; }
@@ -62,33 +77,58 @@ class COpenGL : public QOpenGLWidget {
   // True once a compatibility context with the fixed-function pipeline was
   // made; False before, and when none could be made.
   bool OpenGLReady() const { return ready_; }
-  // Makes the context now, when the widget has none yet (Qt makes it at the
-  // first show or grab otherwise), so OpenGLReady answers at once.
+  // Makes the context now, when the view has none yet (else it is made the
+  // first time the view shows), so OpenGLReady answers at once.
   void Initialize();
 
-  // The compile of list ListNo: run now when a context exists, and again in
-  // every new context the view makes.
+  // The compile of list ListNo: run now in the view's context when it has
+  // one, else when the context is made.
   void Compile_List(std::function<void()> compile);
 
   // The picture's size in pixels; a height below 1 counts as 1.
   void Resize(int width, int height);
 
+  // Draws the picture and swaps it onto the screen now, while the view shows.
+  void Paint();
+  // A paint at the next frame.
+  void update() { requestUpdate(); }
+  // Draws the picture into an image of the view's size and hands it back
+  // (shown or not), opaque.
+  QImage grabFramebuffer();
+
+  // The view's context, null before it is made; current on the view (or,
+  // while it has no native window, on a surface of its own) between the two.
+  QOpenGLContext* context() const { return context_.get(); }
+  void makeCurrent();
+  void doneCurrent();
+
+ signals:
+  // A frame was swapped onto the screen.
+  void frameSwapped();
+
  protected:
-  void initializeGL() override;
-  void resizeGL(int width, int height) override;
-  void paintGL() override;
+  bool event(QEvent* event) override;
+  void exposeEvent(QExposeEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetupLighting();
-  // Clears, sets the perspective (from the present Far_Length) and the
-  // camera, and calls the list.
-  void Paint();
+  // Clears, sets the viewport and the perspective (from the present
+  // Far_Length) and the camera, and calls the list, on the current
+  // framebuffer of `pixels` wide and high.
+  void draw_scene(int pixel_width, int pixel_height);
+  int pixel_width() const;
+  int pixel_height() const;
 
   std::int32_t ListNo_ = 0;
   std::string GType_;
   bool ready_ = false;
   int width_ = 1, height_ = 1;
   std::function<void()> compile_;
+  std::unique_ptr<QOpenGLContext> context_;
+  std::unique_ptr<QOffscreenSurface> offscreen_;           // where the context is current without a window
+  std::unique_ptr<QOpenGLFramebufferObject> grab_target_;  // the picture grabFramebuffer draws
+  QWidget* widget_ = nullptr;
 };
 
 }  // namespace zorvak

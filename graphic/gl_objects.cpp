@@ -1,6 +1,7 @@
 #include "graphic/gl_objects.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <utility>
 
 #include "graphic/c_graphic.h"
@@ -27,8 +28,9 @@ COpenGL& GL_View() {
   if (view.isNull()) {
     view = new COpenGL;
     view->setObjectName("GL_View");
-    // It goes with the main window.
-    QObject::connect(&zorvak60(), &QObject::destroyed, view.data(), &QObject::deleteLater);
+    view->widget().setObjectName("picDraw3D");
+    // It goes with the main window (its widget owns it).
+    QObject::connect(&zorvak60(), &QObject::destroyed, &view->widget(), &QObject::deleteLater);
   }
   return *view;
 }
@@ -47,8 +49,8 @@ CGraphic& GL_Graphic() {
 void Park_GL_View() {
   QPointer<COpenGL>& view = view_object();
   if (view.isNull()) return;
-  view->hide();
-  view->setParent(nullptr);
+  view->widget().hide();
+  view->widget().setParent(nullptr);
 }
 
 bool OpenGL_Ready() {

@@ -1,7 +1,6 @@
 #include "graphic/graph_dimension.h"
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 #include <exception>
@@ -34,13 +33,6 @@ void show_cant_opengl() {
 // The 3D start on the laid-out frame; false when no 3D view can be made.
 bool start_3d(MDIGraph& window, std::int16_t Index) {
   ZORVAK60& main = zorvak60();
-  // The first 3D view in the shown main window has Qt make the window anew
-  // for composing GL with widgets, which loses the activation and with it
-  // the keyboard focus that the windows' Tags follow: it is taken back.
-  const bool active = main.isActiveWindow();
-  const auto keep_active = qScopeGuard([&main, active] {
-    if (active && !main.isActiveWindow()) main.activateWindow();
-  });
   main.Set_Tag("mnuGraphComDim", "3d");
   Graph_3D_Wire = Index == 0 ? 1 : 0;
   Graph_Mark_On = 0;

@@ -127,9 +127,9 @@ MDIGraph::MDIGraph() : MdiChildWindow(ChildKind::Graphic) {
 MDIGraph::~MDIGraph() {
   // The view object outlives the window.
   COpenGL* view = GL_View_If_Made();
-  if (view != nullptr && view->parentWidget() == picDraw_) {
+  if (view != nullptr && view->widget().parentWidget() == picDraw_) {
     view->removeEventFilter(this);
-    picDraw_->removeWidget(view);
+    picDraw_->removeWidget(&view->widget());
     Park_GL_View();
   }
 }
@@ -151,7 +151,7 @@ AreaRect MDIGraph::area() const {
 
 QImage MDIGraph::shown_picture() {
   COpenGL* view = GL_View_If_Made();
-  if (three_d() && view != nullptr && picDraw_->currentWidget() == view) return view->grabFramebuffer();
+  if (three_d() && view != nullptr && picDraw_->currentWidget() == &view->widget()) return view->grabFramebuffer();
   return drawing_;
 }
 
@@ -431,11 +431,11 @@ void MDIGraph::Show_Picture_Page(bool flat) {
     picDraw_->setCurrentWidget(flat_page_);
     return;
   }
-  if (view.parentWidget() != picDraw_) {
-    picDraw_->addWidget(&view);
+  if (view.widget().parentWidget() != picDraw_) {
+    picDraw_->addWidget(&view.widget());
     view.installEventFilter(this);
   }
-  picDraw_->setCurrentWidget(&view);
+  picDraw_->setCurrentWidget(&view.widget());
 }
 
 void MDIGraph::Clear_Picture() {
@@ -466,14 +466,13 @@ bool MDIGraph::eventFilter(QObject* watched, QEvent* event) {
     if (press) picShade_MouseDown(button_of(mouse->button()));
     return false;
   }
-  auto* page = qobject_cast<QWidget*>(watched);
-  const QWidget* view = GL_View_If_Made();
-  if (page == nullptr || (page != flat_page_ && page != view)) return false;
-  if (page == view) {
+  if (watched == GL_View_If_Made()) {
     // In 3D only the right-click menu works on the picture.
     if (press && mouse->button() == Qt::RightButton) picDraw_MouseDown(2, 0.0f, 0.0f);
     return press;
   }
+  auto* page = qobject_cast<QWidget*>(watched);
+  if (page == nullptr || page != flat_page_) return false;
   const float X = static_cast<float>(mouse->position().x()) / static_cast<float>(std::max(page->width(), 1));
   const float Y = static_cast<float>(mouse->position().y()) / static_cast<float>(std::max(page->height(), 1));
   if (press) picDraw_MouseDown(button_of(mouse->button()), X, Y);

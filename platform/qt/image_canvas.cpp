@@ -8,6 +8,7 @@
 namespace zorvak {
 
 void ImageCanvas::Cls() {
+  painter_.reset();  // the fill goes to the picture itself
   if (!picture_->isNull()) picture_->fill(qcolor_of(back_colour_));
   move_to(0.0f, 0.0f);
 }
@@ -30,11 +31,28 @@ void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& tex
   });
 }
 
+void ImageCanvas::end_redraw() {
+  if (redraws_ > 0 && --redraws_ == 0) painter_.reset();
+}
+
 void ImageCanvas::paint(const std::function<void(QPainter&)>& draw) {
   if (picture_->isNull()) return;
-  QPainter painter(picture_);
-  if (draw_mode_ == draw_mode::XorPen) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  draw(painter);
+  const QPainter::CompositionMode mode =
+      draw_mode_ == draw_mode::XorPen ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
+  if (redraws_ == 0) {
+    QPainter painter(picture_);
+    painter.setCompositionMode(mode);
+    draw(painter);
+    return;
+  }
+  // Every stroke sets its own pen, brush and hints, so the painter carries
+  // nothing from one to the next but the drawing mode and the transform (a
+  // picture of a part moves it), both set anew here as a new painter has
+  // them.
+  if (!painter_ || painter_->device() != picture_) painter_ = std::make_unique<QPainter>(picture_);
+  painter_->resetTransform();
+  painter_->setCompositionMode(mode);
+  draw(*painter_);
 }
 
 }  // namespace zorvak

@@ -4,7 +4,10 @@
 // of the CAD and graphic pictures are drawn.
 //
 // Fonts: the face "Times" is taken for the Times New Roman face, which
-// fontconfig gives as Liberation Serif (fonts-liberation2).
+// fontconfig gives as Liberation Serif (fonts-liberation2). Each record's
+// font is made once (its glyphs at the size they are drawn, its metrics)
+// and kept for the next text, since a picture draws hundreds of texts in a
+// few fonts.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +37,8 @@ struct LogFont {
 
 // Draws the whole text with the record's font, its top-left corner at pixel
 // (X, Y) of the picture, turned by the escapement about that corner, in the
-// picture's text colour (the painter's pen). The painter's font, transform
-// and pen are as before afterwards.
+// picture's text colour (the painter's pen), hard-edged. The painter's font,
+// transform, pen and hints are as before afterwards.
 void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, std::int32_t Y, const LogFont& Font);
 
 }  // namespace zorvak

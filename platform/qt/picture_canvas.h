@@ -29,6 +29,24 @@ class PictureCanvas : public DrawingSurface {
   // Draws the whole text in the ForeColor with the font of the record, its
   // top-left corner at pixel (x, y), turned by the record's escapement.
   virtual void TextOut(std::int32_t x, std::int32_t y, const std::string& text, const LogFont& font) = 0;
+
+  // Between begin_redraw and end_redraw (a replay of many primitives) the
+  // picture box may draw them all with one painter; otherwise each is drawn
+  // at once by itself. The calls nest. PictureRedraw pairs them.
+  virtual void begin_redraw() {}
+  virtual void end_redraw() {}
+};
+
+// One redraw of a picture box while the object lives.
+class PictureRedraw {
+ public:
+  explicit PictureRedraw(PictureCanvas& picture) : picture_(picture) { picture_.begin_redraw(); }
+  ~PictureRedraw() { picture_.end_redraw(); }
+  PictureRedraw(const PictureRedraw&) = delete;
+  PictureRedraw& operator=(const PictureRedraw&) = delete;
+
+ private:
+  PictureCanvas& picture_;
 };
 
 }  // namespace zorvak

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <string>
 
@@ -25,17 +27,24 @@ namespace {
 
 using testing::process_events;
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives and keeps the text a label painted last.
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
   int paints = 0;
+  QString painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      if (auto* label = qobject_cast<QLabel*>(widget_)) painted = label->text();
+    }
     return false;
   }
+
+ private:
+  QWidget* widget_;
 };
 
 class AnalysisDisplayWindow : public testing::ShellTest {
@@ -61,6 +70,11 @@ TEST_F(AnalysisDisplayWindow, WritesLabelsBarsSwitchesAndTagWhereTheUserSeesThem
   display.set_caption(LabelArray::lblTitle, 21,
                       "\xB0"
                       "C");
+  // Written during a run (after a repaint), a label takes its caption when
+  // the run returns to the event loop.
+  EXPECT_EQ(ana->caption(LabelArray::lblTitle, 21), "\xB0"
+                                                    "C");
+  process_events();
   EXPECT_EQ(ana->lblTitle[21]->text(), QString::fromUtf8("\u00B0C"));
 
   display.set_label_visible(LabelArray::lblDisp, 15, false);
@@ -89,16 +103,50 @@ TEST_F(AnalysisDisplayWindow, PaintsAtMostAboutThirtyTimesASecondAndAlwaysTheLas
   ASSERT_NE(ana, nullptr);
   process_events();
   PaintCounter counter(ana->lblDisp[1]);
+  // A run shorter than a frame paints nothing until it returns to the event
+  // loop, which shows its last state.
+  ana->show_caption(LabelArray::lblDisp, 1, "1");
+  ana->set_percent(0, 40);
+  EXPECT_EQ(counter.paints, 0);
+  process_events();
+  EXPECT_EQ(counter.painted, "1");
+
+  // A run of a fifth of a second paints during the run, at most once a frame.
+  counter.paints = 0;
   QElapsedTimer clock;
   clock.start();
-  for (std::int16_t i = 1; i <= 3000; ++i) ana->show_caption(LabelArray::lblDisp, 1, std::to_string(i));
+  int writes = 0;
+  while (clock.elapsed() < 200) {
+    ana->show_caption(LabelArray::lblDisp, 1, std::to_string(++writes));
+    ana->set_percent(0, static_cast<std::int16_t>(writes % 101));
+  }
   const qint64 elapsed = clock.elapsed();
-  EXPECT_GE(counter.paints, 1);  // the first write of a run is painted at once
-  EXPECT_LE(counter.paints, elapsed / 33 + 2);
-  const int during_run = counter.paints;
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_LE(counter.paints, elapsed / 33 + 1);
   process_events();
-  EXPECT_GT(counter.paints, during_run);  // the run's last state
-  EXPECT_EQ(ana->lblDisp[1]->text(), "3000");
+  EXPECT_EQ(counter.painted, QString::number(writes));  // the run's last state
+  EXPECT_EQ(ana->pgbPercent[0]->value(), writes % 101);
+}
+
+// A caption that changes a label's size asks the panels for a new layout;
+// the window then paints the labels, not all of itself.
+TEST_F(AnalysisDisplayWindow, ANewCaptionRepaintsItsLabelAndNotTheWholeWindow) {
+  ASSERT_NE(ana, nullptr);
+  process_events();
+  PaintCounter label(ana->lblDisp[6]);
+  PaintCounter button(ana->Com_Calc_Flow);
+  PaintCounter title(ana->lblTitle[0]);
+  ana->show_caption(LabelArray::lblDisp, 6, "12345678901234567890");
+  // The request climbs one parent a turn of the event loop.
+  for (int turn = 0; turn < 8; ++turn) process_events();
+  EXPECT_EQ(label.painted, "12345678901234567890");
+  EXPECT_EQ(button.paints, 0);
+  EXPECT_EQ(title.paints, 0);
+  // The tab control still lays itself out when it is resized.
+  const QRect page = ana->tabAna->currentWidget()->geometry();
+  ana->resize(ana->width() + 40, ana->height() + 30);
+  process_events();
+  EXPECT_EQ(ana->tabAna->currentWidget()->width(), page.width() + 40);
 }
 
 TEST_F(AnalysisDisplayWindow, AFlowRunOnTheSampleLeavesItsPanelOnTheWindow) {
@@ -110,8 +158,9 @@ TEST_F(AnalysisDisplayWindow, AFlowRunOnTheSampleLeavesItsPanelOnTheWindow) {
   EXPECT_EQ(ana->caption(LabelArray::lblDisp, 1), "14");
   EXPECT_EQ(ana->caption(LabelArray::lblDisp, 3), "# 1  -> -100.0\r");
   EXPECT_EQ(ana->caption(LabelArray::lblDisp, 4), "# 1  -> 7933.3\r");
-  EXPECT_EQ(ana->lblDisp[4]->text(), QString("# 1  -> 7933.3\n"));
   EXPECT_EQ(ana->caption(LabelArray::lblDisp, 5), "9.06E-02");
+  process_events();  // the labels take their last captions
+  EXPECT_EQ(ana->lblDisp[4]->text(), QString("# 1  -> 7933.3\n"));
   EXPECT_EQ(ana->Tag, "Flow-Given");
   EXPECT_TRUE(ana->fraBase[1]->isVisibleTo(ana));
   EXPECT_TRUE(main->item("mnuAnalysisComDiagram")->isEnabled());

@@ -1,7 +1,8 @@
 // The 3D view on a real context (xcb under Xvfb, Mesa's llvmpipe): the clear
 // colour, the zoom, the lit colour at two zooms, wire frame against solids,
-// the far length at the next paint, a picture without height, and the scene
-// kept when the widget is re-parented and gets a new context.
+// the far length at the next paint, a picture without height, the scene
+// and the context kept when the view moves to another window, and the frame
+// on the screen.
 #include "graphic/c_opengl.h"
 
 #include <GL/gl.h>
@@ -10,6 +11,8 @@
 #include <QColor>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -47,8 +50,9 @@ class GlViewTest : public ::testing::Test {
     Graph_3D_Wire = 0;
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
-    view_ = new COpenGL(window_.get());
-    view_->resize(400, 300);
+    view_ = new COpenGL;
+    view_->widget().setParent(window_.get());
+    view_->widget().resize(400, 300);
     view_->ListNo(1);
     view_->GType("none");
     view_->BackColor(rgb(128, 128, 128));
@@ -58,6 +62,7 @@ class GlViewTest : public ::testing::Test {
   void show() {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_));
     ASSERT_TRUE(view_->OpenGLReady());
   }
 
@@ -179,25 +184,51 @@ TEST_F(GlViewTest, APictureWithoutHeightKeepsAFiniteProjection) {
   for (const GLfloat v : projection) EXPECT_TRUE(std::isfinite(v));
 }
 
-TEST_F(GlViewTest, AContextMadeAgainKeepsTheScene) {
+// The view moves to another window (the graphic window closed and opened
+// anew) with its context and the scene compiled into it.
+TEST_F(GlViewTest, MovedToAnotherWindowItKeepsItsContextAndTheScene) {
   show();
   look_from_above(0.3f, 500.0f);
   compile();
   const int before = drawn(frame());
   ASSERT_GT(before, 0);
   QSignalSpy lost(view_->context(), &QOpenGLContext::aboutToBeDestroyed);
-  // Another top-level window: the view gets a new context.
   QWidget other;
   other.resize(400, 300);
-  view_->setParent(&other);
-  view_->show();
+  view_->widget().hide();
+  view_->widget().setParent(nullptr);
+  view_->widget().setParent(&other);
+  view_->widget().show();
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view_));
   const QImage again = frame();
-  EXPECT_EQ(lost.count(), 1);
+  EXPECT_EQ(lost.count(), 0);
   EXPECT_TRUE(view_->OpenGLReady());
   EXPECT_EQ(drawn(again), before);
-  view_->setParent(window_.get());
+  view_->widget().setParent(window_.get());
+}
+
+// The frame on the screen is the frame grabbed.
+TEST_F(GlViewTest, PaintsOnTheScreenWhatItGrabs) {
+  show();
+  look_from_above(0.3f, 500.0f);
+  compile();
+  QSignalSpy swapped(view_, &COpenGL::frameSwapped);
+  view_->update();
+  QTRY_VERIFY(swapped.count() > 0);
+  const QImage screen = view_->screen()->grabWindow(view_->winId()).toImage();
+  const QImage grabbed = frame();
+  testing::save_shot(screen, "view3d-screen");
+  testing::save_shot(grabbed, "view3d-grabbed");
+  ASSERT_EQ(screen.size(), grabbed.size());
+  EXPECT_GT(drawn(grabbed), 100);
+  // The window and the image of the grab may round an edge's pixel apart.
+  const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+  int apart = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) apart += shown.pixel(x, y) != grabbed.pixel(x, y);
+  EXPECT_LE(apart, 20);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // load in plan, the dimension switch and Redraw, the zoom mode and the scroll
 // bars, Mark Attach and Node_Info, the Graphic menu's enabling in 2D, in 3D
 // and while the view turns, and the 3D start (camera, "Can't OpenGL", Save
-// Picture of the rendered frame).
+// Picture of the rendered frame, no window made anew nor composed through
+// OpenGL).
 #include "graphic/mdi_graph.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <set>
 #include <string>
@@ -325,7 +327,7 @@ TEST_F(GraphicWindowTest, GraphicItemsFollowTheDimensionAndTheRotation) {
                                        "mnuGraphComDim",   "mnuGraphComSave",   "mnuGraphComCamera",
                                        "mnuGraphComRoll",  "mnuGraphComPara",   "mnuGraphComLvl"};
   EXPECT_EQ(shown(), solid);
-  EXPECT_EQ(w.picDraw_place()->currentWidget(), &GL_View());
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), &GL_View().widget());
   the_network().Result_Exist = 1;
   w.Form_Activate();
   std::set<std::string> with_results = solid;
@@ -375,6 +377,35 @@ TEST_F(GraphicWindowTest, First3DStartTakesTheCameraDefaultsAndKeepsAnEditedFarL
   net.Camera_RX = -30.0f;
   mnuGraphDim_Click(1);
   EXPECT_FLOAT_EQ(view.RotateX(), -30.0f);
+}
+
+// The 3D view draws onto a native window of its own: the main window keeps
+// its native window, active, and every window but the view stays one that
+// is painted without OpenGL, also after the graphic window closed.
+TEST_F(GraphicWindowTest, The3DViewMakesNoWindowAnewAndNoOtherWindowComposesThroughOpenGL) {
+  set_up_ring_mine();
+  MDIGraph& w = open();
+  main->mnuWinSelCom_Click(0);
+  main->mnuWinSelCom_Click(2);
+  process_events();
+  const WId before = main->winId();
+  const auto raster_but_the_view = [] {
+    for (QWindow* window : QGuiApplication::allWindows())
+      if (window != GL_View_If_Made() && window->surfaceType() != QSurface::RasterSurface) return false;
+    return true;
+  };
+  ASSERT_TRUE(raster_but_the_view());
+  mnuGraphDim_Click(1);
+  ASSERT_EQ(main->Tag("mnuGraphComDim"), "3d");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&GL_View()));
+  EXPECT_EQ(GL_View().surfaceType(), QSurface::OpenGLSurface);
+  EXPECT_EQ(main->winId(), before);
+  EXPECT_TRUE(main->isActiveWindow());
+  EXPECT_TRUE(raster_but_the_view());
+  w.close();
+  process_events();
+  EXPECT_EQ(main->winId(), before);
+  EXPECT_TRUE(raster_but_the_view());
 }
 
 TEST_F(GraphicWindowTest, WithoutOpenGLThe2DViewShownComesBack) {
@@ -438,7 +469,7 @@ TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject)
   EXPECT_FALSE(main->tmrRolling()->isActive());
   EXPECT_FALSE(main->item("mnuGraphComRoll")->isChecked());
   EXPECT_EQ(&GL_View(), view);
-  EXPECT_EQ(view->parent(), nullptr);
+  EXPECT_EQ(view->widget().parent(), nullptr);
 }
 
 TEST_F(GraphicWindowTest, ZoomInChosenTwiceLeavesTheModeAndShowsTheWholeNetwork) {

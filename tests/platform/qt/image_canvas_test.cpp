@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/core/error.h"
+#include "platform/qt/part_canvas.h"
 #include "tests/support/shots.h"
 
 namespace zorvak {
@@ -74,6 +75,75 @@ TEST_F(UnitSquare, ATurnedTextDrawnAgainInTheBackgroundColourLeavesNothing) {
   canvas.Set_ForeColor(kWhite);
   canvas.TextOut(40, 120, "N12 Main", font);
   EXPECT_TRUE(ink().isEmpty()) << "a fringe is left at " << ink().x() << ", " << ink().y();
+}
+
+// Every kind of stroke, a wide and a styled pen, turned texts in two
+// colours, then the same again with the XOR pen over it.
+void draw_everything(ImageCanvas& canvas) {
+  LogFont font;
+  font.lfWidth = 6;
+  font.lfHeight = 18;
+  font.lfWeight = 550;
+  std::strcpy(font.lfFaceName, "Times");
+  for (const std::int16_t mode : {draw_mode::CopyPen, draw_mode::XorPen}) {
+    canvas.Set_DrawMode(mode);
+    canvas.Set_ForeColor(0x000080);
+    canvas.Set_DrawWidth(1);
+    canvas.Set_DrawStyle(0);
+    canvas.Line(0.05f, 0.1f, 0.9f, 0.8f, kRed);
+    canvas.Line(0.1f, 0.1f, 0.4f, 0.3f, 0x808000, true);
+    canvas.Set_DrawStyle(1);
+    canvas.Line_To(0.2f, 0.9f);
+    canvas.Set_DrawStyle(0);
+    canvas.Set_DrawWidth(3);
+    canvas.Line(0.9f, 0.1f, 0.2f, 0.6f, 0x00A000);
+    canvas.Circle(0.5f, 0.5f, 0.15f, 0xA00000);
+    canvas.PSet(0.7f, 0.7f, 0x0000A0);
+    canvas.Set_DrawWidth(1);
+    canvas.Arc(0.3f, 0.7f, 0.1f, 0x404040, -0.5f, 2.0f);
+    canvas.PSet(0.75f, 0.2f);
+    for (int k = 0; k < 6; ++k) {
+      font.lfEscapement = k * 300 - 900;
+      canvas.Set_ForeColor(k % 2 == 0 ? kRed : 0x008000);
+      canvas.TextOut(30 + 25 * k, 40 + 20 * k, "Q=12.5", font);
+    }
+  }
+}
+
+// A redraw with one painter draws what each primitive drawn by itself draws.
+TEST_F(UnitSquare, ARedrawPaintsThePixelsOfThePrimitivesDrawnOneByOne) {
+  draw_everything(canvas);
+  QImage together(200, 200, QImage::Format_RGB32);
+  ImageCanvas redrawn(together);
+  redrawn.Set_BackColor(kWhite);
+  redrawn.Scale(0.0f, 0.0f, 1.0f, 1.0f);
+  {
+    PictureRedraw redraw(redrawn);
+    draw_everything(redrawn);
+    redrawn.Cls();  // a clear within the redraw goes to the picture itself
+    draw_everything(redrawn);
+  }
+  testing::save_shot(together, "canvas-redraw");
+  EXPECT_EQ(together, picture);
+}
+
+// The same for the picture of a part of a larger drawing, whose strokes
+// move to the part.
+TEST(PartRedraw, PaintsThePixelsOfThePrimitivesDrawnOneByOne) {
+  QImage alone(200, 200, QImage::Format_RGB32), together(200, 200, QImage::Format_RGB32);
+  PartCanvas one_by_one(alone), redrawn(together);
+  for (PartCanvas* part : {&one_by_one, &redrawn}) {
+    part->Set_Part(QSize(400, 400), QPoint(60, 40));
+    part->Set_BackColor(kWhite);
+    part->Scale(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+  draw_everything(one_by_one);
+  {
+    PictureRedraw redraw(redrawn);
+    draw_everything(redrawn);
+  }
+  EXPECT_NE(alone.pixel(0, 0), 0u);
+  EXPECT_EQ(together, alone);
 }
 
 TEST_F(UnitSquare, AQuarterArcLiesInTheQuadrantItsAnglesName) {
