@@ -112,8 +112,8 @@ std::string differing_pixels(const QImage& actual, const QImage& reference) {
   }
   if (count == 0) return "";
   std::ostringstream out;
-  out << count << " pixels differ, within x " << around.left() << "-" << around.right() << ", y " << around.top()
-      << "-" << around.bottom() << ";" << first.str();
+  out << count << " pixels differ, within x " << around.left() << "-" << around.right() << ", y " << around.top() << "-"
+      << around.bottom() << ";" << first.str();
   return out.str();
 }
 
