@@ -16,6 +16,7 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "model/network/network.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -155,8 +156,8 @@ void DlgFrame::cmdOK_Click() {
   }
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value[i] >= kLowest) continue;
-    message_box().show({"More than -50%", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Exclamation,
-                        MsgDefault::First, false, ""});
+    message_box().show(
+        {"More than -50%", kProgramTitle, MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, false, ""});
     message_box().beep();
     select_box(i);
     return;

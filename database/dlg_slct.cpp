@@ -78,7 +78,7 @@ DlgSlct* DlgSlct::loaded() { return g_dialog.data(); }
 DlgSlct::DlgSlct() : QDialog(zorvak60_if_loaded()) {
   setObjectName("DlgSlct");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(px(3435), px(1530));
+  setFixedSize(pixels_from_twips(3435), pixels_from_twips(1530));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);

@@ -21,6 +21,7 @@
 #include "model/conversions/number_text.h"
 #include "platform/core/error.h"
 #include "platform/core/ini_file.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/text.h"
@@ -49,8 +50,6 @@ const char* const kMainCaption = "ZORVAK(Mine Ventilation Network Analysis) for 
 namespace {
 
 ZORVAK60* g_main_window = nullptr;
-
-const char* const kBoxTitle = "ZORVAK for Windows";
 
 // The picture of a toolbar button: the desktop's icon where its theme has one
 // of that meaning, else our own.
@@ -277,8 +276,8 @@ namespace {
 void ask_to_exit(std::int16_t& Cancel) {
   std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
   question += "Do you really want to exit the application?";
-  const std::int16_t pressed =
-      message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
+  const std::int16_t pressed = message_box().show(
+      {question, kProgramTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
   if (pressed == answer::No) Cancel = -1;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/core/error.h"
+#include "platform/core/twips.h"
 #include "platform/qt/clip_text.h"
 #include "platform/qt/control_focus.h"
 #include "platform/qt/text.h"
@@ -22,14 +23,8 @@ namespace zorvak {
 
 namespace {
 
-// Twips per logical pixel, as everywhere in the program.
-constexpr int kTwips = 15;
 constexpr int kDefaultColPixels = 64;  // a column never sized: 960 twips
 constexpr int kTextMargin = 3;         // pixels between a cell's edge and its text
-
-int to_pixels(std::int32_t twips) { return static_cast<int>((static_cast<std::int64_t>(twips) + kTwips / 2) / kTwips); }
-
-std::int32_t to_twips(int pixels) { return static_cast<std::int32_t>(pixels) * kTwips; }
 
 bool looks_numeric(const std::string& text) {
   std::size_t b = text.find_first_not_of(' ');
@@ -634,25 +629,27 @@ void FlexGrid::Refresh() {
 
 // ---- Sizes ----------------------------------------------------------------------------------
 
-int FlexGrid::default_row_pixels() const { return std::max(fontMetrics().height() + 4, to_pixels(row_height_min_)); }
+int FlexGrid::default_row_pixels() const {
+  return std::max(fontMetrics().height() + 4, nearest_pixels_from_twips(row_height_min_));
+}
 
 int FlexGrid::row_pixels(std::int32_t row) const {
   const std::int32_t t = row_height_[row];
   if (t == 0) return 0;
   if (t < 0) return default_row_pixels();
-  return std::max(to_pixels(t), to_pixels(row_height_min_));
+  return std::max(nearest_pixels_from_twips(t), nearest_pixels_from_twips(row_height_min_));
 }
 
 int FlexGrid::col_pixels(std::int32_t col) const {
   const std::int32_t t = col_width_[col];
   if (t == 0) return 0;
-  return t < 0 ? kDefaultColPixels : to_pixels(t);
+  return t < 0 ? kDefaultColPixels : nearest_pixels_from_twips(t);
 }
 
 std::int32_t FlexGrid::RowHeight(std::int32_t row) const {
   check_row(row);
   const std::int32_t t = row_height_[row];
-  if (t < 0) return to_twips(default_row_pixels());
+  if (t < 0) return twips_from_pixels(default_row_pixels());
   return t == 0 ? 0 : std::max(t, row_height_min_);
 }
 
@@ -666,7 +663,7 @@ void FlexGrid::Set_RowHeight(std::int32_t row, std::int32_t twips) {
 std::int32_t FlexGrid::ColWidth(std::int32_t col) const {
   check_col(col);
   const std::int32_t t = col_width_[col];
-  return t < 0 ? to_twips(kDefaultColPixels) : t;
+  return t < 0 ? twips_from_pixels(kDefaultColPixels) : t;
 }
 
 void FlexGrid::Set_ColWidth(std::int32_t col, std::int32_t twips) {
@@ -912,12 +909,12 @@ QRect FlexGrid::cell_rect(std::int32_t row, std::int32_t col) const {
   return QRect(x, y, w, h);
 }
 
-std::int32_t FlexGrid::CellLeft() const { return to_twips(cell_rect(row_, col_).x()); }
-std::int32_t FlexGrid::CellTop() const { return to_twips(cell_rect(row_, col_).y()); }
-std::int32_t FlexGrid::CellWidth() const { return to_twips(cell_rect(row_, col_).width()); }
-std::int32_t FlexGrid::CellHeight() const { return to_twips(cell_rect(row_, col_).height()); }
-std::int32_t FlexGrid::Left() const { return to_twips(x()); }
-std::int32_t FlexGrid::Top() const { return to_twips(y()); }
+std::int32_t FlexGrid::CellLeft() const { return twips_from_pixels(cell_rect(row_, col_).x()); }
+std::int32_t FlexGrid::CellTop() const { return twips_from_pixels(cell_rect(row_, col_).y()); }
+std::int32_t FlexGrid::CellWidth() const { return twips_from_pixels(cell_rect(row_, col_).width()); }
+std::int32_t FlexGrid::CellHeight() const { return twips_from_pixels(cell_rect(row_, col_).height()); }
+std::int32_t FlexGrid::Left() const { return twips_from_pixels(x()); }
+std::int32_t FlexGrid::Top() const { return twips_from_pixels(y()); }
 
 void FlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
@@ -1080,8 +1077,8 @@ void FlexGrid::press(QMouseEvent* event, QWidget* source, std::int32_t row, std:
   }
   click_pending_ = left;
   const QPoint at = source->mapTo(this, event->position().toPoint());
-  emit MouseDown(button_code(event->button()), shift_state(event->modifiers()), static_cast<float>(to_twips(at.x())),
-                 static_cast<float>(to_twips(at.y())));
+  emit MouseDown(button_code(event->button()), shift_state(event->modifiers()),
+                 static_cast<float>(twips_from_pixels(at.x())), static_cast<float>(twips_from_pixels(at.y())));
 }
 
 void FlexGrid::release(QMouseEvent* event) {
