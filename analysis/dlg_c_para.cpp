@@ -19,6 +19,7 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
 #include "shell/skip_failing_step.h"
@@ -89,7 +90,7 @@ DlgCPara& DlgCPara::instance() {
 DlgCPara* DlgCPara::loaded() { return g_dialog.data(); }
 
 DlgCPara::DlgCPara() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgCPara");
+  setObjectName(dialog_name::DlgCPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(6990), pixels_from_twips(4335));
 

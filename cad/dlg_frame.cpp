@@ -20,6 +20,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
@@ -164,7 +165,7 @@ void DlgFrame::cmdOK_Click() {
   }
   Frame_CAD_Positions(the_network(), {value[0], value[1], value[2], value[3]});
   passing_over_failure(Make_CAD_Lists);
-  passing_over_failure([] { shell_registry().run("Show_CAD"); });
+  passing_over_failure([] { shell_registry().run(command_name::Show_CAD); });
   accept();
 }
 

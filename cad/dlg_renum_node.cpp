@@ -20,6 +20,7 @@
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/menu_state.h"
 #include "shell/shell_registry.h"
@@ -54,7 +55,7 @@ DlgRenum_Node& DlgRenum_Node::instance() {
 DlgRenum_Node* DlgRenum_Node::loaded() { return g_dialog.data(); }
 
 DlgRenum_Node::DlgRenum_Node() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgRenum_Node");
+  setObjectName(dialog_name::DlgRenum_Node);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(7680), pixels_from_twips(5400));
 

@@ -15,6 +15,7 @@
 #include "platform/core/services.h"
 #include "platform/core/twips.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
@@ -87,7 +88,7 @@ DlgCamera& DlgCamera::instance() {
 DlgCamera* DlgCamera::loaded() { return g_dialog.data(); }
 
 DlgCamera::DlgCamera() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgCamera");
+  setObjectName(dialog_name::DlgCamera);
   // Modeless, small and kept above the other windows while the picture is
   // worked on.
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

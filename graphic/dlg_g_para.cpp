@@ -16,6 +16,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
 #include "shell/skip_failing_step.h"
@@ -63,7 +64,7 @@ DlgGPara& DlgGPara::instance() {
 DlgGPara* DlgGPara::loaded() { return g_dialog.data(); }
 
 DlgGPara::DlgGPara() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgGPara");
+  setObjectName(dialog_name::DlgGPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   grdPara = new FlexGrid(this);
