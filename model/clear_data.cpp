@@ -15,7 +15,7 @@ namespace {
 
 const std::string twelve_blanks(12, ' ');
 
-// ---- Clear_All_Data, steps 2-6 ----------------------------------------------
+// ---- Clear_All_Data: the tables of the network ------------------------------
 
 void clear_intakes_and_main_fans(Network& net) {
   for (Index i = 1; i <= capacity::main_fans; ++i) {
@@ -89,7 +89,7 @@ void clear_thermal_rows(Network& net) {
   }
 }
 
-// ---- Set_Default_Data, step 2 -------------------------------------------------
+// ---- Set_Default_Data: the node records ---------------------------------------
 
 void default_nodes(Network& net) {
   for (Index n = 1; n <= capacity::nodes; ++n) {
@@ -103,7 +103,7 @@ void default_nodes(Network& net) {
 
 // ---- After_Read_Data ----------------------------------------------------------
 
-// Step 3: the airways, the base temperatures of the seasonal calculation and
+// The airways, the base temperatures of the seasonal calculation and
 // the wet-bulb temperatures of the nodes.
 void derive_nodes(Network& net) {
   for (Index n = 1; n <= net.NNode; ++n) {
@@ -120,7 +120,7 @@ void derive_nodes(Network& net) {
   }
 }
 
-// Step 6: node kinds, panel copy, pressures and revolution ratios of the main fans.
+// Node kinds, panel copy, pressures and revolution ratios of the main fans.
 void derive_main_fans(Network& net) {
   for (Index f = 1; f <= net.NMain_Fan; ++f) {
     const std::int16_t suction = net.MFan_Suction(f);
