@@ -13,6 +13,7 @@
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 
 namespace zorvak {
@@ -26,7 +27,7 @@ namespace {
 void show_new_results() {
   if (MDIAna* window = MDIAna::instance()) window->Show_New_Results();
   ShellRegistry& registry = shell_registry();
-  for (const char* picture : {"Show_CAD_Results", "Show_Graph_Results"})
+  for (const char* picture : {command_name::Show_CAD_Results, command_name::Show_Graph_Results})
     if (registry.has_command(picture)) registry.run(picture);
 }
 
@@ -58,7 +59,7 @@ void set_constant_temperatures() {
 
 // The dialog loads on first use and is shown modally, without an owner.
 void show_parameter_dialog() {
-  if (auto* dialog = qobject_cast<QDialog*>(shell_registry().dialog("DlgCPara"))) dialog->exec();
+  if (auto* dialog = qobject_cast<QDialog*>(shell_registry().dialog(dialog_name::DlgCPara))) dialog->exec();
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "analysis/para_previews.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
 #include "shell/skip_failing_step.h"
@@ -29,7 +31,6 @@ namespace {
 
 QPointer<DlgCPara> g_dialog;
 
-constexpr int kTwips = 15;
 constexpr std::int32_t kTitleWidth = 3750;
 constexpr std::int32_t kValueWidth = 1750;
 
@@ -64,7 +65,7 @@ std::vector<std::string> para_titles() {
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
-  b->setGeometry(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+  b->setGeometry(pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height));
   // Enter belongs to the grid and its editors, never to a button.
   b->setAutoDefault(false);
   return b;
@@ -89,13 +90,13 @@ DlgCPara& DlgCPara::instance() {
 DlgCPara* DlgCPara::loaded() { return g_dialog.data(); }
 
 DlgCPara::DlgCPara() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgCPara");
+  setObjectName(dialog_name::DlgCPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(6990 / kTwips, 4335 / kTwips);
+  setFixedSize(pixels_from_twips(6990), pixels_from_twips(4335));
 
   grdPara = new FlexGrid(this);
   grdPara->setObjectName("grdPara");
-  grdPara->setGeometry(90 / kTwips, 90 / kTwips, 5550 / kTwips, 3570 / kTwips);
+  grdPara->setGeometry(pixels_from_twips(90), pixels_from_twips(90), pixels_from_twips(5550), pixels_from_twips(3570));
   grdPara->Set_Cols(2);
   grdPara->Set_Rows(para_row::Count);
   grdPara->Set_FixedRows(0);
@@ -158,7 +159,7 @@ void DlgCPara::Set_Para_Titles() {
     grdPara->Set_TextMatrix(row, 0, titles[static_cast<std::size_t>(row)]);
   // The month list covers the month cell exactly.
   lstSeason->setFixedHeight(lstSeason->sizeHint().height());
-  grdPara->Set_RowHeight(para_row::Month, lstSeason->height() * kTwips);
+  grdPara->Set_RowHeight(para_row::Month, twips_from_pixels(lstSeason->height()));
 }
 
 void DlgCPara::Show_Para() {

@@ -24,6 +24,7 @@
 #include "platform/core/error.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/data_printing.h"
 #include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
@@ -116,7 +117,7 @@ DlgGraph& DlgGraph::chart() {
 DlgGraph* DlgGraph::loaded() { return the_dialog.data(); }
 
 DlgGraph::DlgGraph(QWidget* parent) : QDialog(parent) {
-  setObjectName("DlgGraph");
+  setObjectName(dialog_name::DlgGraph);
   setWindowTitle("Graph");
   // Closing releases the dialog: exec() deletes it once it returns.
   setAttribute(Qt::WA_DeleteOnClose);

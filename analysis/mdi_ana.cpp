@@ -23,6 +23,7 @@
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/menu_state.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
@@ -155,14 +156,14 @@ void MDIAna::connect_events() {
     });
   }
   // The buttons run the Analysis commands of the same names.
-  const std::pair<QPushButton*, const char*> commands[] = {{Com_Calc_Flow, "Com_Calc_Flow_Click"},
-                                                           {Com_Calc_Annu, "Com_Calc_Annu_Click"},
-                                                           {Com_Set_Temp, "Com_Set_Temp_Click"},
-                                                           {Com_EditPara, "Com_EditPara_Click"}};
+  const std::pair<QPushButton*, const char*> commands[] = {{Com_Calc_Flow, command_name::Com_Calc_Flow_Click},
+                                                           {Com_Calc_Annu, command_name::Com_Calc_Annu_Click},
+                                                           {Com_Set_Temp, command_name::Com_Set_Temp_Click},
+                                                           {Com_EditPara, command_name::Com_EditPara_Click}};
   for (const auto& [button, command] : commands)
     connect(button, &QPushButton::clicked, this, [name = std::string(command)] { shell_registry().run(name); });
   connect(Com_Calc_Season[0], &QPushButton::clicked, this,
-          [] { shell_registry().run("Com_Calc_Season_Click", std::int16_t{0}); });
+          [] { shell_registry().run(command_name::Com_Calc_Season_Click, std::int16_t{0}); });
 }
 
 void MDIAna::Set_Analysis_State(std::int16_t& State) {

@@ -4,6 +4,7 @@
 #include "analysis/dlg_c_para.h"
 #include "analysis/dlg_graph.h"
 #include "analysis/mdi_ana.h"
+#include "shell/command_names.h"
 
 namespace zorvak {
 
@@ -26,29 +27,29 @@ void register_analysis(ShellRegistry& registry) {
 
   // The calculation-parameter dialog, for Edit Parameter, Edit Para. and
   // Option > Font.
-  registry.set_dialog("DlgCPara", []() -> QWidget* { return &DlgCPara::instance(); });
+  registry.set_dialog(dialog_name::DlgCPara, []() -> QWidget* { return &DlgCPara::instance(); });
 
   // The chart window, for the diagrams drawn outside this folder (the main-fan
   // page's fan diagram); created on first use.
-  registry.set_dialog("DlgGraph", []() -> QWidget* { return &DlgGraph::chart(); });
+  registry.set_dialog(dialog_name::DlgGraph, []() -> QWidget* { return &DlgGraph::chart(); });
 
   // The Analysis menu and the calculation buttons.
-  registry.set_command("mnuAnalysisComDisp_Click", mnuAnalysisComDisp_Click);
-  registry.set_command("mnuAnalysisComFind_Click", mnuAnalysisComFind_Click);
-  registry.set_command("mnuAnalysisComPress_Click", mnuAnalysisComPress_Click);
-  registry.set_command("mnuAnalysisComAnnual_Click", mnuAnalysisComAnnual_Click);
-  registry.set_command("mnuAnalysisComMonthly_Click", mnuAnalysisComMonthly_Click);
-  registry.set_command("mnuAnalysisComSetConst_Temp_Click", mnuAnalysisComSetConst_Temp_Click);
-  registry.set_command("mnuAnalysisComDiagram_Click", mnuAnalysisComDiagram_Click);
-  registry.set_command("mnuAnalysisComGraph_Click", mnuAnalysisComGraph_Click);
-  registry.set_command("mnuAnalysisComLeng_Click", mnuAnalysisComLeng_Click);
-  registry.set_command("mnuAnalysisComSwitch_Click", mnuAnalysisComSwitch_Click);
-  registry.set_command("mnuAnalysisComPara_Click", mnuAnalysisComPara_Click);
-  registry.set_command("Com_Calc_Flow_Click", Com_Calc_Flow_Click);
-  registry.set_command("Com_Calc_Annu_Click", Com_Calc_Annu_Click);
-  registry.set_indexed_command("Com_Calc_Season_Click", Com_Calc_Season_Click);
-  registry.set_command("Com_Set_Temp_Click", Com_Set_Temp_Click);
-  registry.set_command("Com_EditPara_Click", Com_EditPara_Click);
+  registry.set_command(command_name::mnuAnalysisComDisp_Click, mnuAnalysisComDisp_Click);
+  registry.set_command(command_name::mnuAnalysisComFind_Click, mnuAnalysisComFind_Click);
+  registry.set_command(command_name::mnuAnalysisComPress_Click, mnuAnalysisComPress_Click);
+  registry.set_command(command_name::mnuAnalysisComAnnual_Click, mnuAnalysisComAnnual_Click);
+  registry.set_command(command_name::mnuAnalysisComMonthly_Click, mnuAnalysisComMonthly_Click);
+  registry.set_command(command_name::mnuAnalysisComSetConst_Temp_Click, mnuAnalysisComSetConst_Temp_Click);
+  registry.set_command(command_name::mnuAnalysisComDiagram_Click, mnuAnalysisComDiagram_Click);
+  registry.set_command(command_name::mnuAnalysisComGraph_Click, mnuAnalysisComGraph_Click);
+  registry.set_command(command_name::mnuAnalysisComLeng_Click, mnuAnalysisComLeng_Click);
+  registry.set_command(command_name::mnuAnalysisComSwitch_Click, mnuAnalysisComSwitch_Click);
+  registry.set_command(command_name::mnuAnalysisComPara_Click, mnuAnalysisComPara_Click);
+  registry.set_command(command_name::Com_Calc_Flow_Click, Com_Calc_Flow_Click);
+  registry.set_command(command_name::Com_Calc_Annu_Click, Com_Calc_Annu_Click);
+  registry.set_indexed_command(command_name::Com_Calc_Season_Click, Com_Calc_Season_Click);
+  registry.set_command(command_name::Com_Set_Temp_Click, Com_Set_Temp_Click);
+  registry.set_command(command_name::Com_EditPara_Click, Com_EditPara_Click);
 }
 
 }  // namespace zorvak

@@ -19,6 +19,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/file_commands.h"
 #include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
@@ -157,7 +158,7 @@ void mnuCADAirway_Info_Click(std::int16_t Index) {
 
 void mnuCADComColor_Click() {
   try {
-    show_dialog("DlgColor");
+    show_dialog(dialog_name::DlgColor);
   } catch (const std::exception&) {
     Msg_Error_On("Color Setting menu");
   }
@@ -168,7 +169,7 @@ void mnuCADComRenum_Node_Click() {
     set_mode("exit", pointer::Default);
     std::int16_t answer = 0;
     Msg_Do_Check_Data(answer);
-    if (answer != zorvak::answer::Cancel) show_dialog("DlgRenum_Node");
+    if (answer != zorvak::answer::Cancel) show_dialog(dialog_name::DlgRenum_Node);
   } catch (const std::exception&) {
     Msg_Error_On("Renumbering Nodal menu");
   }

@@ -8,6 +8,7 @@
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "platform/core/error.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
 #include "shell/file_commands.h"
@@ -15,7 +16,6 @@
 namespace zorvak {
 namespace {
 
-constexpr const char* kTitle = "ZORVAK for Windows";
 constexpr const char* kBackupName = "bakfile";
 constexpr char CR = '\r';
 
@@ -23,8 +23,8 @@ bool replace_present_positions() {
   const std::string question = std::string("Clear Present CAD Data. Are you sure ?") + CR +
                                "  If you select 'Yes' button," + CR + "bleak your pre CAD data file, " + CR +
                                "and create new CAD data from graphic data.";
-  return message_box().show({question, kTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, true, ""}) ==
-         answer::Yes;
+  return message_box().show({question, kProgramTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, true,
+                             ""}) == answer::Yes;
 }
 
 // The folder of the backup: where the user keeps the data files, else the
@@ -81,7 +81,7 @@ bool Generate_CAD_Data() {
   derive_element_kinds(net);
   net.CAD_Exist = -1;
   message_box().show(
-      {"Generate CAD Data !", kTitle, MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true, ""});
+      {"Generate CAD Data !", kProgramTitle, MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true, ""});
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "cad/delete_node_links.h"
 
 #include "cad/airway_symbols.h"
-#include "model/data_defaults.h"
+#include "model/clear_data.h"
 
 namespace zorvak {
 
@@ -99,14 +99,7 @@ void Delete_Node_Links(Network& net, std::int16_t n) {
     clear_slot(net, n, j);
   }
   for (std::int16_t r = 1; r <= capacity::junction_slots; ++r) net.Node_Row_Junc(n, r) = 0;
-  net.Node_NJunc(n) = 0;
-  net.Node_NRow(n) = 0;
-  net.Node_Used(n) = 0;
-  net.Node_SN(n) = 0;
-  net.Node_EW(n) = 0;
-  net.Node_Elev(n) = 0;
-  net.Node_Comm(n).clear();
-  clear_pictures(net.Node_Picture, n);
+  empty_node_record(net, n);
 
   std::int16_t i = net.NNode;
   while (i >= 1 && net.Node_NJunc(i) <= 0) --i;

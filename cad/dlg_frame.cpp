@@ -16,9 +16,11 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "model/network/network.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
@@ -155,15 +157,15 @@ void DlgFrame::cmdOK_Click() {
   }
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value[i] >= kLowest) continue;
-    message_box().show({"More than -50%", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Exclamation,
-                        MsgDefault::First, false, ""});
+    message_box().show(
+        {"More than -50%", kProgramTitle, MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, false, ""});
     message_box().beep();
     select_box(i);
     return;
   }
   Frame_CAD_Positions(the_network(), {value[0], value[1], value[2], value[3]});
   passing_over_failure(Make_CAD_Lists);
-  passing_over_failure([] { shell_registry().run("Show_CAD"); });
+  passing_over_failure([] { shell_registry().run(command_name::Show_CAD); });
   accept();
 }
 

@@ -14,12 +14,13 @@
 #include "database/mdi_data.h"
 #include "engine/renumber_network.h"
 #include "messages/calc_file_messages.h"
-#include "messages/message_box_style.h"
 #include "model/conversions/number_format.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/menu_state.h"
 #include "shell/shell_registry.h"
@@ -38,13 +39,7 @@ constexpr std::array<std::int32_t, 5> kColumnWidths{550, 650, 900, 900, 900};
 constexpr std::array<const char*, 5> kHeaders{"", "Node", "1 Times", "2 Times", "3 Times"};
 
 MessageBoxRequest question(std::string text, MsgDefault default_button) {
-  return {std::move(text),
-          std::string(msg::program_title),
-          MsgButtons::YesNo,
-          MsgIcon::Question,
-          default_button,
-          false,
-          ""};
+  return {std::move(text), std::string(kProgramTitle), MsgButtons::YesNo, MsgIcon::Question, default_button, false, ""};
 }
 
 }  // namespace
@@ -60,9 +55,9 @@ DlgRenum_Node& DlgRenum_Node::instance() {
 DlgRenum_Node* DlgRenum_Node::loaded() { return g_dialog.data(); }
 
 DlgRenum_Node::DlgRenum_Node() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgRenum_Node");
+  setObjectName(dialog_name::DlgRenum_Node);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(px(7680), px(5400));
+  setFixedSize(pixels_from_twips(7680), pixels_from_twips(5400));
 
   grdRenum_Node = named(new FlexGrid(this), "grdRenum_Node");
   grdRenum_Node->setGeometry(twips_rect(120, 120, 4380, 5160));
@@ -231,7 +226,7 @@ void DlgRenum_Node::Change_Node_No() {
     Show_Thermal_Grid();
     // The tables hold the renumbered network: no edit waits in them.
     remember_stored_tables();
-    message_box().show({"End Optimization of Nodal No.!", std::string(msg::program_title), MsgButtons::OkOnly,
+    message_box().show({"End Optimization of Nodal No.!", std::string(kProgramTitle), MsgButtons::OkOnly,
                         MsgIcon::Exclamation, MsgDefault::First, true, ""});
     net.CAD_Exist = -1;
     Make_CAD_Lists();

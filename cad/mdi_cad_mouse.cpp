@@ -21,6 +21,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/qb_color.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/skip_failing_step.h"
 #include "shell/swap_values.h"
 #include "shell/zorvak60.h"
@@ -86,7 +87,7 @@ std::string str(std::int16_t v) { return (v >= 0 ? " " : "") + std::to_string(v)
 
 // The view-select dialog with its three Tags, shown modal.
 void show_view_select(const std::string& kind, std::int16_t node, const std::string& slot) {
-  QWidget* dialog = shell_registry().dialog("DlgSlct");
+  QWidget* dialog = shell_registry().dialog(dialog_name::DlgSlct);
   if (dialog == nullptr) return;
   dialog->setProperty("Tag", QString::fromStdString(kind));
   if (auto* label = dialog->findChild<QLabel*>("lblDisp")) label->setProperty("Tag", QString::fromStdString(str(node)));

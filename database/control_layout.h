@@ -1,18 +1,18 @@
 // Placing and naming the controls of the database folder's windows and
-// dialogs: places are given in twips (15 to a logical pixel), and each control
+// dialogs: places are given in twips (platform/core/twips.h), and each control
 // carries its program name as its objectName, an element of a control array
 // also its index as the "Index" property, so tests and the shell find it.
 #pragma once
 
 #include <QRect>
 
-#include "shell/app_state.h"
+#include "platform/core/twips.h"
 
 namespace zorvak {
 
-inline int px(int twips) { return twips / kTwipsPerPixel; }
-
-inline QRect twips_rect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+inline QRect twips_rect(int left, int top, int width, int height) {
+  return {pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height)};
+}
 
 template <class W>
 W* named(W* widget, const char* name, int index = -1) {

@@ -76,13 +76,13 @@ DlgCmmn* DlgCmmn::loaded() { return g_dialog.data(); }
 DlgCmmn::DlgCmmn() : QDialog(zorvak60_if_loaded()) {
   setObjectName("DlgCmmn");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(px(7470), px(4305));
+  setFixedSize(pixels_from_twips(7470), pixels_from_twips(4305));
 
   const char* const titles[] = {"File &Name:", "&Directory:", "List Files of &Type:", "Dri&ve:"};
   const QPoint title_places[] = {{90, 90}, {2025, 90}, {90, 3555}, {2025, 3555}};
   for (int i = 0; i < 4; ++i) {
     QLabel* label = named(new QLabel(titles[i], this), "lblTitle", i);
-    label->move(px(title_places[i].x()), px(title_places[i].y()));
+    label->move(pixels_from_twips(title_places[i].x()), pixels_from_twips(title_places[i].y()));
     label->adjustSize();
     lblTitle[static_cast<std::size_t>(i)] = label;
   }

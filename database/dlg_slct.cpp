@@ -13,6 +13,7 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -76,9 +77,9 @@ DlgSlct& DlgSlct::instance() {
 DlgSlct* DlgSlct::loaded() { return g_dialog.data(); }
 
 DlgSlct::DlgSlct() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgSlct");
+  setObjectName(dialog_name::DlgSlct);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(px(3435), px(1530));
+  setFixedSize(pixels_from_twips(3435), pixels_from_twips(1530));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);

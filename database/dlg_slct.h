@@ -5,8 +5,9 @@
 // picture viewer (Show_View_File) with the chosen item's pictures or, for the
 // airway, the airway viewer (Show_Airway_Viewer).
 //
-// The opener reaches the dialog through ShellRegistry::dialog("DlgSlct")
-// (the CAD and graphic folders link before this one) and, before it shows the
+// The opener reaches the dialog by its name through ShellRegistry::dialog
+// (dialog_name::DlgSlct), as the shell reaches every dialog of a window
+// folder, without naming this class; before it shows the
 // dialog modally, sets three Tags as the "Tag" property: on the dialog the
 // kind ("Inlet", "mainfan" or "airway"), on its label lblDisp the node number
 // as text (with or without a leading blank), and for an airway on its button

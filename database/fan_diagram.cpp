@@ -13,6 +13,7 @@
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 
 namespace zorvak {
@@ -36,7 +37,7 @@ void Show_Fan_Diagram() {
       }
       Calc_Rev_Ratio(net, fan);
     }
-    auto* chart = dynamic_cast<ChartDisplay*>(shell_registry().dialog("DlgGraph"));
+    auto* chart = dynamic_cast<ChartDisplay*>(shell_registry().dialog(dialog_name::DlgGraph));
     if (chart == nullptr) raise(ErrorCode::InvalidCall, "No chart window.");
     Draw_Ana_Graph(net, *chart, "fan", fan);
     mouse_pointer().set(pointer::Default);

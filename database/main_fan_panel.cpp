@@ -25,6 +25,7 @@
 #include "database/field_text.h"
 #include "database/mdi_data.h"
 #include "messages/calc_file_messages.h"
+#include "model/clear_data.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
@@ -75,20 +76,6 @@ void move_model_fan(Network& net, Index to, Index from) {
   }
 }
 
-void clear_model_fan(Network& net, Index fan) {
-  net.MFan_Suction(fan) = 0;
-  net.MFan_Discharge(fan) = 0;
-  net.MFan_Std_Rev(fan) = 0.0f;
-  net.MFan_Drv_Rev(fan) = 0.0f;
-  net.MFan_Rev_Ratio(fan) = 0.0f;
-  net.MFan_Limit_Flow(fan) = 0.0f;
-  net.MFan_NPoint(fan) = 0;
-  for (Index j = 1; j <= capacity::fan_points; ++j) {
-    net.MFan_Q(fan, j) = 0.0f;
-    net.MFan_H(fan, j) = 0.0f;
-  }
-}
-
 // Panel entry `from` into entry `to`, edits not yet checked included.
 void move_panel_fan(Network& net, Index to, Index from) {
   net.Edit_MFan_Suction(to) = net.Edit_MFan_Suction(from);
@@ -102,21 +89,6 @@ void move_panel_fan(Network& net, Index to, Index from) {
   for (Index j = 1; j <= capacity::fan_points; ++j) {
     net.Edit_MFan_Q_Text(to, j) = net.Edit_MFan_Q_Text(from, j);
     net.Edit_MFan_H_Text(to, j) = net.Edit_MFan_H_Text(from, j);
-  }
-}
-
-void clear_panel_fan(Network& net, Index fan) {
-  net.Edit_MFan_Suction(fan) = 0;
-  net.Edit_MFan_Discharge(fan) = 0;
-  net.Edit_MFan_Std_Rev(fan) = 0.0f;
-  net.Edit_MFan_Drv_Rev(fan) = 0.0f;
-  net.Edit_MFan_Limit_Flow(fan) = 0.0f;
-  net.Edit_MFan_Comm(fan).clear();
-  net.Edit_MFan_Surface(fan) = 0;
-  net.Edit_MFan_NPoint(fan) = 0;
-  for (Index j = 1; j <= capacity::fan_points; ++j) {
-    net.Edit_MFan_Q_Text(fan, j).clear();
-    net.Edit_MFan_H_Text(fan, j).clear();
   }
 }
 
@@ -386,8 +358,8 @@ void MDIData::cmdMinus_Click() {
       // The panel entries move with the model's, unchecked edits included.
       move_panel_fan(net, f, f + 1);
     }
-    clear_model_fan(net, count);
-    clear_panel_fan(net, count);
+    empty_main_fan(net, count);
+    empty_main_fan_panel(net, count);
     net.NMain_Fan = static_cast<std::int16_t>(count - 1);
     net.NMain_Fan_Edit = net.NMain_Fan;
     mark_fans_edited(net);

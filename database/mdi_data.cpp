@@ -44,7 +44,7 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
   setObjectName("MDIData");
   QWidget* body = widget();
   auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(px(45), 0, px(45), px(45));
+  layout->setContentsMargins(pixels_from_twips(45), 0, pixels_from_twips(45), pixels_from_twips(45));
   tabData = named(new QTabWidget(body), "tabData");
   layout->addWidget(tabData);
 
@@ -81,13 +81,14 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Form_Paint(); });
   connect_cell_editing();
   connect_main_fan_panel();
-  resize(px(10000), px(6600));
+  resize(pixels_from_twips(10000), pixels_from_twips(6600));
 }
 
 FlexGrid* MDIData::add_grid_page(const char* caption, const char* grid_name, std::int16_t editor) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(px(90), px(90), px(90), px(90));
+  layout->setContentsMargins(pixels_from_twips(90), pixels_from_twips(90), pixels_from_twips(90),
+                             pixels_from_twips(90));
   auto* grid = named(new FlexGrid(page), grid_name);
   layout->addWidget(grid);
   // The editor lies beside the grid, over its cells: keys it leaves unhandled
@@ -127,23 +128,24 @@ void MDIData::build_basic_page(QWidget* page) {
 
 void MDIData::build_main_fan_page(QWidget* page) {
   auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(px(150), px(150), px(90), px(90));
+  layout->setContentsMargins(pixels_from_twips(150), pixels_from_twips(150), pixels_from_twips(90),
+                             pixels_from_twips(90));
 
   auto* buttons = new QVBoxLayout;
   lblTitle[0] = named(new QLabel(page), "lblTitle", 0);
   cmdPlus = named(new QPushButton("+", page), "cmdPlus");
   cmdMinus = named(new QPushButton("-", page), "cmdMinus");
   Com_Graph = named(new QPushButton("Draw Graph", page), "Com_Graph");
-  cmdPlus->setFixedSize(px(645), px(420));
-  cmdMinus->setFixedSize(px(645), px(420));
+  cmdPlus->setFixedSize(pixels_from_twips(645), pixels_from_twips(420));
+  cmdMinus->setFixedSize(pixels_from_twips(645), pixels_from_twips(420));
   // At least the designed width, and wide enough for the caption in any font.
-  Com_Graph->setMinimumWidth(px(975));
-  Com_Graph->setFixedHeight(px(495));
+  Com_Graph->setMinimumWidth(pixels_from_twips(975));
+  Com_Graph->setFixedHeight(pixels_from_twips(495));
   buttons->addWidget(lblTitle[0]);
-  buttons->addSpacing(px(200));
+  buttons->addSpacing(pixels_from_twips(200));
   buttons->addWidget(cmdPlus, 0, Qt::AlignHCenter);
   buttons->addWidget(cmdMinus, 0, Qt::AlignHCenter);
-  buttons->addSpacing(px(300));
+  buttons->addSpacing(pixels_from_twips(300));
   buttons->addWidget(Com_Graph, 0, Qt::AlignHCenter);
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -172,7 +174,7 @@ void MDIData::build_main_fan_page(QWidget* page) {
       cboView[1] = named(new QComboBox(fraContena), "cboView", 1);
       field = cboView[1];
     }
-    field->setFixedWidth(px(1500));
+    field->setFixedWidth(pixels_from_twips(1500));
     lblTitle[i]->setBuddy(field);
     fields->addWidget(field, i - 1, 1);
   }
@@ -185,9 +187,9 @@ void MDIData::build_main_fan_page(QWidget* page) {
   fields->addWidget(Set_Fan, 8, 0, 1, 2);
   fields->setRowStretch(9, 1);
   panel->addLayout(fields);
-  panel->addSpacing(px(300));
+  panel->addSpacing(pixels_from_twips(300));
   grdMFan = named(new FlexGrid(fraContena), "grdMFan");
-  grdMFan->setFixedWidth(px(2670));
+  grdMFan->setFixedWidth(pixels_from_twips(2670));
   panel->addWidget(grdMFan);
   panel->addStretch(1);
   txtEdit[3] = named(new QLineEdit(fraContena), "txtEdit", 3);

@@ -13,7 +13,9 @@
 #include "graphic/graph_frame.h"
 #include "platform/core/numeric.h"
 #include "platform/core/services.h"
+#include "platform/core/twips.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
@@ -22,8 +24,6 @@ namespace zorvak {
 namespace {
 
 QPointer<DlgCamera> g_dialog;
-
-constexpr int kTwips = kTwipsPerPixel;
 
 // Rows 1 to 7 from the top: title, unit and the slider's fixed bounds.
 struct Row {
@@ -45,7 +45,7 @@ constexpr int kRowTop = 150;
 constexpr int kRowStep = 450;
 
 void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+  w->setGeometry(pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
@@ -88,13 +88,13 @@ DlgCamera& DlgCamera::instance() {
 DlgCamera* DlgCamera::loaded() { return g_dialog.data(); }
 
 DlgCamera::DlgCamera() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgCamera");
+  setObjectName(dialog_name::DlgCamera);
   // Modeless, small and kept above the other windows while the picture is
   // worked on.
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(false);
-  setFixedSize(5900 / kTwips, 4250 / kTwips);
+  setFixedSize(pixels_from_twips(5900), pixels_from_twips(4250));
 
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     const int top = kRowTop + static_cast<int>(r) * kRowStep;

@@ -17,6 +17,7 @@
 #include "platform/qt/colour.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
@@ -49,7 +50,7 @@ DlgColor& DlgColor::instance() {
 DlgColor* DlgColor::loaded() { return g_dialog.data(); }
 
 DlgColor::DlgColor() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgColor");
+  setObjectName(dialog_name::DlgColor);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   auto* list_label = new QLabel("&Setting List", this);
@@ -177,8 +178,8 @@ void DlgColor::cmdOK_Click() {
   Network& net = the_network();
   if (kind_ == "cad") {
     for (int k = 1; k <= kPictureColourItems; ++k) net.CAD_Color(k) = colours_[static_cast<std::size_t>(k)];
-    skip_failing_step([] { shell_registry().run("Make_CAD_Lists"); });
-    skip_failing_step([] { shell_registry().run("Show_CAD"); });
+    skip_failing_step([] { shell_registry().run(command_name::Make_CAD_Lists); });
+    skip_failing_step([] { shell_registry().run(command_name::Show_CAD); });
   } else if (kind_ == "graphic") {
     for (int k = 1; k <= kPictureColourItems; ++k) net.Graph_Color(k) = colours_[static_cast<std::size_t>(k)];
     // The 3D colours are kept whichever view is shown, so those edited from

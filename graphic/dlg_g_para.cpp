@@ -13,8 +13,10 @@
 #include "graphic/graph_redraw.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
 #include "shell/grid_edit.h"
 #include "shell/skip_failing_step.h"
@@ -26,12 +28,10 @@ namespace {
 
 QPointer<DlgGPara> g_dialog;
 
-constexpr int kTwips = 15;
-
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int top) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
-  b->setGeometry(4200 / kTwips, top / kTwips, 1140 / kTwips, 375 / kTwips);
+  b->setGeometry(pixels_from_twips(4200), pixels_from_twips(top), pixels_from_twips(1140), pixels_from_twips(375));
   // Enter belongs to the grid and its editor, never to a button.
   b->setAutoDefault(false);
   return b;
@@ -64,7 +64,7 @@ DlgGPara& DlgGPara::instance() {
 DlgGPara* DlgGPara::loaded() { return g_dialog.data(); }
 
 DlgGPara::DlgGPara() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgGPara");
+  setObjectName(dialog_name::DlgGPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   grdPara = new FlexGrid(this);
@@ -113,8 +113,9 @@ void DlgGPara::Form_Load() {
     Show_Graph_Para(*grdPara, the_network());
     std::int32_t height = 0;
     for (std::int32_t row = 0; row < kGraphParaRows; ++row) height += grdPara->rowHeight(row);
-    grdPara->setGeometry(90 / kTwips, 120 / kTwips, 4000 / kTwips + 4, height + 4);
-    setFixedSize(5460 / kTwips, std::max(grdPara->geometry().bottom() + 90 / kTwips, 2100 / kTwips));
+    grdPara->setGeometry(pixels_from_twips(90), pixels_from_twips(120), pixels_from_twips(4000) + 4, height + 4);
+    setFixedSize(pixels_from_twips(5460),
+                 std::max(grdPara->geometry().bottom() + pixels_from_twips(90), pixels_from_twips(2100)));
   } catch (const std::exception&) {
     Msg_Error_On("Edit Parameter command");
   }

@@ -24,6 +24,7 @@
 #include "platform/qt/colour.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
@@ -72,7 +73,7 @@ DlgIndex& DlgIndex::instance() {
 DlgIndex* DlgIndex::loaded() { return g_dialog.data(); }
 
 DlgIndex::DlgIndex() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgIndex");
+  setObjectName(dialog_name::DlgIndex);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   fraSp = new QGroupBox("Index &Range", this);

@@ -18,6 +18,7 @@
 #include "model/conversions/number_parse.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
@@ -56,7 +57,7 @@ DlgLevel& DlgLevel::instance() {
 DlgLevel* DlgLevel::loaded() { return g_dialog.data(); }
 
 DlgLevel::DlgLevel() : QDialog(zorvak60_if_loaded()) {
-  setObjectName("DlgLevel");
+  setObjectName(dialog_name::DlgLevel);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* boxes = new QGridLayout;
   const char* titles[] = {"1 . & Level high", "2 .  &Level   low"};

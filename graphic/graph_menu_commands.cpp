@@ -31,6 +31,7 @@
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/file_commands.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
@@ -174,7 +175,7 @@ void mnuGraphComView_Click() {
 
 void mnuGraphComColor_Click() {
   try {
-    show_modal("DlgColor");
+    show_modal(dialog_name::DlgColor);
   } catch (const std::exception&) {
     Msg_Error_On("Color Setting menu");
   }
@@ -210,7 +211,7 @@ void mnuGraphComSave_Click() {
 }
 
 void mnuGraphComCamera_Click() {
-  if (QWidget* dialog = shell_registry().dialog("DlgCamera")) {
+  if (QWidget* dialog = shell_registry().dialog(dialog_name::DlgCamera)) {
     dialog->show();
     dialog->raise();
   }
@@ -218,7 +219,7 @@ void mnuGraphComCamera_Click() {
 
 void mnuGraphComTemp_Click() {
   try {
-    show_modal("DlgIndex");
+    show_modal(dialog_name::DlgIndex);
   } catch (const std::exception&) {
     Msg_Error_On("Display Temp. menu");
   }
@@ -229,7 +230,7 @@ void mnuGraphComPara_Click() {
   if (window == nullptr) return;
   try {
     end_mode(*window);
-    show_modal("DlgGPara");
+    show_modal(dialog_name::DlgGPara);
   } catch (const std::exception&) {
     Msg_Error_On("Edit Parameter menu");
   }
@@ -240,7 +241,7 @@ void mnuGraphComLvl_Click() {
   if (window == nullptr) return;
   try {
     end_mode(*window);
-    show_modal("DlgLevel");
+    show_modal(dialog_name::DlgLevel);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Elevation Band menu");
@@ -253,7 +254,7 @@ void mnuGraphComCreate_Click() {
   try {
     end_mode(*window);
     // The CAD window's generation of positions, reached through the shell.
-    shell_registry().run("Generate_CAD_Data");
+    shell_registry().run(command_name::Generate_CAD_Data);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Create CAD Data menu");

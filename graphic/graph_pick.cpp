@@ -15,6 +15,7 @@
 #include "messages/calc_file_messages.h"
 #include "model/network/network.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 
 namespace zorvak {
@@ -25,7 +26,7 @@ int sign(float v) { return (v > 0.0f) - (v < 0.0f); }
 // Shows the view-select dialog for the kind at the node (and slot): the
 // node number and the slot as digits in the Tags the dialog reads.
 void show_view_select(const std::string& kind, std::int16_t node, std::int16_t slot) {
-  QWidget* dialog = shell_registry().dialog("DlgSlct");
+  QWidget* dialog = shell_registry().dialog(dialog_name::DlgSlct);
   if (dialog == nullptr) return;
   dialog->setProperty("Tag", QString::fromStdString(kind));
   if (auto* label = dialog->findChild<QLabel*>("lblDisp")) label->setProperty("Tag", QString::number(node));

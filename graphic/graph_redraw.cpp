@@ -4,6 +4,7 @@
 #include "graphic/c_opengl.h"
 #include "graphic/draw_graphic.h"
 #include "graphic/gl_objects.h"
+#include "shell/command_names.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
@@ -18,7 +19,7 @@ void Remake_GL_View() {
 
 void Redraw_Graph_2D() {
   Draw_Graphic();
-  shell_registry().run("Show_Graphic");
+  shell_registry().run(command_name::Show_Graphic);
 }
 
 void Remake_Graphic_Picture() {

@@ -119,7 +119,7 @@ void Msg_Error_On(const std::string& context) {
 }
 
 void Msg_Error_On(const std::string& context, const std::string& reason, const std::string& path) {
-  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No, msg::program_title,
+  show_box("Sorry !" + CR + "Error occured on " + context + ".", msg::OkExclamation, Beep::No, kProgramTitle,
            failure_detail(reason, path));
 }
 
@@ -134,7 +134,7 @@ void Msg_Failed_Command(const std::string& command) {
 }
 
 void Msg_Failed_Command(const std::string& command, const std::string& reason, const std::string& path) {
-  show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No, msg::program_title,
+  show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No, kProgramTitle,
            failure_detail(reason, path));
 }
 
@@ -169,8 +169,8 @@ void Msg_File_Not_Found(const std::string& file_name) {
   // path the code page cannot spell whole is also given exactly below.
   const std::string spelt = utf8_to_cp1252(file_name);
   std::string exact = cp1252_to_utf8(spelt) == file_name ? std::string() : file_name;
-  show_box("Not found \"" + spelt + "\"file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes,
-           msg::program_title, std::move(exact));
+  show_box("Not found \"" + spelt + "\"file." + CR + "Please Try Again.", msg::OkInformation, Beep::Yes, kProgramTitle,
+           std::move(exact));
 }
 
 void Msg_View_File_Missing() {

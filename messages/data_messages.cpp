@@ -108,24 +108,23 @@ std::string character_detail(const std::string& character, std::int32_t code_poi
 void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
   show_box("The typed text holds a character that the data cannot keep." + CR +
                "Replace it, or press Esc to leave the cell as it was.",
-           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+           msg::OkExclamation, Beep::Yes, kProgramTitle, character_detail(character, code_point));
 }
 
 void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
   show_box("The pasted text holds a character that the data cannot keep." + CR + "Nothing was pasted.",
-           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+           msg::OkExclamation, Beep::Yes, kProgramTitle, character_detail(character, code_point));
 }
 
 void Msg_Field_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
-  show_box("The typed text holds a character that the data cannot keep." + CR +
-               "The field keeps its text without it.",
-           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+  show_box("The typed text holds a character that the data cannot keep." + CR + "The field keeps its text without it.",
+           msg::OkExclamation, Beep::Yes, kProgramTitle, character_detail(character, code_point));
 }
 
 void Msg_Path_Character_Not_Stored(const std::string& character, const std::int32_t& code_point) {
   show_box("The path of the chosen file holds a character that the data cannot keep." + CR +
                "Choose a file in a folder whose path has none, or rename it.",
-           msg::OkExclamation, Beep::Yes, msg::program_title, character_detail(character, code_point));
+           msg::OkExclamation, Beep::Yes, kProgramTitle, character_detail(character, code_point));
 }
 
 void Msg_Input_Airway_Row(AirwayRowSource& grid, const std::int16_t& row) {

@@ -10,12 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 
 namespace zorvak::msg {
-
-// The title of every box but one.
-inline constexpr std::string_view program_title = "ZORVAK for Windows";
 
 // A line break inside a message: one carriage return and nothing else. A
 // std::string, so that a literal joined to it is joined as text and never
@@ -44,7 +42,7 @@ enum class Beep : bool { No = false, Yes = true };
 
 // Shows one modal box (after the standard beep when asked) and returns the
 // code of the pressed button. `detail` is shown below the text, in UTF-8.
-std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = program_title,
+std::int16_t show_box(std::string text, const BoxStyle& style, Beep beep, std::string_view title = kProgramTitle,
                       std::string detail = {});
 
 }  // namespace zorvak::msg

@@ -15,42 +15,20 @@ namespace {
 
 const std::string twelve_blanks(12, ' ');
 
-// ---- Clear_All_Data, steps 2-6 ----------------------------------------------
+// ---- Clear_All_Data: the tables of the network ------------------------------
 
 void clear_intakes_and_main_fans(Network& net) {
   for (Index i = 1; i <= capacity::main_fans; ++i) {
     net.Intake_Node(i) = 0;
     net.Intake_Comm(i).clear();
 
-    net.Edit_MFan_Suction(i) = 0;
-    net.Edit_MFan_Discharge(i) = 0;
-    net.Edit_MFan_Std_Rev(i) = 0.0f;
-    net.Edit_MFan_Drv_Rev(i) = 0.0f;
-    net.Edit_MFan_Limit_Flow(i) = 0.0f;
-    net.Edit_MFan_Comm(i).clear();
-    net.Edit_MFan_NPoint(i) = 0;
-
-    net.MFan_Suction(i) = 0;
-    net.MFan_Discharge(i) = 0;
-    net.MFan_Std_Rev(i) = 0.0f;
-    net.MFan_Drv_Rev(i) = 0.0f;
-    net.MFan_Limit_Flow(i) = 0.0f;
-    net.MFan_Comm(i).clear();
-    net.MFan_Rev_Ratio(i) = 0.0f;
-    net.MFan_NPoint(i) = 0;
-
+    empty_main_fan_panel(net, i);
+    empty_main_fan(net, i);
     // Points 1..20: the constant term MFan_Coef(i, 0) is set by the file's
     // defaults and coefficients section, not here.
-    for (Index j = 1; j <= capacity::fan_points; ++j) {
-      net.MFan_Coef(i, j) = 0.0f;
-      net.MFan_Q(i, j) = 0.0f;
-      net.MFan_H(i, j) = 0.0f;
-      net.Edit_MFan_Q_Text(i, j).clear();
-      net.Edit_MFan_H_Text(i, j).clear();
-    }
+    for (Index j = 1; j <= capacity::fan_points; ++j) net.MFan_Coef(i, j) = 0.0f;
     clear_pictures(net.Intake_Picture, i);
     clear_pictures(net.Intake_Row_Picture, i);
-    clear_pictures(net.MFan_Picture, i);
   }
 }
 
@@ -88,15 +66,9 @@ void clear_nodes_and_airways(Network& net) {
       net.Airway_Comm(n, k) = twelve_blanks;
       for (Index p = 1; p <= capacity::pictures; ++p) net.Airway_Picture(n, k, p).clear();
     }
-    net.Node_NJunc(n) = 0;
-    net.Node_NRow(n) = 0;
+    empty_node_record(net, n);
     net.Node_Kind(n) = node_kind::Ordinary;
-    net.Node_Used(n) = 0;
-    net.Node_Elev(n) = 0;
-    net.Node_EW(n) = 0;
-    net.Node_SN(n) = 0;
     net.Node_Comm(n) = twelve_blanks;
-    clear_pictures(net.Node_Picture, n);
     clear_pictures(net.Node_Row_Picture, n);
   }
   for (Index row = 1; row <= capacity::airway_rows; ++row) {
@@ -117,20 +89,13 @@ void clear_thermal_rows(Network& net) {
   }
 }
 
-// ---- Set_Default_Data, step 2 -------------------------------------------------
+// ---- Set_Default_Data: the node records ---------------------------------------
 
 void default_nodes(Network& net) {
   for (Index n = 1; n <= capacity::nodes; ++n) {
-    net.Node_NRow(n) = 0;
-    net.Node_NJunc(n) = 0;
-    net.Node_Used(n) = 0;
+    empty_node_record(net, n);
     net.CAD_X(n) = 0.0f;
     net.CAD_Y(n) = 0.0f;
-    net.Node_Elev(n) = 0;
-    net.Node_EW(n) = 0;
-    net.Node_SN(n) = 0;
-    net.Node_Comm(n).clear();
-    clear_pictures(net.Node_Picture, n);
     for (Index k = 1; k <= capacity::junction_slots; ++k)
       for (Index p = 1; p <= capacity::pictures; ++p) net.Airway_Picture(n, k, p).clear();
   }
@@ -138,7 +103,7 @@ void default_nodes(Network& net) {
 
 // ---- After_Read_Data ----------------------------------------------------------
 
-// Step 3: the airways, the base temperatures of the seasonal calculation and
+// The airways, the base temperatures of the seasonal calculation and
 // the wet-bulb temperatures of the nodes.
 void derive_nodes(Network& net) {
   for (Index n = 1; n <= net.NNode; ++n) {
@@ -155,7 +120,7 @@ void derive_nodes(Network& net) {
   }
 }
 
-// Step 6: node kinds, panel copy, pressures and revolution ratios of the main fans.
+// Node kinds, panel copy, pressures and revolution ratios of the main fans.
 void derive_main_fans(Network& net) {
   for (Index f = 1; f <= net.NMain_Fan; ++f) {
     const std::int16_t suction = net.MFan_Suction(f);
@@ -169,6 +134,48 @@ void derive_main_fans(Network& net) {
 }
 
 }  // namespace
+
+void empty_main_fan(Network& net, Index fan) {
+  net.MFan_Suction(fan) = 0;
+  net.MFan_Discharge(fan) = 0;
+  net.MFan_Std_Rev(fan) = 0.0f;
+  net.MFan_Drv_Rev(fan) = 0.0f;
+  net.MFan_Rev_Ratio(fan) = 0.0f;
+  net.MFan_Limit_Flow(fan) = 0.0f;
+  net.MFan_Comm(fan).clear();
+  clear_pictures(net.MFan_Picture, fan);
+  net.MFan_NPoint(fan) = 0;
+  for (Index j = 1; j <= capacity::fan_points; ++j) {
+    net.MFan_Q(fan, j) = 0.0f;
+    net.MFan_H(fan, j) = 0.0f;
+  }
+}
+
+void empty_main_fan_panel(Network& net, Index fan) {
+  net.Edit_MFan_Suction(fan) = 0;
+  net.Edit_MFan_Discharge(fan) = 0;
+  net.Edit_MFan_Std_Rev(fan) = 0.0f;
+  net.Edit_MFan_Drv_Rev(fan) = 0.0f;
+  net.Edit_MFan_Limit_Flow(fan) = 0.0f;
+  net.Edit_MFan_Comm(fan).clear();
+  net.Edit_MFan_Surface(fan) = 0;
+  net.Edit_MFan_NPoint(fan) = 0;
+  for (Index j = 1; j <= capacity::fan_points; ++j) {
+    net.Edit_MFan_Q_Text(fan, j).clear();
+    net.Edit_MFan_H_Text(fan, j).clear();
+  }
+}
+
+void empty_node_record(Network& net, Index n) {
+  net.Node_NJunc(n) = 0;
+  net.Node_NRow(n) = 0;
+  net.Node_Used(n) = 0;
+  net.Node_Elev(n) = 0;
+  net.Node_EW(n) = 0;
+  net.Node_SN(n) = 0;
+  net.Node_Comm(n).clear();
+  clear_pictures(net.Node_Picture, n);
+}
 
 void Clear_All_Data(Network& net, const std::function<void()>& unload_child_windows) {
   net.CAD_Exist = 0;

@@ -21,6 +21,27 @@
 
 namespace zorvak {
 
+// One main fan's entry in the model set, emptied: nodes, revolutions,
+// revolution ratio, limit flow, comment, picture files, point count and the
+// 20 flow and head points. The fitted coefficients stay: a file's defaults or
+// the next fit set them. Used by Clear_All_Data and by the database window
+// for the entry a deleted fan leaves behind, so that nothing of the fan that
+// moved down (its comment or pictures) lingers beyond the count.
+void empty_main_fan(Network& net, Index fan);
+
+// The same fan's entry in the panel copy of the database window, emptied,
+// the surface-fan mark included: a fan of the next file or the next added
+// fan never inherits the mark of the fan that was there before.
+void empty_main_fan_panel(Network& net, Index fan);
+
+// A node's own record, emptied: junction and listing counts, the used flag,
+// coordinates, elevation, an empty comment and the picture files. Its CAD
+// position, kind and junction slots are the callers' business: deleting a
+// node in the CAD window keeps the position at which the node number was
+// drawn, a file's defaults clear it. (Clear_Node, model/node_defaults.h,
+// gives a node of the sample network its defaults instead.)
+void empty_node_record(Network& net, Index n);
+
 // Empties the network tables: every airway, node, intake, main fan (model set
 // and panel copy), assist fan and thermal row, and the network's pictures; CAD_Exist, Result_Exist,
 // Annual_Done, Thermal_Exist, Opt_Calc_Range and Opt_Move_Sel become 0;

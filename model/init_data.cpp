@@ -18,7 +18,7 @@ constexpr std::int16_t sample_fan_points = 5;
 constexpr float sample_fan_q[sample_fan_points + 1] = {0.0f, 0.0f, 2000.0f, 4000.0f, 6000.0f, 8000.0f};
 constexpr float sample_fan_head = 100.0f;
 
-// Steps 1-5: status, header, the junctions of every node, counts.
+// Status, header, the junctions of every node, counts.
 void init_counts_and_junctions(Network& net) {
   net.Check_Count = 0;
   net.Graph_Opened = 0;
@@ -50,8 +50,8 @@ void init_counts_and_junctions(Network& net) {
   net.NThermal = 0;
 }
 
-// Steps 7-10: intake 1 at node 1, a surface main fan at node 5 with its panel
-// copy, no assist fans.
+// Intake 1 at node 1, a surface main fan at node 5 with its panel copy, no
+// assist fans.
 void init_intake_and_fans(Network& net) {
   net.Intake_Node(1) = 1;
   net.Node_Kind(1) = node_kind::Intake;
@@ -92,8 +92,8 @@ void init_intake_and_fans(Network& net) {
   }
 }
 
-// Steps 11-16: flags and options, positions, colours, view and camera.
-// Wet_Model (step 11) came with the calculation parameters. The method text
+// Flags and options, positions, colours, view and camera. Wet_Model came
+// with the calculation parameters. The method text
 // is emptied, so that the files carry the word of Wet_Model and a new network
 // never keeps the method of the file read before.
 void init_options_and_view(Network& net) {
@@ -139,7 +139,7 @@ void init_options_and_view(Network& net) {
   net.Graph_Node_Info = 0;
 }
 
-// Steps 17-20: the lookup tables.
+// The lookup tables.
 void init_lookup_tables(Network& net) {
   for (std::size_t i = 0; i < lookup::wind_letters.size(); ++i)
     net.Wind_Letter(static_cast<Index>(i)) = lookup::wind_letters[i];
@@ -160,7 +160,8 @@ void init_lookup_tables(Network& net) {
     net.Airway_Type_Name(static_cast<Index>(i)) = lookup::element_kind_names[i];
 }
 
-// Step 21: the chain 1-2-3-4-5, each airway listed under its lower node.
+// The sample network: the chain 1-2-3-4-5, each airway listed under its
+// lower node, with the default node records and airways.
 void build_sample_network(Network& net) {
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     net.Node_Used(n) = 1;
@@ -187,7 +188,7 @@ void build_sample_network(Network& net) {
 
 void Init_Data(Network& net) {
   init_counts_and_junctions(net);
-  set_default_calc_parameters(net);  // step 6
+  set_default_calc_parameters(net);
   init_intake_and_fans(net);
   init_options_and_view(net);
   init_lookup_tables(net);

@@ -9,6 +9,7 @@
 
 #include "model/network/network.h"
 #include "platform/core/table.h"
+#include "platform/core/twips.h"
 
 namespace zorvak {
 
@@ -27,9 +28,5 @@ extern std::int16_t Twip_Per_Pixel_X;
 extern std::int16_t Twip_Per_Pixel_Y;
 // Full path of the help document; set by Main.
 extern std::string Help_File;
-
-// Twips per logical pixel: fixed, so a length in twips always gives the same
-// number of pixels (Qt scales logical pixels on a high-resolution screen).
-inline constexpr std::int16_t kTwipsPerPixel = 15;
 
 }  // namespace zorvak

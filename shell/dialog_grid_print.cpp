@@ -1,6 +1,6 @@
 #include "shell/dialog_grid_print.h"
 
-#include "messages/message_box_style.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/data_printing.h"
@@ -11,7 +11,7 @@ namespace zorvak {
 
 void Print_Dialog_Grid(FlexGrid& grid, const std::string& question, const std::string& title) {
   const MessageBoxRequest ask{
-      question, std::string(msg::program_title), MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, false, ""};
+      question, std::string(kProgramTitle), MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, false, ""};
   if (message_box().show(ask) != answer::Yes) return;
   DataPrinting* printing = shell_registry().data_printing();
   if (printing == nullptr) {

@@ -6,13 +6,14 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/core/program_title.h"
+
 class QLabel;
 class QPushButton;
 
 namespace zorvak {
 
-// The program's title and version as the About box shows them.
-inline constexpr const char* kProgramTitle = "ZORVAK for Windows";
+// The program's version as the About box shows it, beside kProgramTitle.
 inline constexpr int kVersionMajor = 6;
 inline constexpr int kVersionMinor = 2;
 

@@ -27,6 +27,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/child_windows.h"
+#include "shell/command_names.h"
 #include "shell/data_printing.h"
 #include "shell/mdi_child.h"
 #include "shell/picture_printing.h"
@@ -124,7 +125,7 @@ bool recommend_data_check(Network& net) {
   if (net.Check_Count != 0 && !shell_registry().has_unchecked_edits()) return true;
   std::int16_t answer = 0;
   Msg_Check_Recommended(answer);
-  if (answer == 1) shell_registry().run("mnuDataComCheck_Click");
+  if (answer == 1) shell_registry().run(command_name::mnuDataComCheck_Click);
   return true;
 }
 
@@ -166,7 +167,7 @@ bool import_data_set(const std::string& path) {
 
 void show_all_data() {
   zorvak60().load_child_window(ChildKind::Database);
-  shell_registry().run("Show_All_Data");
+  shell_registry().run(command_name::Show_All_Data);
 }
 
 // ---- New, Open, Save, Save As, the recent files ------------------------------------
@@ -176,8 +177,8 @@ void ZORVAK60::mnuFileComNew_Click() {
   HourglassPointer hourglass;
   try {
     ShellRegistry& registry = shell_registry();
-    registry.run("Empty_Graph_Lists");
-    registry.run("Empty_CAD_Lists");
+    registry.run(command_name::Empty_Graph_Lists);
+    registry.run(command_name::Empty_CAD_Lists);
     for (ChildKind kind : {ChildKind::Analysis, ChildKind::Cad, ChildKind::Database, ChildKind::Graphic})
       unload_child_window(kind);
     // The data belong to no file from here on, even if the start-up state
@@ -186,7 +187,7 @@ void ZORVAK60::mnuFileComNew_Click() {
     Init_Data(the_network());
     remember_saved_network();
     show_child_window(ChildKind::Database);
-    registry.run("Show_All_Data");
+    registry.run(command_name::Show_All_Data);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("New menu");

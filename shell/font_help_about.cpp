@@ -7,6 +7,7 @@
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
+#include "shell/command_names.h"
 #include "shell/dlg_about.h"
 #include "shell/help_window.h"
 #include "shell/mdi_child.h"
@@ -26,9 +27,9 @@ struct FontTarget {
 
 const FontTarget kFontTargets[] = {
     {"database", ChildKind::Database, ""},
-    {"analysis", ChildKind::Analysis, "DlgCPara"},
-    {"cad", ChildKind::Cad, "DlgRenum_Node"},
-    {"graphic", ChildKind::Graphic, "DlgGPara"},
+    {"analysis", ChildKind::Analysis, dialog_name::DlgCPara},
+    {"cad", ChildKind::Cad, dialog_name::DlgRenum_Node},
+    {"graphic", ChildKind::Graphic, dialog_name::DlgGPara},
 };
 
 // Sets the chosen font name, size, bold and italic, in this order, on every

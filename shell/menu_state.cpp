@@ -5,6 +5,7 @@
 
 #include "platform/qt/event_loop_work.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/mdi_child.h"
 #include "shell/zorvak60.h"
 
@@ -50,7 +51,8 @@ void Set_Graph_Menus(bool flat, bool ready) {
   ZORVAK60& w = zorvak60();
   // The graphic window shows its 2D picture or its 3D view by the flag.
   ShellRegistry& registry = shell_registry();
-  if (registry.has_command("Show_Graph_Picture")) registry.run("Show_Graph_Picture", static_cast<std::int16_t>(flat));
+  if (registry.has_command(command_name::Show_Graph_Picture))
+    registry.run(command_name::Show_Graph_Picture, static_cast<std::int16_t>(flat));
   for (const char* name :
        {"mnuGraphComCreate", "mnuGraphComIn", "mnuGraphComNode_Info", "mnuGraphComOut", "mnuGraphComArea"})
     w.item(name)->setEnabled(flat);
@@ -69,9 +71,9 @@ void Redraw_Active_Window() {
   ZORVAK60& w = zorvak60();
   const std::string kind = w.Tag("mnuWindowCom");
   if (kind == "cad") {
-    shell_registry().run("Show_CAD");
+    shell_registry().run(command_name::Show_CAD);
   } else if (kind == "graphic") {
-    shell_registry().run(w.Tag("mnuGraphComDim") == "3d" ? "GL_View.Paint" : "Show_Graphic");
+    shell_registry().run(w.Tag("mnuGraphComDim") == "3d" ? command_name::GL_View_Paint : command_name::Show_Graphic);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "messages/calc_file_messages.h"
+#include "shell/command_names.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -18,25 +19,25 @@ struct Registration {
 };
 
 const Registration kHandlers[] = {
-    {"mnuFileComNew_Click", &ZORVAK60::mnuFileComNew_Click},
-    {"mnuFileComOpen_Click", &ZORVAK60::mnuFileComOpen_Click},
-    {"mnuFileComSave_Click", &ZORVAK60::mnuFileComSave_Click},
-    {"mnuFileComSaveAs_Click", &ZORVAK60::mnuFileComSaveAs_Click},
-    {"mnuFileComImport_Click", &ZORVAK60::mnuFileComImport_Click},
-    {"mnuFileComExport_Click", &ZORVAK60::mnuFileComExport_Click},
-    {"mnuFileComPrint_Click", &ZORVAK60::mnuFileComPrint_Click},
-    {"mnuFileComExit_Click", &ZORVAK60::mnuFileComExit_Click},
-    {"mnuEditComCut_Click", &ZORVAK60::mnuEditComCut_Click},
-    {"mnuEditComCopy_Click", &ZORVAK60::mnuEditComCopy_Click},
-    {"mnuEditComPaste_Click", &ZORVAK60::mnuEditComPaste_Click},
-    {"mnuEditComPasteIns_Click", &ZORVAK60::mnuEditComPasteIns_Click},
-    {"mnuEditComInsert1_Click", &ZORVAK60::mnuEditComInsert1_Click},
-    {"mnuEditComDel1_Click", &ZORVAK60::mnuEditComDel1_Click},
-    {"mnuEditComInserts_Click", &ZORVAK60::mnuEditComInserts_Click},
-    {"mnuEditComDels_Click", &ZORVAK60::mnuEditComDels_Click},
-    {"mnuOptionComFont_Click", &ZORVAK60::mnuOptionComFont_Click},
-    {"mnuHelpComZOR_Click", &ZORVAK60::mnuHelpComZOR_Click},
-    {"mnuHelpComAbout_Click", &ZORVAK60::mnuHelpComAbout_Click},
+    {command_name::mnuFileComNew_Click, &ZORVAK60::mnuFileComNew_Click},
+    {command_name::mnuFileComOpen_Click, &ZORVAK60::mnuFileComOpen_Click},
+    {command_name::mnuFileComSave_Click, &ZORVAK60::mnuFileComSave_Click},
+    {command_name::mnuFileComSaveAs_Click, &ZORVAK60::mnuFileComSaveAs_Click},
+    {command_name::mnuFileComImport_Click, &ZORVAK60::mnuFileComImport_Click},
+    {command_name::mnuFileComExport_Click, &ZORVAK60::mnuFileComExport_Click},
+    {command_name::mnuFileComPrint_Click, &ZORVAK60::mnuFileComPrint_Click},
+    {command_name::mnuFileComExit_Click, &ZORVAK60::mnuFileComExit_Click},
+    {command_name::mnuEditComCut_Click, &ZORVAK60::mnuEditComCut_Click},
+    {command_name::mnuEditComCopy_Click, &ZORVAK60::mnuEditComCopy_Click},
+    {command_name::mnuEditComPaste_Click, &ZORVAK60::mnuEditComPaste_Click},
+    {command_name::mnuEditComPasteIns_Click, &ZORVAK60::mnuEditComPasteIns_Click},
+    {command_name::mnuEditComInsert1_Click, &ZORVAK60::mnuEditComInsert1_Click},
+    {command_name::mnuEditComDel1_Click, &ZORVAK60::mnuEditComDel1_Click},
+    {command_name::mnuEditComInserts_Click, &ZORVAK60::mnuEditComInserts_Click},
+    {command_name::mnuEditComDels_Click, &ZORVAK60::mnuEditComDels_Click},
+    {command_name::mnuOptionComFont_Click, &ZORVAK60::mnuOptionComFont_Click},
+    {command_name::mnuHelpComZOR_Click, &ZORVAK60::mnuHelpComZOR_Click},
+    {command_name::mnuHelpComAbout_Click, &ZORVAK60::mnuHelpComAbout_Click},
 };
 
 // The caption of the menu item behind "<name>_Click" or "<name>_Click(<index>)",
@@ -81,9 +82,9 @@ void register_shell(ShellRegistry& registry) {
     const Handler handler = r.handler;
     registry.set_command(r.name, [handler] { (zorvak60().*handler)(); });
   }
-  registry.set_indexed_command("mnuFileComPrefile_Click",
+  registry.set_indexed_command(command_name::mnuFileComPrefile_Click,
                                [](std::int16_t index) { zorvak60().mnuFileComPrefile_Click(index); });
-  registry.set_key_command("tlbZORVAK_ButtonClick",
+  registry.set_key_command(command_name::tlbZORVAK_ButtonClick,
                            [](const std::string& key) { zorvak60().tlbZORVAK_ButtonClick(key); });
 }
 

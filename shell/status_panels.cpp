@@ -9,6 +9,7 @@
 
 #include "model/conversions/date_time_text.h"
 #include "platform/core/services.h"
+#include "platform/core/twips.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/key_locks.h"
@@ -30,7 +31,7 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar), bar_(bar), timer_(ne
   for (int i = 0; i < 5; ++i) {
     auto* label = new QLabel(texts[i], bar_);
     label->setObjectName(QString("stbZORVAKPanel%1").arg(i + 1));
-    label->setMinimumWidth(kPanelTwips[i] / kTwipsPerPixel);
+    label->setMinimumWidth(pixels_from_twips(kPanelTwips[i]));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     bar_->addPermanentWidget(label, i == 0 ? 1 : 0);

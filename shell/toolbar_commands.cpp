@@ -57,11 +57,13 @@ void ZORVAK60::tlbZORVAK_ButtonClick(const std::string& Button) {
     if (PictureWindow* picture = picture_window(window)) picture->picDraw().setCursor(Qt::CrossCursor);
     return;
   }
-  for (const ToolbarCommand& c : kToolbarCommands) {
-    if (Button != c.key) continue;
-    if (const char* item = command_of(c, kind)) run_menu_command(item, kNoIndex);
-    return;
-  }
+  if (const char* item = toolbar_menu_item(Button, kind)) run_menu_command(item, kNoIndex);
+}
+
+const char* ZORVAK60::toolbar_menu_item(const std::string& key, const std::string& kind) {
+  for (const ToolbarCommand& c : kToolbarCommands)
+    if (key == c.key) return command_of(c, kind);
+  return nullptr;
 }
 
 }  // namespace zorvak

@@ -12,6 +12,7 @@
 #include "platform/core/services.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/mdi_child.h"
 #include "shell/window_arrange.h"
 #include "shell/zorvak60.h"
@@ -94,7 +95,7 @@ void ZORVAK60::mnuWinSelCom_Click(std::int16_t Index) {
     Set_Tag("mnuWindowCom", kKinds[Index]);
     switch (static_cast<ChildKind>(Index)) {
       case ChildKind::Database:
-        shell_registry().run("Show_All_Data");
+        shell_registry().run(command_name::Show_All_Data);
         break;
       case ChildKind::Analysis:
         for (const char* grid : {"grdPress", "grdFlow"})

@@ -21,10 +21,12 @@
 #include "model/conversions/number_text.h"
 #include "platform/core/error.h"
 #include "platform/core/ini_file.h"
+#include "platform/core/program_title.h"
 #include "platform/core/services.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/command_names.h"
 #include "shell/help_window.h"
 #include "shell/mdi_child.h"
 #include "shell/menu_bar_keys.h"
@@ -49,8 +51,6 @@ const char* const kMainCaption = "ZORVAK(Mine Ventilation Network Analysis) for 
 namespace {
 
 ZORVAK60* g_main_window = nullptr;
-
-const char* const kBoxTitle = "ZORVAK for Windows";
 
 // The picture of a toolbar button: the desktop's icon where its theme has one
 // of that meaning, else our own.
@@ -118,7 +118,7 @@ ZORVAK60::ZORVAK60() : mdi_area_(new QMdiArea(this)) {
   rolling_ = new QTimer(this);
   rolling_->setObjectName("tmrRolling");
   rolling_->setInterval(25);
-  connect(rolling_, &QTimer::timeout, this, [] { shell_registry().run("tmrRolling_Timer"); });
+  connect(rolling_, &QTimer::timeout, this, [] { shell_registry().run(command_name::tmrRolling_Timer); });
   connect(mdi_area_, &QMdiArea::subWindowActivated, this, &ZORVAK60::subwindow_activated);
   resize(1024, 720);
   setWindowState(Qt::WindowMaximized);  // the window opens maximised
@@ -198,8 +198,9 @@ void ZORVAK60::build_toolbar() {
       action->setData(QString(e.key));
       buttons_[e.key] = action;
       const std::string key = e.key;
-      connect(action, &QAction::triggered, this,
-              [key] { EventLoopWork::after_work([key] { shell_registry().run("tlbZORVAK_ButtonClick", key); }); });
+      connect(action, &QAction::triggered, this, [key] {
+        EventLoopWork::after_work([key] { shell_registry().run(command_name::tlbZORVAK_ButtonClick, key); });
+      });
     }
     action->setProperty("Position", e.position);
   }
@@ -277,8 +278,8 @@ namespace {
 void ask_to_exit(std::int16_t& Cancel) {
   std::string question = the_network().Check_Count >= 1 ? "The edited Data may be lost.\r" : "";
   question += "Do you really want to exit the application?";
-  const std::int16_t pressed =
-      message_box().show({question, kBoxTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
+  const std::int16_t pressed = message_box().show(
+      {question, kProgramTitle, MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, false, ""});
   if (pressed == answer::No) Cancel = -1;
 }
 
@@ -320,7 +321,7 @@ void ZORVAK60::Save_Ini_Settings() {
 }
 
 void ZORVAK60::MDIForm_Unload(std::int16_t& /*Cancel*/) {
-  for (const char* lists : {"Empty_Graph_Lists", "Empty_CAD_Lists"}) {
+  for (const char* lists : {command_name::Empty_Graph_Lists, command_name::Empty_CAD_Lists}) {
     try {
       shell_registry().run(lists);
     } catch (const std::exception&) {

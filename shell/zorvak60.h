@@ -147,6 +147,11 @@ class ZORVAK60 : public QMainWindow {
   // Runs the command of the button with that key, the CAD or the graphic
   // one by the Tag of mnuWindowCom.
   void tlbZORVAK_ButtonClick(const std::string& Button);
+  // The menu item whose command the button with that key runs while the
+  // window of `kind` ("cad", "graphic", "analysis", the Tag of mnuWindowCom)
+  // was activated last; null when it runs none then, or when no button has
+  // that key. The key "rect" sets a mouse mode and runs no menu item.
+  static const char* toolbar_menu_item(const std::string& key, const std::string& kind);
 
   // Runs the command of a menu item: a handler of this window, else the one
   // registered under "<name>_Click", else a report to the unhandled hook.

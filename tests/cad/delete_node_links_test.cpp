@@ -97,6 +97,28 @@ TEST_F(DeleteNodeLinks, TheHubWithFiveJunctionsClosesUpAndEveryTableMovesWithIts
   EXPECT_EQ(net.NNode, 6);
 }
 
+// The node's own record is emptied; the position the CAD picture drew it at
+// stays, as it does for every node without airways.
+TEST_F(DeleteNodeLinks, TheNodeLosesItsRecordButKeepsItsCadPosition) {
+  net.Node_Elev(4) = 120;
+  net.Node_EW(4) = 300;
+  net.Node_SN(4) = -40;
+  net.Node_Comm(4) = "Shaft bottom";
+  net.Node_Picture(4, 1) = "shaft.bmp";
+  net.CAD_X(4) = 0.25f;
+  net.CAD_Y(4) = 0.75f;
+
+  Delete_Node_Links(net, 4);
+  EXPECT_EQ(net.Node_Elev(4), 0);
+  EXPECT_EQ(net.Node_EW(4), 0);
+  EXPECT_EQ(net.Node_SN(4), 0);
+  EXPECT_EQ(net.Node_Comm(4), "");
+  EXPECT_EQ(net.Node_Picture(4, 1), "");
+  EXPECT_EQ(net.Node_Row_Junc(4, 1), 0);
+  EXPECT_EQ(net.CAD_X(4), 0.25f);
+  EXPECT_EQ(net.CAD_Y(4), 0.75f);
+}
+
 TEST_F(DeleteNodeLinks, TheHighestNodesGoDownToTheLastWithAirwaysButNeverBelowTwo) {
   Delete_Node_Links(net, 6);
   EXPECT_TRUE(testing::network_invariants_hold(net));

@@ -15,9 +15,9 @@
 
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
-#include "messages/message_box_style.h"
 #include "model/init_data.h"
 #include "model/network/lookup_tables.h"
+#include "platform/core/program_title.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/shell_registry.h"
@@ -31,7 +31,7 @@ using testing::process_events;
 
 MessageBoxRequest box(const std::string& text, MsgButtons buttons, MsgIcon icon, MsgDefault default_button,
                       bool beep = false) {
-  return {text, std::string(msg::program_title), buttons, icon, default_button, beep, ""};
+  return {text, std::string(kProgramTitle), buttons, icon, default_button, beep, ""};
 }
 
 const MessageBoxRequest kApply = box("Change All Network Data?\rPresent Network Data will be clear.  Are you Sure ?",

@@ -412,6 +412,25 @@ TEST_F(MainFanPanel, DeletingMovesTheLaterFansDownWithTheirEdits) {
   EXPECT_EQ(net.Edit_MFan_Comm(2), "kept");
 }
 
+// The entry a deleted fan leaves behind holds nothing of the fan that moved
+// down out of it: no comment, no picture, no surface mark.
+TEST_F(MainFanPanel, DeletingEmptiesTheVacatedEntryWholly) {
+  Network& net = the_network();
+  MDIData& w = open_on_fans();
+  add(w, 3);
+  net.MFan_Comm(3) = "Adit fan";
+  net.MFan_Picture(3, 1) = "fan3.bmp";
+
+  delete_fan(w, 2);
+  EXPECT_EQ(net.MFan_Comm(2), "Adit fan");
+  EXPECT_EQ(net.MFan_Picture(2, 1), "fan3.bmp");
+  EXPECT_EQ(net.MFan_Comm(3), "");
+  EXPECT_EQ(net.MFan_Picture(3, 1), "");
+  EXPECT_EQ(net.Edit_MFan_Surface(3), 0);
+  EXPECT_EQ(net.MFan_Suction(3), 0);
+  EXPECT_EQ(net.MFan_Q(3, 2), 0.0f);
+}
+
 TEST_F(MainFanPanel, AnsweringNoDeletesNothing) {
   Network& net = the_network();
   MDIData& w = open_on_fans();

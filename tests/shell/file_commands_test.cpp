@@ -279,7 +279,8 @@ TEST_F(FileCommandsTest, TheQtOpenBoxListsVersion6FilesInEitherLetterCaseAndOpen
   EXPECT_EQ(filter.toStdString(), "ZORVAK Data (*.azv)");
   listed.sort();
   EXPECT_EQ(listed, (QStringList{"RICH.AZV", "small.azv"}));
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network(), testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
   EXPECT_EQ(Recent_File(0), rich);
   EXPECT_NE(w.child_window(ChildKind::Database), nullptr);
 }
@@ -323,7 +324,8 @@ TEST_F(FileCommandsTest, NewOpenSaveReopenRoundTripsTheRichFixture) {
   choose(rich);
   click("mnuFileComOpen");
   Network& net = the_network();
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), net), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), net, testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
   EXPECT_EQ(net.Data_Version, 6);
   EXPECT_EQ(folder.read("UserDef.cmt"), ver6_fixture("rich.cmt"));
   const auto opened = net.clone();
@@ -641,7 +643,8 @@ TEST_P(NonAsciiPaths, OpenSaveAsAndTheRecentFilesKeepTheNamesAndTheData) {
   const std::string saved = path(kSued + ".azv");
   choose(source);
   click("mnuFileComOpen");
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network(), testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
 
   expect_check_question();
   choose(saved);
@@ -655,11 +658,13 @@ TEST_P(NonAsciiPaths, OpenSaveAsAndTheRecentFilesKeepTheNamesAndTheData) {
 
   click("mnuFileComNew");
   click("mnuFileComPrefile", 0);
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network(), testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
   click("mnuFileComNew");
   choose(saved);
   click("mnuFileComOpen");
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network()), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), the_network(), testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
   EXPECT_EQ(current_data_file().path, saved);
 
   for (const std::string& name : names_on_disk()) EXPECT_TRUE(is_utf8(name)) << name;

@@ -112,7 +112,8 @@ TEST_F(FormatLimits, EachLossIsTheFormatsAndTouchesNothingElse) {
 
     auto expected = testing::holdable_rich_network();
     limit.read(*expected);
-    EXPECT_EQ(testing::ver5_data_differences(*expected, *imported), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*expected, *imported, testing::DataFileKind::Ver5Set),
+              std::vector<std::string>{});
     EXPECT_EQ(imported->Airway_Stop, expected->Airway_Stop);
   }
 }

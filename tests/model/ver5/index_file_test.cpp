@@ -201,7 +201,8 @@ TEST_F(IndexFile, ARenamedIndexStillFindsItsComponents) {
   put_fixture_set("sample");
   std::filesystem::rename(dir.path() / "sample.zvk", dir.path() / "copy of the set.zvk");
   auto net = import_ok("copy of the set.zvk");
-  EXPECT_EQ(testing::ver5_data_differences(*testing::sample_network(), *net), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::sample_network(), *net, testing::DataFileKind::Ver5Set),
+            std::vector<std::string>{});
 }
 
 TEST_F(IndexFile, ComponentFilesAreFoundWhateverTheirLetterCase) {
@@ -218,7 +219,8 @@ TEST_F(IndexFile, ComponentFilesAreFoundWhateverTheirLetterCase) {
     std::filesystem::rename(dir.path() / file, dir.path() / other);
   }
   auto net = import_ok("rich.zvk");
-  EXPECT_EQ(testing::ver5_data_differences(*testing::holdable_rich_network(), *net), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::holdable_rich_network(), *net, testing::DataFileKind::Ver5Set),
+            std::vector<std::string>{});
 }
 
 TEST_F(IndexFile, TheExactNameComesBeforeOneInAnotherCase) {
@@ -261,7 +263,7 @@ TEST_F(IndexFile, AProjectNameWithACommaImportsWhole) {
   auto sample = testing::sample_network();
   export_ok(*sample, "north, east");
   auto net = import_ok("north, east.zvk");
-  EXPECT_EQ(testing::ver5_data_differences(*sample, *net), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*sample, *net, testing::DataFileKind::Ver5Set), std::vector<std::string>{});
 }
 
 TEST_F(IndexFile, AMissingIndexFailsTheImportWithItsTitle) {

@@ -250,7 +250,8 @@ TEST_F(NetworkFiles, EmptyLinesAfterTheLastRecordAreNoFailure) {
   for (const std::string& file : testing::ver5_fixture_set("rich"))
     if (file != "rich.zvk") put(file, dir.read(file) + "\r\n\r\n  \r\n");
   auto net = import_ok("rich.zvk");
-  EXPECT_EQ(testing::ver5_data_differences(*testing::holdable_rich_network(), *net), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::holdable_rich_network(), *net, testing::DataFileKind::Ver5Set),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(RoundTrip, ExportImportExportIsByteIdenticalAndTheImportKeepsWhatTheSetCa
     const std::map<std::string, std::string> first_files = set_files(c.name);
 
     auto first = import_ok(std::string(c.name) + ".zvk");
-    EXPECT_EQ(testing::ver5_data_differences(*built, *first), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*built, *first, testing::DataFileKind::Ver5Set),
+              std::vector<std::string>{});
 
     const auto imported = first->clone();  // before the export sets Thermal_Exist
     export_ok(*first, c.name);
@@ -122,7 +123,8 @@ TEST_F(RoundTrip, VariantsOfTheRichNetworkSurviveToo) {
     export_ok(*built, name);
     const std::map<std::string, std::string> first_files = set_files(name);
     auto first = import_ok(name + ".zvk");
-    EXPECT_EQ(testing::ver5_data_differences(*built, *first), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*built, *first, testing::DataFileKind::Ver5Set),
+              std::vector<std::string>{});
     export_ok(*first, name);
     EXPECT_EQ(set_files(name), first_files);
   }
@@ -168,7 +170,8 @@ TEST_F(RoundTrip, AVersion4SetImportsWithItsDerivedDataAndExportsAsVersion5) {
   EXPECT_EQ(old->Data_Version, 4);  // the export leaves it
   auto converted = import_ok("mine5.zvk");  // version 5: no message
   EXPECT_EQ(converted->Data_Version, 5);
-  EXPECT_EQ(testing::ver5_data_differences(*imported, *converted), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*imported, *converted, testing::DataFileKind::Ver5Set),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(SplitRecords, ReadAsTheWholeRecord) {
     put_fixture_set("rich");
     edit(s.file, broken(s.line, s.after));
     auto net = import_ok("rich.zvk");
-    EXPECT_EQ(testing::ver5_data_differences(*expected, *net), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*expected, *net, testing::DataFileKind::Ver5Set),
+              std::vector<std::string>{});
   }
 }
 

@@ -1,7 +1,6 @@
 // Shared ground of the version 4/5 data-set tests: the fixture sets, a
 // network like the rich one within what the format holds, a test folder
-// (data_file_support.h) to import from and export to, and a field-by-field
-// comparison of what a set carries.
+// (data_file_support.h) to import from and export to.
 #pragma once
 
 #include <functional>
@@ -12,6 +11,7 @@
 
 #include "model/network/network.h"
 #include "tests/model/data_file_support.h"
+#include "tests/support/file_data_differences.h"
 #include "tests/support/file_lines.h"
 
 namespace zorvak::testing {
@@ -50,10 +50,5 @@ class Ver5Test : public DataFileTest {
   // The files of the test folder named `name` + an extension, by extension.
   std::map<std::string, std::string> set_files(const std::string& name) const;
 };
-
-// The differences between what a version 4/5 set carries of `expected`, each
-// value as its field writes it (comments in 12 columns), and `actual` after
-// an import. Empty when they agree.
-std::vector<std::string> ver5_data_differences(const Network& expected, const Network& actual);
 
 }  // namespace zorvak::testing

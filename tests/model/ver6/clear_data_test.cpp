@@ -73,6 +73,25 @@ TEST_F(ClearData, EmptiesTheTablesAndKeepsHeaderParametersResultsAndView) {
   EXPECT_EQ(net->Network_Picture(2), "");  // the network's pictures go with its data
 }
 
+// A fan of the file read next owes nothing to the fan that held its entry
+// before: not its comment, its pictures or the surface mark of its panel copy.
+TEST_F(ClearData, AFanOfTheNextFileInheritsNothingFromThePreviousOne) {
+  ASSERT_EQ(net->Edit_MFan_Surface(1), 1);  // the sample's fan sits at the surface
+  net->MFan_Comm(1) = "Old fan";
+  net->MFan_Picture(1, 2) = "old.bmp";
+
+  Clear_All_Data(*net);
+  EXPECT_EQ(net->MFan_Comm(1), "");
+  EXPECT_EQ(net->MFan_Picture(1, 2), "");
+  EXPECT_EQ(net->Edit_MFan_Surface(1), 0);
+
+  // The next file's fan 1 is underground: its panel copy says so.
+  net->MFan_Suction(1) = 2;
+  net->MFan_Discharge(1) = 3;
+  After_Read_Data(*net);
+  EXPECT_EQ(net->Edit_MFan_Surface(1), 0);
+}
+
 TEST_F(ClearData, UnloadsTheChildWindowsOnlyThroughTheCallbackItIsGiven) {
   int unloads = 0;
   Clear_All_Data(*net, [&] {

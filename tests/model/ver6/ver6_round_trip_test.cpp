@@ -31,7 +31,8 @@ TEST_F(RoundTrip, RichNetworkSavesAsTheRichFixture) {
 
 TEST_F(RoundTrip, RichFixtureReadsAsTheRichNetwork) {
   auto read = read_ok(put_fixture("rich.azv"));
-  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), *read), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*testing::rich_network(), *read, testing::DataFileKind::Ver6),
+            std::vector<std::string>{});
   EXPECT_EQ(user_comments(), ver6_fixture("rich.cmt"));
 }
 
@@ -80,7 +81,7 @@ TEST_F(RoundTrip, SaveReadSaveIsByteIdenticalAndTheReadKeepsEveryValueTheFileCar
     auto built = c.build();
     save_ok(*built, dir.file("first.azv"));
     auto first = read_ok(dir.file("first.azv"));
-    EXPECT_EQ(testing::file_data_differences(*built, *first), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*built, *first, testing::DataFileKind::Ver6), std::vector<std::string>{});
 
     save_ok(*first, dir.file("second.azv"));
     EXPECT_EQ(first_difference(dir.read("first.azv"), dir.read("second.azv")), "");

@@ -81,7 +81,7 @@ TEST_F(SampleFile, CarriesTheDefaultCommentsInEveryBlock) {
 
 TEST_F(SampleFile, ReadsBackAsTheSameDataAndASecondSaveIsByteIdentical) {
   auto read = read_ok(first);
-  EXPECT_EQ(testing::file_data_differences(*sample, *read), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_data_differences(*sample, *read, testing::DataFileKind::Ver6), std::vector<std::string>{});
   EXPECT_EQ(read->Data_Version, 6);
 
   // The second save takes the comments of the file read ("UserDef.cmt").

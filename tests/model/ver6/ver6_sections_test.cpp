@@ -172,7 +172,7 @@ TEST_F(Ver6Sections, ShapeCodeOutsideTheFourShapesIsKeptAndSavedAsRead) {
     ASSERT_EQ(airways.size(), 2u);
     for (const std::string& line : airways) EXPECT_EQ(line.substr(83, 6), c.columns) << line;
     auto again = read_ok(dir.file("saved.azv"));
-    EXPECT_EQ(testing::file_data_differences(*net, *again), std::vector<std::string>{});
+    EXPECT_EQ(testing::file_data_differences(*net, *again, testing::DataFileKind::Ver6), std::vector<std::string>{});
     EXPECT_EQ(again->Airway_Shape(2, 1), c.shape);
   }
 }

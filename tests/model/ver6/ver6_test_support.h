@@ -1,6 +1,6 @@
 // Shared ground of the version 6 data-file tests: a program folder
-// (data_file_support.h) holding the shipped comment template, the fixtures,
-// and a field-by-field comparison of what a version 6 file carries.
+// (data_file_support.h) holding the shipped comment template, and the
+// fixtures.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "model/network/network.h"
 #include "tests/model/data_file_support.h"
+#include "tests/support/file_data_differences.h"
 #include "tests/support/file_lines.h"
 
 namespace zorvak::testing {
@@ -55,13 +56,5 @@ class Ver6Test : public DataFileTest {
 
   std::string user_comments() const { return dir.read("UserDef.cmt"); }
 };
-
-// The differences between what a version 6 file carries of `expected`, each
-// value as its field writes it, and `actual` after a read: the counts and
-// titles, the nodes with airways and their junctions, pictures and comments,
-// every airway value, the airway table, the intakes, the main and assist
-// fans, the thermal rows, the parameters, options, results and CAD data.
-// Empty when they agree.
-std::vector<std::string> file_data_differences(const Network& expected, const Network& actual);
 
 }  // namespace zorvak::testing

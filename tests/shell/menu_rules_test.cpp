@@ -1,6 +1,5 @@
-// What Qt does differently from the platform the program was designed for,
-// and the rules that keep the program's behaviour: shortcuts of a hidden or
-// disabled top menu do nothing; opening a menu, a message box, or switching
+// The rules of the main window's menus that Qt does not keep by itself:
+// shortcuts of a hidden or disabled top menu do nothing; opening a menu, a message box, or switching
 // to another window leaves the active child window and its menu state alone;
 // a click does not check an item; commands without a handler are reported.
 #include <gtest/gtest.h>
@@ -26,9 +25,9 @@ namespace {
 
 using testing::ShellTest;
 
-class PortingTest : public ShellTest {
+class MenuRules : public ShellTest {
  protected:
-  PortingTest() {
+  MenuRules() {
     shell_registry().set_command("mnuDataComFind_Click", [this] { ++finds; });
   }
   void press_ctrl_f(ZORVAK60& w) {
@@ -38,7 +37,7 @@ class PortingTest : public ShellTest {
   int finds = 0;
 };
 
-TEST_F(PortingTest, CtrlFDoesNothingWhileTheDatabaseMenuIsHiddenOrDisabled) {
+TEST_F(MenuRules, CtrlFDoesNothingWhileTheDatabaseMenuIsHiddenOrDisabled) {
   ZORVAK60& w = shown_main_window();
   press_ctrl_f(w);
   EXPECT_EQ(finds, 0) << "Database menu hidden at start-up";
@@ -54,7 +53,7 @@ TEST_F(PortingTest, CtrlFDoesNothingWhileTheDatabaseMenuIsHiddenOrDisabled) {
   EXPECT_EQ(finds, 1) << "Database menu shown but disabled";
 }
 
-TEST_F(PortingTest, ItemsOfADisabledSubMenuDoNotRunEither) {
+TEST_F(MenuRules, ItemsOfADisabledSubMenuDoNotRunEither) {
   std::vector<std::int16_t> calc;
   shell_registry().set_indexed_command("mnuDataCalc_Click", [&calc](std::int16_t i) { calc.push_back(i); });
   ZORVAK60& w = shown_main_window();
@@ -81,7 +80,7 @@ MenuState menu_state(ZORVAK60& w) {
   return s;
 }
 
-TEST_F(PortingTest, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems) {
+TEST_F(MenuRules, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems) {
   ZORVAK60& w = shown_main_window();
   w.mnuWinSelCom_Click(0);
   w.mnuWinSelCom_Click(3);
@@ -118,7 +117,7 @@ TEST_F(PortingTest, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems
   EXPECT_EQ(menu_state(w), before) << "back in the main window";
 }
 
-TEST_F(PortingTest, AClickLeavesTheCheckOfAnItemToItsHandler) {
+TEST_F(MenuRules, AClickLeavesTheCheckOfAnItemToItsHandler) {
   int clicks = 0;
   shell_registry().set_command("mnuGraphComAttach_Click", [&clicks] { ++clicks; });
   ZORVAK60& w = shown_main_window();
@@ -128,7 +127,7 @@ TEST_F(PortingTest, AClickLeavesTheCheckOfAnItemToItsHandler) {
   EXPECT_FALSE(w.item("mnuGraphComAttach")->isChecked());
 }
 
-TEST_F(PortingTest, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
+TEST_F(MenuRules, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
   ZORVAK60& w = shown_main_window();
   QAction* item = w.item("mnuOptionComTool");
   item->trigger();
@@ -139,7 +138,7 @@ TEST_F(PortingTest, ToolBarViewTwiceReturnsToolbarAndCheckToTheirFirstState) {
   EXPECT_TRUE(item->isChecked());
 }
 
-TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
+TEST_F(MenuRules, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   std::vector<std::string> keys;
   shell_registry().set_command("mnuDataComCheck_Click", {});  // as before the database folder registers it
   shell_registry().set_command("Show_All_Data", {});
@@ -160,7 +159,7 @@ TEST_F(PortingTest, CommandsWithoutAHandlerDoNothingVisibleAndAreReported) {
   EXPECT_EQ(keys, std::vector<std::string>{"new"});
 }
 
-TEST_F(PortingTest, InTheProgramACommandWithoutAHandlerSaysSo) {
+TEST_F(MenuRules, InTheProgramACommandWithoutAHandlerSaysSo) {
   // A command whose window is not built yet once did nothing at all.
   shell_registry().set_command("mnuDataComCheck_Click", {});
   shell_registry().set_indexed_command("mnuDataKind_Click", {});
@@ -181,7 +180,7 @@ TEST_F(PortingTest, InTheProgramACommandWithoutAHandlerSaysSo) {
   EXPECT_TRUE(services.boxes.all_expected_shown());
 }
 
-TEST_F(PortingTest, AFailureEscapingAHandlerIsReportedWithTheItemsCaption) {
+TEST_F(MenuRules, AFailureEscapingAHandlerIsReportedWithTheItemsCaption) {
   shell_registry().set_command("mnuFileComSaveAs_Click", [] { throw RuntimeError(ErrorCode::Overflow); });
   services.boxes.expect({"Sorry !\rError occured on Save As menu.", "ZORVAK for Windows", MsgButtons::OkOnly,
                          MsgIcon::Exclamation, MsgDefault::First, false, ""});
