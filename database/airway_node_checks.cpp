@@ -65,11 +65,10 @@ bool number_passes(FlexGrid& grid, std::int32_t row, const NumberColumn& column)
   const CellPlace place{column.limit.item, column.limit.table, to_int16(row)};
   const std::optional<double> value = numeric_cell_or_default(grid, row, column.col, column.default_text, place);
   if (!value) return false;
-  // A number beyond single precision meets the column's limits as it is, and
-  // where they have no top the file's, below.
-  if (!column.limit.check(fits_single(*value) ? to_single(*value) : *value)) return false;
-  return keep_number_cell(grid, row, column.col, *value, column.field, lowest_accepted(column.limit, column.field),
-                          place);
+  const std::optional<float> kept = checked_kept_value(*value, column.limit, column.field, place);
+  if (!kept) return false;
+  show_kept_number(grid, row, column.col, *value, *kept);
+  return true;
 }
 
 bool letter_passes(FlexGrid& grid, std::int32_t row, const LetterColumn& column) {

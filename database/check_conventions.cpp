@@ -1,7 +1,6 @@
 #include "database/check_conventions.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,43 +53,23 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
   return false;
 }
 
-bool fits_single(double value) {
-  return !std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max();
-}
-
 float single_or_infinite(double value) {
   if (fits_single(value)) return static_cast<float>(value);
   return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(std::signbit(value) ? -1 : 1));
 }
 
-bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 std::int16_t node_number(double value) { return round_to_int16(std::clamp(value, -32768.0, 32767.0)); }
 
-float lowest_accepted(const ValueLimit& limit, FieldFormat field) {
-  return limit.kind == ValueLimit::Kind::Above ? smallest_kept(field) : limit.lo;
-}
-
-std::optional<float> file_kept_value(double value, FieldFormat field, float lowest, const CellPlace& place) {
-  const std::optional<float> kept = fits_single(value) ? kept_value(static_cast<float>(value), field) : std::nullopt;
-  if (!kept) {
-    Msg_Value_Not_Kept(lowest, largest_kept(field), place.item, place.table, place.row);
-    return std::nullopt;
-  }
-  if (*kept == 0.0f && value != 0.0) {
-    const auto decimals = static_cast<std::int16_t>(kept_decimals(field));
-    Msg_Value_Kept_As_Zero(decimals, place.item, place.table, place.row);
-    return std::nullopt;
-  }
-  return kept;
+void show_kept_number(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, float kept) {
+  // Compared bit for bit: -0 typed is kept as 0.
+  if (!same_bits(kept, static_cast<float>(value))) put_number(grid, row, col, kept, "");
 }
 
 bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
                       const CellPlace& place) {
   const std::optional<float> kept = file_kept_value(value, field, lowest, place);
   if (!kept) return false;
-  // Compared bit for bit: -0 typed is kept as 0.
-  if (!same_bits(*kept, static_cast<float>(value))) put_number(grid, row, col, *kept, "");
+  show_kept_number(grid, row, col, value, *kept);
   return true;
 }
 

@@ -10,15 +10,15 @@
 // never moves the focus or the current cell.
 //
 // The limits of a check are also what the data file can hold
-// (model/ver6/ver6_fields.h): a value is refused, naming its cell, when the
+// (model/kept_value_check.h): a value is refused, naming its cell, when the
 // file cannot keep it, and a value the file keeps with fewer decimals than
 // typed is stored, and shown in its cell, as the file keeps it; a text is
 // refused when it would not stay on its line of the file.
 //
 // Callers: the airway, node, intake, fan and thermal checks of the database
 // window. The calculation-parameter dialog's check keeps the same rules with
-// the same limits (is_numeric, leading_number, ValueLimit) over a grid of its
-// own, whose cells hold only their texts.
+// the same limits (is_numeric, leading_number, ValueLimit, checked_kept_value)
+// over a grid of its own.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@
 #include <string>
 
 #include "messages/value_limit.h"
+#include "model/kept_value_check.h"
 #include "model/ver6/ver6_fields.h"
 
 namespace zorvak {
@@ -35,8 +36,6 @@ class FlexGrid;
 
 // The value of a numeric text, 0 for an empty one.
 double text_value(const std::string& text);
-
-struct CellPlace;
 
 // The value of a numeric cell; Msg_Numeric_Data_In naming the cell (`place`)
 // and nothing for any other text, the empty one included.
@@ -59,24 +58,6 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
 std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
                                         const ValueLimit& limit);
 
-// Where a checked value stands, for the messages that refuse it.
-struct CellPlace {
-  const char* item;   // "'Heat' Column"
-  const char* table;  // "Airway Folder"
-  std::int16_t row;   // 0: a field of a panel, not a table row
-};
-
-// The value as the data file keeps it written in `field`: the value rounded
-// to the field's decimals. Nothing, after a message naming the cell, when the
-// file cannot keep it: Msg_Value_Not_Kept (from `lowest` to the largest value
-// the field keeps) for a value wider than its field or beyond single
-// precision, Msg_Value_Kept_As_Zero for a value other than 0 that the field
-// would keep as 0.
-std::optional<float> file_kept_value(double value, FieldFormat field, float lowest, const CellPlace& place);
-
-// Whether a number converts to single precision without overflow.
-bool fits_single(double value);
-
 // The value in single precision; one beyond its range as the infinity of its
 // sign, which no limit takes, so that the limit of its column refuses it.
 float single_or_infinite(double value);
@@ -86,18 +67,13 @@ float single_or_infinite(double value);
 // node range takes, so that the range of its column refuses it.
 std::int16_t node_number(double value);
 
-// Whether two values are the same bit for bit (-0 and 0 are not).
-bool same_bits(float a, float b);
+// Writes `kept`, the value the file keeps of `value` read from a cell, into
+// the cell when it is another (its plain text, the exact value kept with
+// it), so the cell shows, and the store takes, what the file will keep.
+void show_kept_number(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, float kept);
 
-// The lowest value a column takes, for the message that names what the file
-// keeps: the limit's own, or for a column that takes any value above 0 the
-// smallest the field keeps.
-float lowest_accepted(const ValueLimit& limit, FieldFormat field);
-
-// As file_kept_value for the number in a cell; a kept value that differs
-// from the cell's is written into the cell (its plain text, the exact value
-// kept with it), so the cell shows, and the store takes, what the file will
-// keep. False after the message.
+// file_kept_value for the number read from a cell, then show_kept_number.
+// False after the message.
 bool keep_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, double value, FieldFormat field, float lowest,
                       const CellPlace& place);
 

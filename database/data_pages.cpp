@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <array>
-#include <charconv>
 
 #include "database/edited_since_check.h"
 #include "database/mdi_data.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
+#include "model/conversions/number_text.h"
 #include "model/data_defaults.h"
 #include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
@@ -30,13 +29,6 @@
 namespace zorvak {
 
 namespace {
-
-// The shortest text that reads back as exactly this value.
-std::string exact_text(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
 
 template <class Integer>
 void put_whole(FlexGrid& grid, std::int32_t row, std::int32_t col, Integer value, const char* pattern) {
@@ -98,7 +90,7 @@ void set_text(QLineEdit& box, const std::string& text) {
 std::string data_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) { return grid.CellValue(row, col); }
 
 void put_number(FlexGrid& grid, std::int32_t row, std::int32_t col, float value, const char* pattern) {
-  grid.Set_CellValue(row, col, format_number(value, pattern), exact_text(value));
+  grid.Set_CellValue(row, col, format_number(value, pattern), round_trip_text(value));
 }
 
 double number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col) {

@@ -12,6 +12,7 @@
 
 #include "database/check_conventions.h"
 #include "database/data_pages.h"
+#include "database/field_text.h"
 #include "database/mdi_data.h"
 #include "engine/airway_geometry.h"
 #include "engine/formulas/resistance.h"
@@ -20,6 +21,7 @@
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
 #include "model/derived_data.h"
+#include "model/kept_value_check.h"
 #include "model/network/lookup_tables.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
@@ -65,6 +67,16 @@ const ValueLimit kBoxLimits[8] = {
     {ValueLimit::Kind::RangeInt, 0, 100, "'Wet Area' Box", "Airway Folder"},
     {ValueLimit::Kind::AtLeast, 0, 0, "'Friction Factor' Box", ""},
 };
+
+// The fields of boxes 0..7 in the data file: those of the airway table's
+// columns of the same values, whose limits the boxes keep as well.
+const FieldFormat kBoxFields[8] = {
+    v6_airways::resist, v6_airways::area, v6_airways::peri, v6_airways::length,
+    v6_airways::time,   v6_airways::heat, v6_airways::wet,  v6_airways::fric,
+};
+
+// The viewer, as the messages of what the data file keeps name it.
+constexpr const char* kViewerPlace = "Airway Viewer";
 
 // The Calc buttons: what each computes, the box it writes and its format.
 // Each is captioned by what it computes.
@@ -254,6 +266,7 @@ DlgView::DlgView()
     connect(calc, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
   }
 
+  connect(txtData[9], &QLineEdit::textChanged, this, [this] { txtData_Change(9); });
   connect(panel.cboView, &QComboBox::activated, this, [this] { cboView_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, &DlgView::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &DlgView::cmdCancel_Click);
@@ -287,6 +300,10 @@ bool DlgView::eventFilter(QObject* watched, QEvent* event) {
 
 void DlgView::txtData_GotFocus(std::int16_t Index) { txtData.at(static_cast<std::size_t>(Index))->selectAll(); }
 
+void DlgView::txtData_Change(std::int16_t Index) {
+  if (Index == 9) kept_field_text(*txtData[9]);
+}
+
 // ---- The picture side ---------------------------------------------------------------
 
 void DlgView::cboView_Click() { panel.Show_Chosen(); }
@@ -310,6 +327,10 @@ void DlgView::Set_Note(const std::string& comment) {
   kept_[9].shown = to_qstring(comment);
   txtData[9]->setText(kept_[9].shown);
   txtData[9]->setCursorPosition(0);  // the comment from its start
+}
+
+std::string DlgView::note_text() const {
+  return txtData[9]->text() == kept_[9].shown ? comment_ : from_qstring(txtData[9]->text());
 }
 
 double DlgView::box_value(std::int16_t Index) const {
@@ -342,19 +363,28 @@ void DlgView::Check_Viewer_Data(std::int16_t& error) {
   guarded_check("Viewer Data Check", error, [&] {
     for (std::int16_t i = 0; i <= 7; ++i) {
       QLineEdit& box = *txtData[static_cast<std::size_t>(i)];
-      bool passed = false;
+      std::optional<float> kept;
       if (!is_numeric(from_qstring(box.text()))) {
         Msg_Numeric_Data();
       } else {
-        double value = box_value(i);
-        if (i >= 1 && i <= 6) value = static_cast<float>(value);
-        passed = kBoxLimits[i].check(value);
+        // The box's limit, then what the data file keeps, as the airway
+        // table's check takes them; the box shows, and the store and the
+        // Calc buttons take, the value the file keeps.
+        const double value = box_value(i);
+        kept = checked_kept_value(value, kBoxLimits[i], kBoxFields[i], {kBoxLimits[i].item, kViewerPlace, 0});
+        if (kept && !same_bits(*kept, static_cast<float>(value))) Set_Box(i, *kept, "");
       }
-      if (!passed) {
+      if (!kept) {
         box.setFocus();
         error = 1;
         return;
       }
+    }
+    // The note stays on its line of the data file.
+    if (!text_kept_on_line(note_text())) {
+      Msg_Text_Not_Kept("'Note' Box", kViewerPlace, 0);
+      txtData[9]->setFocus();
+      error = 1;
     }
   });
 }
@@ -418,7 +448,7 @@ void DlgView::Store_Viewer_Data() {
                            static_cast<float>(box_value(3)), static_cast<float>(box_value(4)),
                            static_cast<float>(box_value(5)), static_cast<float>(box_value(6)),
                            static_cast<float>(box_value(7))};
-  const std::string comment = txtData[9]->text() == kept_[9].shown ? comment_ : from_qstring(txtData[9]->text());
+  const std::string comment = note_text();
   const int kind = cboSpprt->currentIndex();
   const int wind = cboCurve->currentIndex();
   for (const auto& [n, k] : {std::pair<Index, Index>{node, slot}, std::pair<Index, Index>{m, twin}}) {

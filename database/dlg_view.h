@@ -7,6 +7,13 @@
 // Each value box keeps the exact value it was filled with (or that a Calc
 // button wrote); OK stores that value while the box still shows its text, so
 // a value nobody changed is stored without the rounding of its display.
+//
+// The boxes keep, besides their own limits, what the data file keeps of the
+// airway table's columns of the same values (model/kept_value_check.h): the
+// check refuses a value the file cannot keep, or would keep as 0 though it is
+// not 0, and shows, in the box, the value the file keeps, which OK stores.
+// The note is refused when it holds a line break, and a character Windows-1252
+// lacks is refused as it is typed (database/field_text.h).
 #pragma once
 
 #include <QDialog>
@@ -60,10 +67,15 @@ class DlgView : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
   void txtData_GotFocus(std::int16_t Index);
+  // The note box (9) takes out a character the data cannot keep, after its
+  // message.
+  void txtData_Change(std::int16_t Index);
 
   // ---- Procedures -----------------------------------------------------------
-  // Checks boxes 0..7; on the first failure shows its message, puts the
-  // focus on the box and sets error to 1.
+  // Checks boxes 0..7, each against its limit and its field of the data file,
+  // and then the note; on the first failure shows its message, puts the focus
+  // on the box and sets error to 1. A value the file keeps with fewer
+  // decimals is written into its box as the file keeps it.
   void Check_Viewer_Data(std::int16_t& error);
   // The boxes and lists into both copies of the airway, with its element
   // kind set again from the resistance.
@@ -90,6 +102,9 @@ class DlgView : public QDialog {
   // The value of box `Index`: the kept one while the box shows the text it
   // was given, else the number of its text.
   double box_value(std::int16_t Index) const;
+  // The comment the note box gives: the whole comment while the box shows
+  // what it was filled with, else its text.
+  std::string note_text() const;
 
   struct KeptBox {
     QString shown;   // the text the box was given

@@ -22,6 +22,7 @@
 
 #include "database/data_pages.h"
 #include "database/fan_diagram.h"
+#include "database/field_text.h"
 #include "database/mdi_data.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
@@ -303,7 +304,8 @@ void MDIData::txtData_Change(std::int16_t Index) {
         break;
       }
       case 6:
-        net.Edit_MFan_Comm(fan) = text;
+        // A character the data cannot keep is refused, not kept as "?".
+        net.Edit_MFan_Comm(fan) = kept_field_text(field);
         break;
       default:
         break;

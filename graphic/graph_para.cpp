@@ -10,6 +10,7 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
+#include "model/kept_value_check.h"
 #include "model/ver6/ver6_fields.h"
 #include "platform/core/error.h"
 #include "platform/qt/flex_grid.h"
@@ -61,8 +62,6 @@ void write_values(FlexGrid& grid, const GraphPara& p) {
   write(grid, 11, format_number(p.Airway_Dia_Times, "#0"));
 }
 
-float kept_exaggeration(float value) { return kept_value(value, v6_graphic::view_value).value_or(value); }
-
 // Reads the staged values row by row; a row that cannot be read raises
 // (TypeMismatch for a text that is not a number, Overflow for a number too
 // large for its global), `row` telling which.
@@ -81,10 +80,9 @@ GraphPara read_values(const FlexGrid& grid, std::int32_t& row) {
   p.Rot_SN_Range = parse_strict_int16(cell(4));
   p.Rot_Ver_Range = parse_strict_int16(cell(5));
   p.Zoom_Range = parse_strict_int16(cell(6));
-  // The exaggerations as the data file keeps them, with one decimal.
-  p.Times_EW = kept_exaggeration(parse_strict_float(cell(7)));
-  p.Times_NS = kept_exaggeration(parse_strict_float(cell(8)));
-  p.Times_Elev = kept_exaggeration(parse_strict_float(cell(9)));
+  p.Times_EW = parse_strict_float(cell(7));
+  p.Times_NS = parse_strict_float(cell(8));
+  p.Times_Elev = parse_strict_float(cell(9));
   p.Far_Length = parse_strict_double(cell(kFarLengthRow));
   p.Airway_Dia_Times = parse_strict_int16(cell(11));
   return p;
@@ -118,6 +116,8 @@ constexpr std::array<RowLimit, kGraphParaRows> kLimits = {{
     {1, 100},
 }};
 
+std::string row_item(std::int32_t row) { return "'" + std::string(kTitles[static_cast<std::size_t>(row)]) + "'"; }
+
 // The first row whose staged value lies outside its limit, after the
 // message naming it; -1 when every row is within.
 std::int32_t row_outside(const GraphPara& p) {
@@ -139,12 +139,29 @@ std::int32_t row_outside(const GraphPara& p) {
     const auto r = static_cast<std::size_t>(row);
     const RowLimit limit = kLimits[r];
     if (values[r] >= limit.lo && values[r] <= limit.hi) continue;
-    const std::string item = "'" + std::string(kTitles[r]) + "'";
+    const std::string item = row_item(row);
     if (limit.lo < 1 || limit.hi > 32767)
       Msg_Value_Range(static_cast<float>(limit.lo), static_cast<float>(limit.hi), item, kTable);
     else
       Msg_Value_Range_Int(static_cast<std::int16_t>(limit.lo), static_cast<std::int16_t>(limit.hi), item, kTable);
     return row;
+  }
+  return -1;
+}
+
+// The exaggerations of rows 7 to 9 as the data file keeps them, with one
+// decimal; the first that the file would keep as 0 though it is not 0, after
+// the message naming it, or -1.
+std::int32_t exaggeration_not_kept(GraphPara& p) {
+  float* const values[3] = {&p.Times_EW, &p.Times_NS, &p.Times_Elev};
+  for (std::int32_t row = 7; row <= 9; ++row) {
+    float& value = *values[row - 7];
+    const std::string item = row_item(row);
+    const std::optional<float> kept =
+        file_kept_value(value, v6_graphic::view_value, static_cast<float>(kLimits[static_cast<std::size_t>(row)].lo),
+                        {item.c_str(), kTable, 0});
+    if (!kept) return row;
+    value = *kept;
   }
   return -1;
 }
@@ -196,7 +213,7 @@ void Store_Graph_Para(FlexGrid& grid, Network& net, std::int16_t& Para_Error) {
     Para_Error = 1;
     return;
   }
-  if (const std::int32_t outside = row_outside(p); outside >= 0) {
+  if (std::int32_t outside = row_outside(p); outside >= 0 || (outside = exaggeration_not_kept(p)) >= 0) {
     grid.Set_Row(outside);
     Para_Error = 1;
     return;

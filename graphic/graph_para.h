@@ -33,10 +33,13 @@ void Show_Graph_Para_Default(FlexGrid& grid);
 // "Please input numeric data."; at the first too large for its global: the
 // overflow message for "Graphic parameter"; then, at the first row outside
 // what its use can take (none can be 0 or below; graph_para.cpp), the range
-// message naming the row. Each way that row becomes the grid's current row,
-// Para_Error becomes 1 and nothing is stored. When every row passed, all
+// message naming the row; then, at the first exaggeration that the data file,
+// with one decimal, would keep as 0 though it is not 0, the message saying so
+// (model/kept_value_check.h). Each way that row becomes the grid's current
+// row, Para_Error becomes 1 and nothing is stored. When every row passed, all
 // twelve values are stored (whole numbers rounded half to even, the
-// exaggerations to the one decimal the data file keeps) and Para_Error is 0.
+// exaggerations as the data file keeps them, with one decimal) and Para_Error
+// is 0.
 void Store_Graph_Para(FlexGrid& grid, Network& net, std::int16_t& Para_Error);
 
 }  // namespace zorvak

@@ -64,9 +64,10 @@ void Msg_Cell_Readonly();
 void Msg_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // The same of a text pasted from the clipboard: nothing was pasted.
 void Msg_Pasted_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
-// The same of a text typed or pasted into a field of the Basic Data page
-// (the mine name, the revision date): the field keeps its text without the
-// characters it cannot keep.
+// The same of a text typed or pasted into a field whose text goes straight
+// into the data (the mine name, the revision date, a main fan's comment, the
+// airway viewer's note): the field keeps its text without the characters it
+// cannot keep.
 void Msg_Field_Character_Not_Stored(const std::string& character, const std::int32_t& code_point);
 // The same for the path of a picture file chosen to attach: the data keep
 // picture names in their own code page, so the file could not be found again.

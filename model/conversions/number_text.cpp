@@ -65,6 +65,11 @@ std::string plain_text(double value) { return floating_text(value, double_signif
 std::string plain_text(std::int16_t value) { return integer_text(value, false); }
 std::string plain_text(std::int32_t value) { return integer_text(value, false); }
 
+std::string round_trip_text(float value) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 std::string signed_text(float value) { return floating_text(value, float_significant_digits, true); }
 std::string signed_text(double value) { return floating_text(value, double_significant_digits, true); }
 std::string signed_text(std::int16_t value) { return integer_text(value, true); }

@@ -12,6 +12,10 @@
 //   out (0.5 -> " .5", -0.5 -> "-.5", 0 -> " 0").
 // A value that is not finite gives "Inf", "-Inf" or "NaN" (with the sign
 // place: " Inf", "-Inf", " NaN"). The point is always '.', whatever the locale.
+//
+// round_trip_text: not for display; the shortest text that reads back as
+// exactly the same float (up to 9 significant digits, "1e-05", "0.1"), which a
+// grid cell keeps behind the rounded text it shows.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,8 @@ std::string plain_text(float value);
 std::string plain_text(double value);
 std::string plain_text(std::int16_t value);
 std::string plain_text(std::int32_t value);
+
+std::string round_trip_text(float value);
 
 std::string signed_text(float value);
 std::string signed_text(double value);

@@ -4,8 +4,10 @@
 // the rules for the texts the file carries.
 //
 // The section writers and readers (ver6_sections_*.cpp) take their fields
-// from these tables, and the data checks of the database window take them as
-// their limits, so that what a check accepts is what a save keeps: a check
+// from these tables, and the data checks of the database window, the airway
+// viewer and the calculation-parameter dialog take them as their limits
+// (model/kept_value_check.h), so that what a check accepts is what a save
+// keeps: a check
 // refuses a value that its field cannot keep (kept_value gives nothing, or
 // gives 0 for a value that is not 0) and stores the value the file gives
 // back, rounded to the field's decimals, in place of the one typed.
@@ -71,6 +73,27 @@ inline constexpr FieldFormat node2{"##0", 5};
 inline constexpr FieldFormat conduct{"###0.0", 8};
 inline constexpr FieldFormat rock_value{"###0.0", 10};  // density, specific heat, rock temperature
 }  // namespace v6_thermal
+
+// Section 15, calculation parameters, each alone on its line. The flow
+// tolerance keeps up to seven decimals: with two, any tolerance below 0.005
+// was written as 0.00 and a flow calculation could then never converge; its
+// two fixed decimals keep the lines of the usual tolerances as they always
+// were ("0.10").
+namespace v6_calc_para {
+inline constexpr FieldFormat tolerance{"##0.00#####", 10};
+inline constexpr FieldFormat accel_coeff{"##0.00", 10};
+inline constexpr FieldFormat intake_temp{"##0.00", 10};
+inline constexpr FieldFormat temp_diff{"##0.00", 10};
+inline constexpr FieldFormat intake_hum{"##0.0", 10};
+inline constexpr FieldFormat rock_temp_datum{"##0.00", 10};
+inline constexpr FieldFormat rock_temp_grad{"#0.000", 10};
+inline constexpr FieldFormat rock_conduct{"##0.00", 10};
+inline constexpr FieldFormat rock_diffus{"#0.00000", 10};
+inline constexpr FieldFormat intake_wbt{"##0.0", 10};
+inline constexpr FieldFormat month{"##0", 10};
+inline constexpr FieldFormat init_press_coeff{"##0.00", 10};
+inline constexpr FieldFormat datum_elev{"0.0", 10};  // a whole number of 16 bits
+}  // namespace v6_calc_para
 
 // Section 16, graphic parameters: the exaggerations of the plan and the
 // sections, the camera and the zoom.

@@ -25,13 +25,6 @@ float whole_line_float(const DataLine& line, FieldFormat saved_as) {
 }
 
 // How the values of sections 15 to 17 are written (the layouts below).
-constexpr FieldFormat tolerance_format{"##0.00#####", 10};
-constexpr FieldFormat two_decimals{"##0.00", 10};
-constexpr FieldFormat one_decimal{"##0.0", 10};
-constexpr FieldFormat grad_format{"#0.000", 10};
-constexpr FieldFormat diffus_format{"#0.00000", 10};
-constexpr FieldFormat month_format{"##0", 10};
-constexpr FieldFormat datum_format{"0.0", 10};
 constexpr FieldFormat plain_format{"", 10};
 constexpr FieldFormat view_value_format = v6_graphic::view_value;  // the scales and the camera
 constexpr FieldFormat far_format{"0", 10};
@@ -79,11 +72,8 @@ void read_block_lines(V6Reading& r, int blocks, const std::function<void(int, co
 //   13     Datum_Elev (16 bits)                       "0.0"          whole line
 //   14     the wet-surface method, "evaporate" or "area"           the text
 //
-// Each number right-justified in 10 columns. The flow tolerance keeps up to
-// seven decimals in its 10 columns: with two, any tolerance below 0.005 was
-// written as 0.00 and a flow calculation could then never converge. Its two
-// fixed decimals keep the lines of the usual tolerances as they always were
-// ("0.10").
+// Each number right-justified in 10 columns (v6_calc_para, ver6_fields.h);
+// the flow tolerance keeps up to seven decimals.
 //
 // The method is the network's Wet_Method_Tag (the Analysis menu's), or, when
 // that was never set, the word of Wet_Model; reading it sets both, so the
@@ -96,19 +86,19 @@ bool Write_V6_Calc_Para(V6Writing& w) {
     copy_block(w);
     write_data_line(w, field);
   };
-  value(fixed_field(net.Flow_Tolerance, tolerance_format));
-  value(fixed_field(net.Accel_Coeff, two_decimals));
-  value(fixed_field(net.Intake_Temp, two_decimals));
-  value(fixed_field(net.Temp_Diff, two_decimals));
-  value(fixed_field(net.Intake_Hum, one_decimal));
-  value(fixed_field(net.Rock_Temp_Datum, two_decimals));
-  value(fixed_field(net.Rock_Temp_Grad, grad_format));
-  value(fixed_field(net.Rock_Conduct, two_decimals));
-  value(fixed_field(net.Rock_Diffus, diffus_format));
-  value(fixed_field(net.Intake_WBT, one_decimal));
-  value(fixed_field(net.Month_Index, month_format));
-  value(fixed_field(net.Init_Press_Coeff, two_decimals));
-  value(fixed_field(net.Datum_Elev, datum_format));
+  value(fixed_field(net.Flow_Tolerance, v6_calc_para::tolerance));
+  value(fixed_field(net.Accel_Coeff, v6_calc_para::accel_coeff));
+  value(fixed_field(net.Intake_Temp, v6_calc_para::intake_temp));
+  value(fixed_field(net.Temp_Diff, v6_calc_para::temp_diff));
+  value(fixed_field(net.Intake_Hum, v6_calc_para::intake_hum));
+  value(fixed_field(net.Rock_Temp_Datum, v6_calc_para::rock_temp_datum));
+  value(fixed_field(net.Rock_Temp_Grad, v6_calc_para::rock_temp_grad));
+  value(fixed_field(net.Rock_Conduct, v6_calc_para::rock_conduct));
+  value(fixed_field(net.Rock_Diffus, v6_calc_para::rock_diffus));
+  value(fixed_field(net.Intake_WBT, v6_calc_para::intake_wbt));
+  value(fixed_field(net.Month_Index, v6_calc_para::month));
+  value(fixed_field(net.Init_Press_Coeff, v6_calc_para::init_press_coeff));
+  value(fixed_field(net.Datum_Elev, v6_calc_para::datum_elev));
   copy_block(w);
   write_text_line(w, wet_method_text(net));
   write_closing_line(w);
@@ -120,48 +110,48 @@ bool Read_V6_Calc_Para(V6Reading& r) {
   read_block_lines(r, 14, [&](int block, const DataLine& line) {
     switch (block) {
       case 1:
-        net.Flow_Tolerance = whole_line_float(line, tolerance_format);
+        net.Flow_Tolerance = whole_line_float(line, v6_calc_para::tolerance);
         break;
       case 2:
-        net.Accel_Coeff = whole_line_float(line, two_decimals);
+        net.Accel_Coeff = whole_line_float(line, v6_calc_para::accel_coeff);
         break;
       case 3:
-        net.Intake_Temp = whole_line_float(line, two_decimals);
+        net.Intake_Temp = whole_line_float(line, v6_calc_para::intake_temp);
         break;
       case 4:
-        net.Temp_Diff = whole_line_float(line, two_decimals);
+        net.Temp_Diff = whole_line_float(line, v6_calc_para::temp_diff);
         break;
       case 5:
-        net.Intake_Hum = whole_line_float(line, one_decimal);
+        net.Intake_Hum = whole_line_float(line, v6_calc_para::intake_hum);
         break;
       case 6:
-        net.Rock_Temp_Datum = whole_line_float(line, two_decimals);
+        net.Rock_Temp_Datum = whole_line_float(line, v6_calc_para::rock_temp_datum);
         break;
       case 7:
-        net.Rock_Temp_Grad = whole_line_float(line, grad_format);
+        net.Rock_Temp_Grad = whole_line_float(line, v6_calc_para::rock_temp_grad);
         break;
       case 8:
-        net.Rock_Conduct = whole_line_float(line, two_decimals);
+        net.Rock_Conduct = whole_line_float(line, v6_calc_para::rock_conduct);
         break;
       case 9:
-        net.Rock_Diffus = whole_line_float(line, diffus_format);
+        net.Rock_Diffus = whole_line_float(line, v6_calc_para::rock_diffus);
         break;
       case 10:
-        net.Intake_WBT = whole_line_float(line, one_decimal);
+        net.Intake_WBT = whole_line_float(line, v6_calc_para::intake_wbt);
         break;
       case 11: {
         // The month names a season: the keyword of section 19 and the
         // seasonal calculation look its name up.
-        const std::int16_t month = whole_line_int16(line, month_format);
+        const std::int16_t month = whole_line_int16(line, v6_calc_para::month);
         check_field_range(line, 1, end_column(line, 1), month, 0, last_month);
         net.Month_Index = month;
         break;
       }
       case 12:
-        net.Init_Press_Coeff = whole_line_float(line, two_decimals);
+        net.Init_Press_Coeff = whole_line_float(line, v6_calc_para::init_press_coeff);
         break;
       case 13:
-        net.Datum_Elev = whole_line_int16(line, datum_format);
+        net.Datum_Elev = whole_line_int16(line, v6_calc_para::datum_elev);
         break;
       default:
         net.Wet_Method_Tag = trim_blanks(line.text);

@@ -1,6 +1,6 @@
 // The calculation-parameter dialog: what opening shows, the commits of the
-// intake-air rows, OK's check that stores all or nothing, Cancel, the month
-// list, Print and Option > Font.
+// intake-air rows, OK's check that stores all or nothing and only what the
+// data file keeps, Cancel, the month list, Print and Option > Font.
 #include "analysis/dlg_c_para.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "analysis/dlg_graph.h"
 #include "engine/result_panels.h"
 #include "model/conversions/number_format.h"
 #include "model/init_data.h"
+#include "platform/core/services.h"
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -27,6 +31,7 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/focus.h"
 #include "tests/support/modal.h"
+#include "tests/support/save_and_open.h"
 
 namespace zorvak {
 namespace {
@@ -280,6 +285,91 @@ TEST_F(ParaDialog, EscWithAnEditorOpenCancelsAndTakesTheMonthBack) {
   process_events();
   EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
   EXPECT_EQ(stored(the_network()), opened);
+}
+
+// What the data file keeps of a parameter typed and committed, then OK: a
+// value its field would keep as 0 though it is not 0 is refused like a value
+// out of range, with a message naming the row's item, and the cell shows the
+// stored value again; any other value is stored, and shown, as the file
+// keeps it, so that File > Save As and Open give back exactly what OK stored.
+struct KeptCase {
+  std::int32_t row;
+  const char* typed;
+  const char* refused_item;  // the item of the refusal, or null when accepted
+  float stored;              // after OK, and after Save As and Open
+  const char* shown;         // the cell after the commit and OK
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << "row " << c.row << " \"" << c.typed << "\""; }
+
+float Network::*const kRowValue[10] = {
+    &Network::Flow_Tolerance, &Network::Accel_Coeff, &Network::Intake_Temp,     &Network::Temp_Diff,
+    &Network::Intake_Hum,     &Network::Intake_WBT,  &Network::Rock_Temp_Datum, &Network::Rock_Temp_Grad,
+    &Network::Rock_Conduct,   &Network::Rock_Diffus,
+};
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+class KeptParameter : public ParaDialog, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptParameter, IsRefusedNamingItsRowOrStoredAsSaveAndOpenGiveItBack) {
+  const KeptCase c = GetParam();
+  folder.write("zorvak-def.cmt", testing::read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  open();
+  float Network::*const value = kRowValue[c.row];
+  testing::CollectingMessageBox boxes;
+  {
+    const ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+    enter(c.row, c.typed);
+    click(dialog->cmdOK);
+  }
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_EQ(cell(c.row), c.shown);
+  if (c.refused_item != nullptr) {
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    const std::string& message = boxes.texts().front();
+    EXPECT_NE(message.find(std::string(c.refused_item) + " in Parameter Folder"), std::string::npos) << message;
+    EXPECT_NE(message.find("would keep this value as 0."), std::string::npos) << message;
+  } else {
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{});
+  }
+  // A refusal by the commit of its row leaves OK the stored value to store.
+  const bool committed = c.row == 2 || c.row == 4;
+  EXPECT_EQ(dialog->isVisible(), c.refused_item != nullptr && !committed);
+  Network& net = the_network();
+  EXPECT_EQ(bits(net.*value), bits(c.stored));
+  const std::unique_ptr<Network> opened = testing::saved_and_opened(net, folder);
+  EXPECT_EQ(bits((*opened).*value), bits(net.*value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Para, KeptParameter,
+                         ::testing::Values(KeptCase{3, "0.004", "'Annual Max. Temp. Diff.' Column", 26.6f, "26.60"},
+                                           KeptCase{4, "0.04", "'Annual Ave. Intake Hum.' Column", 60.0f, "60.0"},
+                                           KeptCase{7, "0.0004", "'Rock Temp Gradient' Column", 0.03f, "0.03"},
+                                           KeptCase{2, "-0.004", "'Annual Ave. Intake Temp.' Column", 9.0f, "9.0"},
+                                           KeptCase{6, "0.001", "'Rock Temp at Datum L.' Column", 17.0f, "17.0"},
+                                           KeptCase{2, "20.456", nullptr, 20.46f, "20.46"},
+                                           KeptCase{4, "55.55", nullptr, 55.6f, "55.6"},
+                                           KeptCase{3, "12.345", nullptr, 12.35f, "12.35"},
+                                           KeptCase{0, "0.00123456789", nullptr, 0.0012346f, "0.0012346"},
+                                           KeptCase{1, "1.455", nullptr, 1.46f, "1.46"},
+                                           KeptCase{7, "0.0305", nullptr, 0.031f, "0.031"},
+                                           KeptCase{8, "2.345", nullptr, 2.35f, "2.35"},
+                                           KeptCase{9, "0.000355", nullptr, 0.00036f, "0.00036"}));
+
+// A value shown with fewer decimals than the data file keeps is stored again
+// as it is by an OK that did not touch it: opening the dialog to choose a
+// month does not round the flow tolerance or the diffusivity.
+TEST_F(ParaDialog, OkKeepsAValueShownWithFewerDecimalsThanStored) {
+  Network& net = the_network();
+  net.Flow_Tolerance = 0.0015f;
+  net.Rock_Diffus = 0.00035f;
+  open();
+  EXPECT_EQ(cell(0), "0.002");
+  EXPECT_EQ(cell(9), "0.0004");
+  click(dialog->cmdOK);
+  EXPECT_EQ(net.Flow_Tolerance, 0.0015f);
+  EXPECT_EQ(net.Rock_Diffus, 0.00035f);
 }
 
 struct PreviewCase {

@@ -1,7 +1,8 @@
 // The airway viewer: what it shows of an airway, its Calc buttons and checks,
-// and what OK stores: any change into both copies of the airway, unchanged
-// values without the rounding of their boxes, the whole comment, the element
-// kind of the new resistance, and only the airway table's row of the airway.
+// and what OK stores: any change into both copies of the airway, as the data
+// file keeps it, unchanged values without the rounding of their boxes, the
+// whole comment, the element kind of the new resistance, and only the airway
+// table's row of the airway.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +24,13 @@
 #include "model/derived_data.h"
 #include "model/init_data.h"
 #include "model/network/lookup_tables.h"
+#include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/network_diff.h"
+#include "tests/support/save_and_open.h"
 
 namespace zorvak::testing {
 namespace {
@@ -139,7 +145,8 @@ struct BoxCheck {
 
 TEST_F(AirwayViewer, CalcChecksEveryBoxFirst) {
   const BoxCheck cases[] = {
-      {1, "0.001", nullptr},
+      {1, "0.001", "'Area' Box"},  // the data file, with one decimal, would keep it as 0
+      {1, "0.1", nullptr},
       {1, "1000", nullptr},
       {1, "0.0009", "'Area' Box"},
       {1, "1000.1", "'Area' Box"},
@@ -185,7 +192,8 @@ TEST_F(AirwayViewer, AOneKeyEditIsStoredInBothCopiesAndUntouchedValuesKeepTheirP
   });
   for (const auto& [n, k] : {std::pair<Index, Index>{1, 1}, std::pair<Index, Index>{2, twin()}}) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(net.Airway_Time(n, k), 2.05f);
+    // The data file keeps an age with one decimal.
+    EXPECT_EQ(net.Airway_Time(n, k), 2.1f);
     EXPECT_EQ(net.Airway_Resist(n, k), 1.2345f);
     EXPECT_EQ(net.Airway_Length(n, k), 100.4f);
     EXPECT_EQ(net.Airway_Comm(n, k), comment);
@@ -201,7 +209,8 @@ TEST_F(AirwayViewer, ACalcResultOrAChangedListIsStored) {
   });
   EXPECT_EQ(net.Airway_Kind(1, 1), 7);
   EXPECT_EQ(net.Airway_Kind(2, twin()), 7);
-  EXPECT_NEAR(net.Airway_Peri(2, twin()), 11.21f, 0.01f);
+  // The perimeter computed, 11.21, as the data file keeps it.
+  EXPECT_EQ(net.Airway_Peri(2, twin()), 11.2f);
 }
 
 TEST_F(AirwayViewer, AnEditedCommentIsStoredWhole) {
@@ -303,6 +312,124 @@ TEST_F(AirwayViewer, AFailedCheckKeepsTheViewerOpenWithTheFocusOnTheBox) {
     EXPECT_EQ(viewer.focusWidget(), viewer.txtData[2]);
   });
   EXPECT_EQ(the_network().Airway_Peri(1, 1), perimeter);
+}
+
+// What the data file keeps of a value typed into a box: the box's limit, and
+// then the field of the airway table's column of the same value. A value the
+// file cannot keep, or would keep as 0 though it is not 0, is refused naming
+// the box, and the viewer stays open with nothing stored; any other is shown,
+// and stored into both copies, as the file keeps it, so that File > Save As
+// and Open give back exactly what OK stored.
+struct KeptBoxCase {
+  std::int16_t box;
+  const char* typed;
+  const char* refusal;  // part of the message refusing it, or null when accepted
+  const char* shown;    // the box after the check
+  float stored;         // both copies after OK, when accepted
+};
+
+void PrintTo(const KeptBoxCase& c, std::ostream* os) { *os << "box " << c.box << " \"" << c.typed << "\""; }
+
+float box_field(const Network& net, std::int16_t box, Index n, Index k) {
+  switch (box) {
+    case 0:
+      return net.Airway_Resist(n, k);
+    case 1:
+      return net.Airway_Area(n, k);
+    case 2:
+      return net.Airway_Peri(n, k);
+    case 3:
+      return net.Airway_Length(n, k);
+    case 4:
+      return net.Airway_Time(n, k);
+    case 5:
+      return net.Airway_Heat(n, k);
+    case 6:
+      return net.Airway_Wet(n, k);
+    default:
+      return net.Airway_Fric(n, k);
+  }
+}
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+const char* const kBoxItems[8] = {"'Resist' Box", "'Area' Box", "'Perimeter' Box", "'Length' Box",
+                                  "'Time' Box",   "'Heat' Box", "'Wet Area' Box",  "'Friction Factor' Box"};
+
+class KeptBox : public AirwayViewer, public ::testing::WithParamInterface<KeptBoxCase> {};
+
+TEST_P(KeptBox, IsRefusedNamingTheBoxOrStoredAsSaveAndOpenGiveItBack) {
+  const KeptBoxCase c = GetParam();
+  folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  Network& net = the_network();
+  const std::unique_ptr<Network> before = net.clone();
+  CollectingMessageBox boxes;
+  with_viewer([&](DlgView& viewer) {
+    const ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+    QLineEdit* box = viewer.txtData[static_cast<std::size_t>(c.box)];
+    box->setText(c.typed);
+    std::int16_t error = 0;
+    viewer.Check_Viewer_Data(error);
+    EXPECT_EQ(error, c.refusal != nullptr ? 1 : 0);
+    EXPECT_EQ(text(box), c.shown);
+    QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(viewer.isVisible(), c.refusal != nullptr);
+  });
+  if (c.refusal != nullptr) {
+    EXPECT_EQ(boxes.texts().size(), 2u) << "the check, and OK's";
+    for (const std::string& message : boxes.texts()) {
+      EXPECT_NE(message.find(std::string(kBoxItems[c.box]) + " in Airway Viewer"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+    }
+    EXPECT_EQ(network_differences(*before, net), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(boxes.texts(), std::vector<std::string>{});
+  EXPECT_EQ(bits(box_field(net, c.box, 1, 1)), bits(c.stored));
+  EXPECT_EQ(bits(box_field(net, c.box, 2, twin())), bits(c.stored));
+  const std::unique_ptr<Network> opened = saved_and_opened(net, folder);
+  EXPECT_EQ(bits(box_field(*opened, c.box, 1, slot_towards(*opened, 1, 2))), bits(c.stored));
+}
+
+const char* const kAsZero = "would keep this value as 0.";
+const char* const kHeatField = "The data file keeps values from 0.0  to 999999.9 here.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewer, KeptBox,
+    ::testing::Values(KeptBoxCase{4, "0.04", kAsZero, "0.04", 0}, KeptBoxCase{2, "0.04", kAsZero, "0.04", 0},
+                      KeptBoxCase{0, "0.00000000001", kAsZero, "0.00000000001", 0},
+                      KeptBoxCase{7, "0.0000001", kAsZero, "0.0000001", 0},
+                      KeptBoxCase{5, "1000000", kHeatField, "1000000", 0},
+                      KeptBoxCase{5, "1e39", kHeatField, "1e39", 0}, KeptBoxCase{4, "2.05", nullptr, "2.1", 2.1f},
+                      KeptBoxCase{1, "10.05", nullptr, "10.1", 10.1f}, KeptBoxCase{3, "100.04", nullptr, "100", 100.0f},
+                      KeptBoxCase{0, "0.0004", nullptr, "0.0004", 0.0004f},
+                      KeptBoxCase{7, "0.0012134", nullptr, "0.001213", 0.001213f},
+                      KeptBoxCase{6, "55.55", nullptr, "55.6", 55.6f}));
+
+// The note keeps what the data file keeps of a comment: no line break, and no
+// character that Windows-1252 lacks (refused as it is typed, as the Basic
+// Data fields refuse it).
+TEST_F(AirwayViewer, TheNoteRefusesALineBreakAndACharacterTheDataCannotKeep) {
+  Network& net = the_network();
+  const std::string comment = net.Airway_Comm(1, 1);
+  with_viewer([&](DlgView& viewer) {
+    viewer.txtData[9]->setText("first\r\nsecond");
+    services.boxes.expect_text_containing("'Note' Box in Airway Viewer");
+    QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.focusWidget(), viewer.txtData[9]);
+  });
+  EXPECT_EQ(net.Airway_Comm(1, 1), comment);
+  with_viewer([&](DlgView& viewer) {
+    services.boxes.expect_text_containing("The typed text holds a character that the data cannot keep.");
+    viewer.txtData[9]->setText(QString::fromUtf8("Belt \u03A9 road"));
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_EQ(text(viewer.txtData[9]), "Belt  road");
+    QTest::mouseClick(viewer.cmdOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(net.Airway_Comm(1, 1), "Belt  road");
+  EXPECT_EQ(net.Airway_Comm(2, twin()), "Belt  road");
 }
 
 }  // namespace

@@ -20,16 +20,15 @@
 
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
-#include "model/clear_data.h"
 #include "model/derived_data.h"
 #include "model/init_data.h"
-#include "model/ver6/ver6_file.h"
 #include "platform/core/services.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
+#include "tests/support/save_and_open.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak::testing {
@@ -355,23 +354,6 @@ class FileLimits : public DatabaseTest, public ::testing::WithParamInterface<Cel
     }
   }
 
-  // Saves the network as File > Save As does and opens the file again as
-  // File > Open does; the network read, after a check that it saves again
-  // byte for byte as it was read.
-  std::unique_ptr<Network> saved_and_opened() {
-    const std::string first = folder.file("saved.azv");
-    std::string failure;
-    EXPECT_TRUE(Save_Ver6_Data_File(the_network(), first, &failure)) << failure;
-    auto opened = Network::create();
-    Init_Data(*opened);
-    Clear_All_Data(*opened);
-    EXPECT_TRUE(Read_Ver6_Data_File(*opened, first, &failure)) << failure;
-    const std::string second = folder.file("again.azv");
-    EXPECT_TRUE(Save_Ver6_Data_File(*opened, second, &failure)) << failure;
-    EXPECT_EQ(read_bytes(first), read_bytes(second));
-    return opened;
-  }
-
   MDIData* window = nullptr;
 };
 
@@ -406,7 +388,7 @@ TEST_P(FileLimits, EachHostileValueIsRefusedNamingItsCellOrSavedAndOpenedAsTheCh
     if (cell.page == Page::Panel && !messages.empty() && messages.front().find("Main Fan Data") != std::string::npos) {
       EXPECT_NE(window->txtData[cell.col]->text().toStdString(), value);
     }
-    const std::unique_ptr<Network> opened = saved_and_opened();
+    const std::unique_ptr<Network> opened = saved_and_opened(the_network(), folder);
     EXPECT_EQ(cell.stored(*opened), cell.stored(the_network()));
   }
   // Each cell takes some of the values and refuses others.

@@ -204,6 +204,27 @@ TEST_F(MainFanPanel, ATextThatIsNoNumberShowsTheStoredValueAgain) {
   EXPECT_EQ(net.Edit_Flag_MainFan, 1);
 }
 
+// The comment keeps Windows-1252 text, as the Basic Data fields do: a
+// character the code page lacks, typed or pasted, is refused with the message
+// and taken out of the field, not kept as "?".
+TEST_F(MainFanPanel, TheCommentRefusesACharacterTheDataCannotKeep) {
+  Network& net = the_network();
+  MDIData& w = open_on_fans();
+  add(w, 1);
+  QLineEdit& comment = *w.txtData[6];
+  type(&comment, "Fa");
+  services.boxes.expect_text_containing("The typed text holds a character that the data cannot keep.");
+  comment.insert(QString::fromUtf8("\u2713"));  // as typed: where the caret is
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  QTest::keyClicks(&comment, "n");
+  EXPECT_EQ(comment.text().toStdString(), "Fan");
+  EXPECT_EQ(net.Edit_MFan_Comm(1), "Fan");
+  services.boxes.expect_text_containing("The field keeps its text without it.");
+  comment.setText(QString::fromUtf8("Booster \u03A9 2"));
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.Edit_MFan_Comm(1), "Booster  2");
+}
+
 TEST_F(MainFanPanel, ANodeBeyondTheIntegerRangeKeepsTheNodeStoredBefore) {
   Network& net = the_network();
   MDIData& w = open_on_fans();

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,6 +25,8 @@
 #include "shell/app_state.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/support/focus.h"
+#include "tests/support/save_and_open.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
@@ -167,8 +171,72 @@ INSTANTIATE_TEST_SUITE_P(Para, GraphParaRefused,
                                            Refused{2, "30000", "from  1  to   21844"},
                                            Refused{6, "0", "'Zoom Angle Range x10' in Graphic Parameters"},
                                            Refused{7, "0.04", "'E-W  Times(-)' in Graphic Parameters"},
+                                           // An exaggeration typed is checked as typed, and one that the
+                                           // data file would keep as 0 is refused, not stored as 0.
+                                           Refused{9, "-0.04", "'Elevation Times(-)' in Graphic Parameters"},
+                                           Refused{9, "0.04", "would keep this value as 0."},
                                            Refused{8, "-1", "'N-S  Times(-)' in Graphic Parameters"},
                                            Refused{11, "0", "'Airway Diameter Times' in Graphic Parameters"}));
+
+// What the data file keeps of an exaggeration typed: one decimal. A value
+// within its row's range is stored as the file keeps it, so that File > Save
+// As and Open give it back and the dialog opened again shows it; one its row
+// refuses, or that the file would keep as 0 though it is not 0, leaves the
+// stored value as it was.
+struct KeptTimes {
+  std::int32_t row;
+  const char* typed;
+  const char* refusal;  // part of the message, or null when accepted
+  float stored;         // after OK, and after Save As and Open
+  const char* shown;    // the row when the dialog is opened again
+};
+
+void PrintTo(const KeptTimes& k, std::ostream* os) { *os << "row " << k.row << ": " << k.typed; }
+
+float Network::*const kTimes[3] = {&Network::Times_EW, &Network::Times_NS, &Network::Times_Elev};
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+class GraphParaKept : public GraphParaDialog, public ::testing::WithParamInterface<KeptTimes> {};
+
+TEST_P(GraphParaKept, AnExaggerationIsRefusedOrStoredAsSaveAndOpenGiveItBack) {
+  const KeptTimes k = GetParam();
+  folder.write("zorvak-def.cmt", testing::read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  float Network::*const times = kTimes[k.row - 7];
+  Network& net = the_network();
+  // The ring's airways with the perimeter a checked network holds: a
+  // perimeter of 0 is read back as one derived from the area.
+  for (Index n = 1; n <= net.NNode; ++n)
+    for (Index j = 1; j <= net.Node_NJunc(n); ++j) net.Airway_Peri(n, j) = 4.0f;
+  const float before = net.*times;
+  open_dialog();
+  enter(k.row, k.typed);
+  if (k.refusal != nullptr) services.boxes.expect_text_containing(k.refusal);
+  click(dialog->cmdOK);
+  process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(dialog.isNull(), k.refusal == nullptr);
+  if (k.refusal != nullptr) {
+    EXPECT_EQ(bits(net.*times), bits(before));
+    click(dialog->cmdCancel);
+    process_events();
+  }
+  EXPECT_EQ(bits(net.*times), bits(k.stored));
+  const std::unique_ptr<Network> opened = testing::saved_and_opened(net, folder);
+  EXPECT_EQ(bits((*opened).*times), bits(k.stored));
+  open_dialog();
+  EXPECT_EQ(cell(k.row), k.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Para, GraphParaKept,
+                         ::testing::Values(KeptTimes{7, "1.26", nullptr, 1.3f, "1.3"},
+                                           KeptTimes{8, "2.04", nullptr, 2.0f, "2.0"},
+                                           KeptTimes{8, "99.96", nullptr, 100.0f, "100.0"},
+                                           KeptTimes{9, "0.06", nullptr, 0.1f, "0.1"},
+                                           KeptTimes{9, "0", nullptr, 0.0f, "0.0"},
+                                           KeptTimes{9, "0.04", "would keep this value as 0.", 2.5f, "2.5"},
+                                           KeptTimes{9, "100.04", "'Elevation Times(-)'", 2.5f, "2.5"},
+                                           KeptTimes{7, "0.09", "'E-W  Times(-)'", 1.0f, "1.0"}));
 
 TEST_F(GraphParaDialog, DefaultWritesTheFramesDefaultsAndCancelStoresNothing) {
   const Stored before = stored();
