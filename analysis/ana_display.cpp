@@ -15,6 +15,7 @@
 
 #include "analysis/mdi_ana.h"
 #include "platform/qt/text.h"
+#include "platform/qt/vector_state.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -114,15 +115,25 @@ void MDIAna::paint_throttled(QWidget* control) {
   for_each_pending(pending_values_, [&](int index) { add_panel_of(LabelArray::lblDisp, index); });
   show_pending_captions();
   for (QWidget* panel : panels) panel->repaint();
+  // The calculation goes on from here: the paint left the vector registers
+  // as Qt's fills leave them (platform/qt/vector_state.h).
+  leave_vector_state_clean();
 }
 
 bool MDIAna::page_size_changed_only() {
   const QSize strip = tabAna->tabBar()->sizeHint();
   if (strip != laid_out_strip_) {
     laid_out_strip_ = strip;
+    passed_on_hint_ = passed_on_minimum_ = QSize();  // the next request goes on to the window
     return false;
   }
-  tabAna->updateGeometry();
+  const QSize hint = tabAna->sizeHint();
+  const QSize minimum = tabAna->minimumSizeHint();
+  if (hint != passed_on_hint_ || minimum != passed_on_minimum_) {
+    passed_on_hint_ = hint;
+    passed_on_minimum_ = minimum;
+    tabAna->updateGeometry();
+  }
   return true;
 }
 

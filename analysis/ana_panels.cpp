@@ -67,6 +67,10 @@ QLabel* MDIAna::add_label(LabelArray labels, int index, const char* designed) {
 }
 
 void MDIAna::build_controls() {
+  // The contents fill their own background, in the colour the sub-window
+  // gives them: a label's repaint then paints neither the sub-window's
+  // title bar and frame nor the workspace behind it.
+  widget()->setAutoFillBackground(true);
   auto* outer = new QVBoxLayout(widget());
   outer->setContentsMargins(3, 3, 3, 3);
   tabAna = named(new QTabWidget, "tabAna");

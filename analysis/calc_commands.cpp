@@ -12,6 +12,7 @@
 #include "engine/seasonal_calc.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/services.h"
+#include "platform/qt/vector_state.h"
 #include "shell/app_state.h"
 #include "shell/command_names.h"
 #include "shell/shell_registry.h"
@@ -31,10 +32,13 @@ void show_new_results() {
     if (registry.has_command(picture)) registry.run(picture);
 }
 
-// Runs a calculation with the open analysis window as its display.
+// Runs a calculation with the open analysis window as its display. The
+// engine starts from clean vector registers, whatever the windows painted
+// before (platform/qt/vector_state.h).
 template <class Calculation>
 void with_window(Calculation calculation) {
   if (MDIAna* window = MDIAna::instance()) {
+    leave_vector_state_clean();
     calculation(the_network(), *window);
     show_new_results();
   }

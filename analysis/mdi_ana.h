@@ -175,11 +175,15 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   std::array<int, pgbPercent_last + 1> pending_percent_{-1, -1};
   // A layout request that reaches tabAna from a page whose size hint changed
   // (a label with a new caption) leaves the tab control's own layout as it
-  // is: the request goes on to the window, and is taken here, so that the
-  // tab control does not repaint all of itself after every calculation.
-  // False (the tab control lays itself out) when its tab strip changed.
+  // is, and is taken here, so that the tab control does not repaint all of
+  // itself after every calculation. The request goes on to the window only
+  // when the tab control's own size hints changed with the page: the
+  // window's layout and the sub-window's size limits depend on nothing else
+  // of it. False (the tab control lays itself out) when its tab strip
+  // changed.
   bool page_size_changed_only();
   QSize laid_out_strip_;
+  QSize passed_on_hint_, passed_on_minimum_;  // the tab control's size hints the window last heard of
 
   int current_page_ = 0;
   bool activating_ = false;  // from an activation until the event loop runs again

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <immintrin.h>
 
 #include "app/wiring.h"
 #include "shell/app_state.h"
@@ -24,18 +23,43 @@ QApplication* gui_application() {
   return application;
 }
 
-__attribute__((target("avx"))) static void zero_upper() { _mm256_zeroupper(); }
-
-void clear_vector_state() {
-  if (__builtin_cpu_supports("avx")) zero_upper();
-}
-
 void process_events() {
   // What one turn of the loop posts (a paint after a layout) runs in the next.
   for (int turn = 0; turn < 3; ++turn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
+}
+
+namespace {
+
+// Counts the events the application delivers while it lives.
+class EventCount : public QObject {
+ public:
+  EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+  ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EventCount(const EventCount&) = delete;
+  EventCount& operator=(const EventCount&) = delete;
+  int delivered = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++delivered;
+    return false;
+  }
+};
+
+}  // namespace
+
+int settle(int turns) {
+  EventCount count;
+  for (int turn = 0; turn < turns; ++turn) {
+    count.delivered = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (count.delivered == 0) return turn;
+  }
+  return turns;
 }
 
 bool wait_until(const std::function<bool()>& done, int ms) {

@@ -26,16 +26,15 @@ QApplication* gui_application();
 // Lets posted events run: pending paints, layouts and deferred deletes.
 void process_events();
 
+// Runs the event loop until one of its turns delivers no event (at most
+// `turns` turns): a layout that a change asks for climbs one parent a turn,
+// and what it paints comes after it; all of that is done when it returns.
+// How many turns delivered events.
+int settle(int turns = 50);
+
 // Runs the event loop until done() holds or `ms` milliseconds passed;
 // whether it holds.
 bool wait_until(const std::function<bool()>& done, int ms = 5000);
-
-// Marks the upper halves of the vector registers unused. Code of the
-// libraries that leaves them in use (no vzeroupper after 256-bit
-// instructions) makes every later SSE instruction wait on them: the engine's
-// arithmetic then runs several times slower, by what ran before it. A
-// calculation measured starts from this clean state.
-void clear_vector_state();
 
 // The program's services for a benchmark: message boxes counted and answered
 // with one code, the real mouse pointer and clock, and a temporary program

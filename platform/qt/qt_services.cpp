@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "platform/qt/text.h"
+#include "platform/qt/vector_state.h"
 
 namespace zorvak {
 
@@ -110,6 +111,9 @@ std::int16_t QtMessageBox::show(const MessageBoxRequest& request) {
   if (request.beep) beep();
   std::unique_ptr<QMessageBox> box = make_message_box(request);
   box->exec();
+  // The box's event loop painted; the caller, often a calculation of the
+  // engine, goes on with clean vector registers (vector_state.h).
+  leave_vector_state_clean();
   QAbstractButton* clicked = box->clickedButton();
   for (const ButtonSpec& spec : buttons_of(request.buttons))
     if (clicked == box->button(spec.button)) return spec.code;

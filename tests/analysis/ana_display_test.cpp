@@ -7,11 +7,13 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <string>
 
 #include "analysis/mdi_ana.h"
@@ -27,15 +29,18 @@ namespace {
 
 using testing::process_events;
 
-// Counts the paint events a widget receives and keeps the text a label painted last.
+// Counts the paint events and layout requests a widget receives and keeps
+// the text a label painted last.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
   int paints = 0;
+  int layout_requests = 0;
   QString painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) ++layout_requests;
     if (event->type() == QEvent::Paint) {
       ++paints;
       if (auto* label = qobject_cast<QLabel*>(widget_)) painted = label->text();
@@ -147,6 +152,37 @@ TEST_F(AnalysisDisplayWindow, ANewCaptionRepaintsItsLabelAndNotTheWholeWindow) {
   ana->resize(ana->width() + 40, ana->height() + 30);
   process_events();
   EXPECT_EQ(ana->tabAna->currentWidget()->width(), page.width() + 40);
+}
+
+// The window's contents fill their own background: a label's repaint
+// paints neither the sub-window's title bar and frame nor the workspace,
+// and the window looks as it did with the sub-window painting beneath. A
+// caption that leaves the tab control's size hints as they were asks the
+// sub-window for no new layout; one that widens them does.
+TEST_F(AnalysisDisplayWindow, ALabelsRepaintLeavesTheFrameAndWorkspaceAloneAndLooksTheSame) {
+  ASSERT_NE(ana, nullptr);
+  for (int turn = 0; turn < 8; ++turn) process_events();
+  PaintCounter label(ana->lblDisp[1]);
+  PaintCounter frame(ana);
+  PaintCounter workspace(ana->mdiArea()->viewport());
+  ana->show_caption(LabelArray::lblDisp, 1, "37");
+  for (int turn = 0; turn < 8; ++turn) process_events();
+  EXPECT_EQ(label.painted, "37");
+  EXPECT_EQ(frame.paints, 0);
+  EXPECT_EQ(workspace.paints, 0);
+  EXPECT_EQ(frame.layout_requests, 0);
+
+  const int narrowest = ana->minimumSizeHint().width();
+  ana->show_caption(LabelArray::lblDisp, 1, std::string(200, '8'));
+  for (int turn = 0; turn < 8; ++turn) process_events();
+  EXPECT_GE(frame.layout_requests, 1);
+  EXPECT_GT(ana->minimumSizeHint().width(), narrowest);
+
+  const QImage filled = ana->grab().toImage();
+  ana->widget()->setAutoFillBackground(false);
+  const QImage beneath = ana->grab().toImage();
+  ana->widget()->setAutoFillBackground(true);
+  EXPECT_EQ(filled, beneath);
 }
 
 TEST_F(AnalysisDisplayWindow, AFlowRunOnTheSampleLeavesItsPanelOnTheWindow) {
