@@ -4,7 +4,6 @@
 
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
-#include "model/network/lookup_tables.h"
 
 namespace zorvak::bench {
 
@@ -89,16 +88,6 @@ std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, 
   return net;
 }
 
-void lay_out_capacity_plan(Network& net) {
-  for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    net.CAD_X(n) = static_cast<float>(net.Node_EW(n)) + 0.4f * static_cast<float>(net.Node_SN(n));
-    net.CAD_Y(n) = -0.3f * static_cast<float>(net.Node_SN(n)) - 2.0f * static_cast<float>(net.Node_Elev(n));
-  }
-  net.CAD_Exist = -1;
-  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k) {
-    net.CAD_Color(static_cast<Index>(k)) = lookup::default_colours[k];
-    net.Graph_Color(static_cast<Index>(k)) = lookup::default_colours[k];
-  }
-}
+void lay_out_capacity_plan(Network& net) { testing::lay_out_oblique_plan(net); }
 
 }  // namespace zorvak::bench

@@ -43,8 +43,8 @@ void load_capacity_plan() {
   net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
   bench::lay_out_capacity_plan(net);
   Fit_CAD_Nodes(net);
-  CAD_Mark_On = 1;
-  Get_CAD_Mark_Base(CAD_Mark_Base);
+  CAD_Marks.on = 1;
+  Get_CAD_Mark_Base(CAD_Marks.base);
 }
 
 void rebuild_and_replay(benchmark::State& state, std::int16_t label_kind) {
@@ -55,15 +55,15 @@ void rebuild_and_replay(benchmark::State& state, std::int16_t label_kind) {
   QImage picture(600, 600, QImage::Format_RGB32);
   ImageCanvas canvas(picture);
   canvas.Scale(0.0f, 0.0f, 1.0f, 1.0f);
-  CAD_Pic_Width = CAD_Ref_Width = 600;
-  CAD_Pic_Height = CAD_Ref_Height = 600;
+  CAD_Lists.pic_width = CAD_Lists.ref_width = 600;
+  CAD_Lists.pic_height = CAD_Lists.ref_height = 600;
   for (auto _ : state) {
     Make_CAD_Lists();
     Show_CAD(canvas);
   }
-  state.counters["lines"] = CAD_Line_List.UBound();
-  state.counters["texts"] = CAD_Text_List.UBound();
-  state.counters["labels"] = CAD_Label_List.UBound();
+  state.counters["lines"] = CAD_Lists.lines.UBound();
+  state.counters["texts"] = CAD_Lists.texts.UBound();
+  state.counters["labels"] = CAD_Lists.labels.UBound();
   state.counters["boxes"] = services.boxes_shown;
   Empty_CAD_Lists();
 }
@@ -83,20 +83,20 @@ void BM_GraphicPlanRebuildAndReplay(benchmark::State& state) {
   Set_Graphic_Frame();
   Set_Graphic_2DH();
   Graph_Dim = 2;
-  Graph_Mark_On = 1;
-  Graphic_Mark_Base(Graph_Mark_Base);
+  Graph_Marks.on = 1;
+  Graphic_Mark_Base(Graph_Marks.base);
   QImage picture(600, 600, QImage::Format_RGB32);
   ImageCanvas canvas(picture);
   canvas.Scale(0.0f, 0.0f, 1.0f, 1.0f);
-  Graph_Pic_Width = Graph_Ref_Width = 600;
-  Graph_Pic_Height = Graph_Ref_Height = 600;
+  Graph_Lists.pic_width = Graph_Lists.ref_width = 600;
+  Graph_Lists.pic_height = Graph_Lists.ref_height = 600;
   for (auto _ : state) {
     Draw_Graphic();
     Show_Graphic(canvas);
   }
-  state.counters["lines"] = Graph_Line_List.UBound();
-  state.counters["texts"] = Graph_Text_List.UBound();
-  state.counters["labels"] = Graph_Label_List.UBound();
+  state.counters["lines"] = Graph_Lists.lines.UBound();
+  state.counters["texts"] = Graph_Lists.texts.UBound();
+  state.counters["labels"] = Graph_Lists.labels.UBound();
   state.counters["boxes"] = services.boxes_shown;
   Empty_Graph_Lists();
 }

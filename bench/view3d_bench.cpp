@@ -42,7 +42,7 @@ void load_capacity_scene() {
   std::int16_t ew_step = 0, ns_step = 0, elev_step = 0;
   Set_Camera_Default(ew, ew_step, ns, ns_step, elev, elev_step, net.Far_Length, net.Airway_Dia_Times);
   Graph_3D_Wire = 0;
-  Graph_Mark_On = 1;
+  Graph_Marks.on = 1;
   GlViewProperties& view = net.GL_View;
   view.MaterialColor = 160 + 256 * 80;
   view.BackColor = 128 + 256 * 128 + 65536 * 128;

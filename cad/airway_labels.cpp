@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "cad/airway_symbols.h"
-#include "cad/cad_geometry.h"
 #include "cad/cad_lists.h"
 #include "cad/symbol_size.h"
+#include "drawing/cad_geometry.h"
 #include "model/conversions/number_text.h"
 #include "platform/core/numeric.h"
 #include "shell/app_state.h"
@@ -56,7 +56,7 @@ std::string CAD_Label_Text(std::int16_t kind, float value) {
 
 void Draw_CAD_Airway_Info() {
   const Network& net = the_network();
-  CAD_Label_List.clear();
+  CAD_Lists.labels.clear();
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (net.Node_Used(n) * net.Node_NJunc(n) <= 0) continue;
     for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) Make_CAD_Airway_Label(n, net.Junc_Node(n, k), k);
@@ -69,11 +69,11 @@ void Make_CAD_Airway_Label(std::int16_t node, std::int16_t to, std::int16_t slot
   if (type != 0 && type != 2 && type != 3) return;
   float dx = 0.0f, dy = 0.0f, L = 0.0f;
   Get_CAD_Vector(node, to, dx, dy, L);
-  if (L < 3.0f * CAD_Mark_Size) return;
+  if (L < 3.0f * CAD_Marks.size) return;
   if (!writes_label(net, node, slot, dx, dy)) return;
 
   const float A = label_angle(dx, dy);
-  const float B = CAD_Mark_Base;
+  const float B = CAD_Marks.base;
   const float sinA = static_cast<float>(std::sin(static_cast<double>(A)));
   const float cosA = static_cast<float>(std::cos(static_cast<double>(A)));
   const float X = (net.CAD_X(node) + net.CAD_X(to)) / 2.0f - (0.9f * sinA - 0.2f) * B;

@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-// Empties CAD_Label_List and makes the label of every junction of every
+// Empties CAD_Lists.labels and makes the label of every junction of every
 // node in use.
 void Draw_CAD_Airway_Info();
 

@@ -5,8 +5,8 @@
 
 #include "cad/cad_lists.h"
 #include "cad/cad_view.h"
-#include "cad/painting.h"
 #include "cad/symbol_size.h"
+#include "drawing/painting.h"
 #include "platform/core/numeric.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
@@ -21,10 +21,8 @@ Painting cad_painting() {
   const Network& net = the_network();
   return {.X = net.CAD_X,
           .Y = net.CAD_Y,
-          .s = CAD_Mark_Size,
-          .lines = CAD_Line_List,
-          .circles = CAD_Circle_List,
-          .texts = CAD_Text_List,
+          .s = CAD_Marks.size,
+          .lists = CAD_Lists,
           .mark1 = CAD_Airway_Mark1,
           .mark2 = CAD_Airway_Mark2,
           .mark3 = CAD_Airway_Mark3,
@@ -38,7 +36,7 @@ Painting cad_painting() {
           .fan_nudges_dx = true,
           .regulator_spread = 0.3f,
           .stopping_spread = 0.25f,
-          .door_visibility_test = true,
+          .door_view = &the_cad_view(),
           .door_flow_length_test = true};
 }
 
@@ -59,7 +57,7 @@ void Draw_CAD_Airway(std::int16_t node, std::int16_t to, std::int16_t slot, cons
 
   float L = 0.0f;
   Draw_CAD_Airway_Line(node, to, slot, L, line_colour, fan_colour);
-  if (L < 2.0f * CAD_Mark_Size || net.Airway_Stop(node, slot) == 1) return;
+  if (L < 2.0f * CAD_Marks.size || net.Airway_Stop(node, slot) == 1) return;
 
   const bool results = net.Result_Exist != 0;
   switch (std::abs(net.Airway_Type(node, slot))) {

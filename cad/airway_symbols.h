@@ -2,12 +2,12 @@
 // two nodes, shortened by 1.05 symbol sizes at both ends, with a symbol of
 // its element kind in the middle (flow chevron, assist fan box and arrow,
 // regulator bow tie, crossed stopping, one or two door bars). The painters
-// append "M"/"L" records to CAD_Line_List and keep, per junction, the pick
+// append "M"/"L" records to CAD_Lists.lines and keep, per junction, the pick
 // data the view mode reads to find the airway under the pointer.
 //
 // Notation: a is the node whose junction is drawn, k its slot, b the node at
 // the other end; dx, dy, L from a toward b (L at least 0.001); s the symbol
-// size CAD_Mark_Size. Widths are pen widths in pixels. The mode "draw" draws
+// size CAD_Marks.size. Widths are pen widths in pixels. The mode "draw" draws
 // in the colour table's colours; any other mode draws every record in the
 // background colour CAD_Color(10), erasing the junction at the next replay.
 #pragma once
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/painting.h"
+#include "drawing/painting.h"
 #include "model/network/network.h"
 
 namespace zorvak {
@@ -34,7 +34,7 @@ Painting cad_painting();
 // dx, dy and L from node a to node b in CAD positions; L at least 0.001.
 void Get_CAD_Vector(std::int16_t a, std::int16_t b, float& dx, float& dy, float& L);
 
-// The pen width of an airway line is CAD_Line_Width (cad/painting.h) of
+// The pen width of an airway line is CAD_Line_Width (drawing/painting.h) of
 // Airway_Area x 10 / (NNode + 40).
 
 // Line and symbol of one junction; nothing when the node is not in use.

@@ -129,9 +129,9 @@ void mnuCADComClear_Click() {
 
 void mnuCADComAttach_Click() {
   ZORVAK60& main = zorvak60();
-  CAD_Mark_On = static_cast<std::int16_t>(1 - CAD_Mark_On);
-  CAD_Mark_Size = static_cast<float>(CAD_Mark_On) * CAD_Mark_Base;
-  const bool on = CAD_Mark_On == 1;
+  CAD_Marks.on = static_cast<std::int16_t>(1 - CAD_Marks.on);
+  CAD_Marks.size = static_cast<float>(CAD_Marks.on) * CAD_Marks.base;
+  const bool on = CAD_Marks.on == 1;
   main.item("mnuCADComAttach")->setChecked(on);
   main.item("mnuCADComView")->setEnabled(on);
   if (!on && main.Tag("mnuCADCom") == "view") set_mode("", pointer::Default);

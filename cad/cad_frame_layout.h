@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "cad/picture_view.h"
+#include "drawing/picture_view.h"
 
 namespace zorvak {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "cad/list_replay.h"
+#include "drawing/list_replay.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
@@ -11,37 +11,20 @@
 
 namespace zorvak {
 
-DisplayList<DrawLine> CAD_Line_List;
-DisplayList<DrawCircle> CAD_Circle_List;
-DisplayList<DrawText> CAD_Text_List;
-DisplayList<DrawLabel> CAD_Label_List;
-
-std::int32_t CAD_Pic_Width = 0;
-std::int32_t CAD_Pic_Height = 0;
-std::int32_t CAD_Ref_Width = 0;
-std::int32_t CAD_Ref_Height = 0;
-std::int16_t CAD_Print_Factor = 1;
+PictureLists CAD_Lists;
 
 namespace {
 
 // The CAD picture's lists and sizes; no measuring, the CAD window measures.
 ListReplay cad_replay() {
   const Network& net = the_network();
-  return {.lines = CAD_Line_List,
-          .circles = CAD_Circle_List,
-          .texts = CAD_Text_List,
-          .labels = CAD_Label_List,
+  return {.lists = CAD_Lists,
           .labels_shown = net.CAD_Airway_Info != 0,
           .label_colour = net.CAD_Color(8),
           .background = net.CAD_Color(10),
           .turned_texts = true,
           .solid_labels = false,
-          .pic_width = CAD_Pic_Width,
-          .pic_height = CAD_Pic_Height,
-          .measure = {},
-          .print_factor = CAD_Print_Factor,
-          .ref_width = CAD_Ref_Width,
-          .ref_height = CAD_Ref_Height};
+          .measure = {}};
 }
 
 }  // namespace
@@ -49,30 +32,25 @@ ListReplay cad_replay() {
 // ---- Appending -----------------------------------------------------------------------
 
 void Add_CAD_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width) {
-  CAD_Line_List.append(line_record(Cmd, X, Y, Color, Width));
+  CAD_Lists.add_line(Cmd, X, Y, Color, Width);
 }
 
 void Add_CAD_Circle(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
                     float Start, float End) {
-  CAD_Circle_List.append(circle_record(Cmd, X, Y, Color, Width, Radius, Start, End));
+  CAD_Lists.add_circle(Cmd, X, Y, Color, Width, Radius, Start, End);
 }
 
 void Add_CAD_Text(float X, float Y, std::int32_t Color, std::int16_t Length, float Angle, float CharWidth,
                   float CharHeight, const std::string& Text) {
-  CAD_Text_List.append(text_record(X, Y, Color, Length, Angle, CharWidth, CharHeight, Text));
+  CAD_Lists.add_text(X, Y, Color, Length, Angle, CharWidth, CharHeight, Text);
 }
 
 void Add_CAD_Label(float X, float Y, std::int16_t Length, float Angle, float CharWidth, float CharHeight,
                    const std::string& Text) {
-  CAD_Label_List.append(label_record(X, Y, Length, Angle, CharWidth, CharHeight, Text));
+  CAD_Lists.add_label(X, Y, Length, Angle, CharWidth, CharHeight, Text);
 }
 
-void Empty_CAD_Lists() {
-  CAD_Line_List.clear();
-  CAD_Circle_List.clear();
-  CAD_Text_List.clear();
-  CAD_Label_List.clear();
-}
+void Empty_CAD_Lists() { CAD_Lists.clear(); }
 
 // ---- Replay on the picture -------------------------------------------------------------
 
@@ -86,17 +64,17 @@ void Show_CAD(PictureCanvas& picDraw) {
 }
 
 void Show_CAD_Line(PictureCanvas& picDraw, std::int16_t i) {
-  const DrawLine& r = CAD_Line_List(i);
+  const DrawLine& r = CAD_Lists.lines(i);
   draw_line_record(picDraw, r, 1.0f, r.Color);
 }
 
 void Show_CAD_Circle(PictureCanvas& picDraw, std::int16_t i) {
-  const DrawCircle& r = CAD_Circle_List(i);
+  const DrawCircle& r = CAD_Lists.circles(i);
   draw_circle_record(picDraw, r, 1.0f, r.Color);
 }
 
 void Show_CAD_Text(PictureCanvas& picDraw, std::int16_t i) {
-  show_text_record(picDraw, CAD_Text_List(i), true, CAD_Pic_Width, CAD_Pic_Height);
+  show_text_record(picDraw, CAD_Lists.texts(i), true, CAD_Lists.pic_width, CAD_Lists.pic_height);
 }
 
 void Show_CAD_Label(PictureCanvas& picDraw, const std::string& mode) {

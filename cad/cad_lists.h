@@ -7,7 +7,7 @@
 // labels while a label kind is chosen. So lines lie under circles and texts
 // and labels on top. A zoom, a redraw of the window and a print only replay.
 // Print_CAD_Lists draws the same on the printer, whose scale is then in
-// inches: every coordinate and radius times CAD_Print_Factor, pen widths and
+// inches: every coordinate and radius times CAD_Lists.print_factor, pen widths and
 // angles as they are, colours through Print_Color, texts horizontal in
 // Times New Roman.
 #pragma once
@@ -15,29 +15,18 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/display_list.h"
+#include "drawing/picture_lists.h"
 
 namespace zorvak {
 
 class PictureCanvas;
 class PrinterObject;
 
-extern DisplayList<DrawLine> CAD_Line_List;
-extern DisplayList<DrawCircle> CAD_Circle_List;
-extern DisplayList<DrawText> CAD_Text_List;
-extern DisplayList<DrawLabel> CAD_Label_List;
+// The CAD picture's lists, its size in pixels now (measured by the CAD
+// window) and when the CAD window was loaded, and its print factor.
+extern PictureLists CAD_Lists;
 
-// The size of picDraw in pixels now (measured by the CAD window) and when
-// the CAD window was loaded (the size texts are printed for).
-extern std::int32_t CAD_Pic_Width;
-extern std::int32_t CAD_Pic_Height;
-extern std::int32_t CAD_Ref_Width;
-extern std::int32_t CAD_Ref_Height;
-// The print factor of the CAD picture: the unit square prints as a square of
-// this many inches. Set by the printer set-up before a vector print.
-extern std::int16_t CAD_Print_Factor;
-
-// ---- Appending: each raises Overflow on the 32768th record of its list ------------
+// ---- Appending to CAD_Lists: each raises Overflow on the 32768th record of its list --
 void Add_CAD_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width);
 void Add_CAD_Circle(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
                     float Start, float End);

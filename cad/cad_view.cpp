@@ -7,11 +7,7 @@
 
 namespace zorvak {
 
-CadView::CadView()
-    : PictureView({&CAD_Mark_Base, &CAD_Mark_Size, [] {
-                     Get_CAD_Mark_Base(CAD_Mark_Base);
-                     CAD_Mark_Size = static_cast<float>(CAD_Mark_On) * CAD_Mark_Base;
-                   }}) {}
+CadView::CadView() : PictureView(CAD_Marks) {}
 
 CadView& the_cad_view() {
   static CadView view;

@@ -1,11 +1,11 @@
 // The view of the CAD plan: the view arithmetic of a unit-square picture
-// (cad/picture_view.h) over the CAD symbol sizes, with the CAD window's
+// (drawing/picture_view.h) over the CAD symbol sizes, with the CAD window's
 // names for its operations.
 #pragma once
 
 #include <cstdint>
 
-#include "cad/picture_view.h"
+#include "drawing/picture_view.h"
 #include "model/network/network.h"
 
 namespace zorvak {

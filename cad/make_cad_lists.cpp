@@ -17,16 +17,16 @@ namespace zorvak {
 void Make_CAD_Lists() {
   try {
     Network& net = the_network();
-    CAD_Line_List.clear();
-    CAD_Text_List.clear();
-    CAD_Circle_List.clear();
-    CAD_Mark_Size = static_cast<float>(CAD_Mark_On) * CAD_Mark_Base;
+    CAD_Lists.lines.clear();
+    CAD_Lists.texts.clear();
+    CAD_Lists.circles.clear();
+    CAD_Marks.size = static_cast<float>(CAD_Marks.on) * CAD_Marks.base;
     Draw_CAD_Grid();
     if (net.CAD_Exist == 0) return;
     if (net.Result_Exist == -1) Make_Flow_Sign(net);
     for (std::int16_t n = 1; n <= net.NNode; ++n) {
       if (net.Node_Used(n) * net.Node_NJunc(n) <= 0) continue;
-      if (CAD_Mark_On == 1) Draw_CAD_Node(n, "draw");
+      if (CAD_Marks.on == 1) Draw_CAD_Node(n, "draw");
       for (std::int16_t k = 1; k <= net.Node_NRow(n); ++k) {
         const std::int16_t slot = net.Node_Row_Junc(n, k);
         Draw_CAD_Airway(n, net.Junc_Node(n, slot), slot, "draw");

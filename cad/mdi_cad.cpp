@@ -121,7 +121,7 @@ void MDICad::Form_Load() {
   ZORVAK60& main = zorvak60();
   Network& net = the_network();
   CadView& view = the_cad_view();
-  skip_failing_step([] { CAD_Label_List.clear(); });
+  skip_failing_step([] { CAD_Lists.labels.clear(); });
   CAD_First_Draw = -1;
   setWindowTitle("CAD Window");
   skip_failing_step([&] {
@@ -139,7 +139,7 @@ void MDICad::Form_Load() {
   view.Area_X0 = view.Area_Y0 = view.View_X0 = view.View_Y0 = 0.0f;
   view.Area_X1 = view.Area_Y1 = view.View_X1 = view.View_Y1 = 1.0f;
   Save_View_Window();
-  CAD_Mark_On = 1;
+  CAD_Marks.on = 1;
   skip_failing_step([&] { Fit_CAD_Nodes(net); });
   skip_failing_step([&] {
     main.item("mnuCADCom")->setVisible(true);
@@ -150,8 +150,8 @@ void MDICad::Form_Load() {
   });
   // Before the first layout picDraw has no size yet; the first resize then
   // takes the reference size.
-  CAD_Ref_Width = picDraw_->width();
-  CAD_Ref_Height = picDraw_->height();
+  CAD_Lists.ref_width = picDraw_->width();
+  CAD_Lists.ref_height = picDraw_->height();
 }
 
 void MDICad::Form_Activate() {
@@ -207,9 +207,9 @@ void MDICad::Form_Resize() {
     if (sh == 0) return;
     Lay_Out_Frame(the_cad_view(), sw, sh);
     place_controls();
-    if (CAD_First_Draw != 0 && CAD_Ref_Width == 0) {
-      CAD_Ref_Width = picDraw_->width();
-      CAD_Ref_Height = picDraw_->height();
+    if (CAD_First_Draw != 0 && CAD_Lists.ref_width == 0) {
+      CAD_Lists.ref_width = picDraw_->width();
+      CAD_Lists.ref_height = picDraw_->height();
     }
     CAD_First_Draw = 0;
   } catch (const std::exception&) {
@@ -243,8 +243,8 @@ bool MDICad::fit_part() {
 
 void MDICad::picDraw_Resize() {
   skip_failing_step([this] {
-    CAD_Pic_Width = picDraw_->width();
-    CAD_Pic_Height = picDraw_->height();
+    CAD_Lists.pic_width = picDraw_->width();
+    CAD_Lists.pic_height = picDraw_->height();
   });
   skip_failing_step([this] { canvas_.Scale(0.0f, 0.0f, 1.0f, 1.0f); });
   skip_failing_step([this] {

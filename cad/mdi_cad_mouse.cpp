@@ -40,7 +40,7 @@ std::string mode() { return zorvak60().Tag("mnuCADCom"); }
 // The first node whose pick box (strictly inside the symbol size s about
 // it) holds the point; 0 when none does.
 std::int16_t node_at(const Network& net, float X, float Y) {
-  const float s = CAD_Mark_Size;
+  const float s = CAD_Marks.size;
   for (std::int16_t i = 1; i <= net.NNode; ++i) {
     if (net.CAD_X(i) - s < X && X < net.CAD_X(i) + s && net.CAD_Y(i) - s < Y && Y < net.CAD_Y(i) + s) return i;
   }
@@ -52,7 +52,7 @@ float sgn(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 // The airway under the point, as a node and a junction slot; false when
 // none lies within twice the symbol size across.
 bool airway_at(const Network& net, float X, float Y, std::int16_t& node, std::int16_t& slot) {
-  const float s = CAD_Mark_Size;
+  const float s = CAD_Marks.size;
   const float limit = s * s;
   float best = 2.0f * s;
   bool found = false;

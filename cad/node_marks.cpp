@@ -2,8 +2,8 @@
 
 #include "cad/airway_symbols.h"
 #include "cad/cad_lists.h"
-#include "cad/painting.h"
 #include "cad/symbol_size.h"
+#include "drawing/painting.h"
 #include "shell/app_state.h"
 
 namespace zorvak {
@@ -38,7 +38,7 @@ void Draw_CAD_Node(std::int16_t node, const std::string& mode) {
     default:  // a kind the program does not know gets its number only
       break;
   }
-  if (CAD_Mark_Size <= 0.0f) return;
+  if (CAD_Marks.size <= 0.0f) return;
   Draw_CAD_Node_No(node, number_colour);
 }
 

@@ -2,8 +2,8 @@
 // by its kind (a circle for an ordinary node, a bar with a box for an
 // intake, a circle with a funnel for a surface fan or for the suction node
 // of a main fan), its number, and the background grid. They append to
-// CAD_Line_List, CAD_Circle_List and CAD_Text_List; sizes are in the symbol
-// size s = CAD_Mark_Size.
+// CAD_Lists.lines, CAD_Lists.circles and CAD_Lists.texts; sizes are in the symbol
+// size s = CAD_Marks.size.
 #pragma once
 
 #include <cstdint>

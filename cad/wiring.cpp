@@ -1,9 +1,11 @@
 #include "cad/wiring.h"
 
 #include "cad/cad_commands.h"
+#include "cad/cad_generation.h"
 #include "cad/cad_lists.h"
 #include "cad/dlg_frame.h"
 #include "cad/dlg_renum_node.h"
+#include "cad/make_cad_lists.h"
 #include "cad/mdi_cad.h"
 #include "shell/command_names.h"
 #include "shell/skip_failing_step.h"
@@ -13,6 +15,10 @@ namespace zorvak {
 void register_cad(ShellRegistry& registry) {
   registry.set_factory(ChildKind::Cad, [] { return new MDICad; });
   registry.set_command(command_name::Empty_CAD_Lists, Empty_CAD_Lists);
+  // What the graphic window asks of the CAD picture: its lists rebuilt after
+  // a change of its colours, and its positions made (Create CAD Data).
+  registry.set_command(command_name::Make_CAD_Lists, Make_CAD_Lists);
+  registry.set_command(command_name::Generate_CAD_Data, [] { static_cast<void>(Generate_CAD_Data()); });
   // The pick data follow a numbering changed elsewhere (a data check that
   // built the junctions anew).
   registry.set_numbering_listener(ChildKind::Cad, [] {

@@ -27,9 +27,10 @@ class QScrollBar;
 
 namespace zorvak {
 
-// The shown picture with the frames drawn on it (named apart from the CAD
-// window's view arithmetic, cad/picture_view.h, which the same program links): white, sized to its
-// picture; the frames lie over the picture and are erased without touching it.
+// The shown picture with the frames drawn on it (named apart from the view
+// arithmetic of the CAD and graphic pictures, drawing/picture_view.h, which
+// the same program links): white, sized to its picture; the frames lie over
+// the picture and are erased without touching it.
 class ViewerPicture : public QWidget {
   Q_OBJECT
 

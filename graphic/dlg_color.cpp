@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "cad/make_cad_lists.h"
 #include "graphic/graph_redraw.h"
 #include "messages/calc_file_messages.h"
 #include "model/network/network.h"
@@ -179,7 +178,7 @@ void DlgColor::cmdOK_Click() {
   Network& net = the_network();
   if (kind_ == "cad") {
     for (int k = 1; k <= kPictureColourItems; ++k) net.CAD_Color(k) = colours_[static_cast<std::size_t>(k)];
-    skip_failing_step([] { Make_CAD_Lists(); });
+    skip_failing_step([] { shell_registry().run(command_name::Make_CAD_Lists); });
     skip_failing_step([] { shell_registry().run(command_name::Show_CAD); });
   } else if (kind_ == "graphic") {
     for (int k = 1; k <= kPictureColourItems; ++k) net.Graph_Color(k) = colours_[static_cast<std::size_t>(k)];

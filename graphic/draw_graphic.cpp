@@ -16,15 +16,15 @@ bool In_Level_Band(std::int16_t elevation) { return Level_Low <= elevation && el
 
 void Draw_Graphic() {
   Network& net = the_network();
-  Graph_Line_List.clear();
-  Graph_Text_List.clear();
-  Graph_Circle_List.clear();
-  Graph_Mark_Size = Graph_Mark_Base * static_cast<float>(Graph_Mark_On);
+  Graph_Lists.lines.clear();
+  Graph_Lists.texts.clear();
+  Graph_Lists.circles.clear();
+  Graph_Marks.size = Graph_Marks.base * static_cast<float>(Graph_Marks.on);
   skip_failing_step([] { Draw_Graphic_Grid(); });
   if (net.Result_Exist == -1) skip_failing_step([&net] { Make_Flow_Sign(net); });
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (net.Node_NJunc(n) <= 0 || !In_Level_Band(net.Node_Elev(n))) continue;
-    if (Graph_Mark_On == 1) skip_failing_step([n] { Draw_Graphic_Node_Mark(n); });
+    if (Graph_Marks.on == 1) skip_failing_step([n] { Draw_Graphic_Node_Mark(n); });
     for (std::int16_t k = 1; k <= net.Node_NRow(n); ++k) {
       skip_failing_step([&net, n, k] {
         const std::int16_t slot = net.Node_Row_Junc(n, k);

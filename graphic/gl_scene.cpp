@@ -108,12 +108,15 @@ void Draw_GL_Scene(SceneSink& sink, const std::string& GType) {
 void Draw_GL_Uniform(SceneSink& sink) {
   const Network& net = the_network();
   Draw_GL_Grid(sink, net.Graph_Color(9));
-  sink.Material({100.0f, {0.8f, 0.8f, 0.8f, 1.0f}, Colour_Components(net.GL_View.MaterialColor)});
+  // The airways' colour is the 3D view's own (GL_View); GL_Material_Color is
+  // only its copy for the data files.
+  const std::int32_t material = net.GL_View.MaterialColor;
+  sink.Material({100.0f, {0.8f, 0.8f, 0.8f, 1.0f}, Colour_Components(material)});
   for_each_airway_taken(net, [&](std::int16_t n, std::int16_t j, std::int16_t m) {
-    const std::int32_t colour = std::abs(net.Airway_Type(n, j)) == 2 ? kAssistFanColour : net.GL_Material_Color;
+    const std::int32_t colour = std::abs(net.Airway_Type(n, j)) == 2 ? kAssistFanColour : material;
     draw_airway(sink, net, n, j, m, colour);
   });
-  if (Graph_Mark_On != 0) {
+  if (Graph_Marks.on != 0) {
     draw_main_fans(sink, net);
     draw_intakes(sink, net, true);
   }
@@ -125,7 +128,7 @@ void Draw_GL_Display(SceneSink& sink) {
     const auto i = static_cast<std::size_t>(Temp_Color_Index(net.Airway_Temp(n, j), net.Temp_Min, net.Temp_Max));
     draw_airway(sink, net, n, j, m, Temp_Colors[i]);
   });
-  if (Graph_Mark_On != 0) {
+  if (Graph_Marks.on != 0) {
     draw_main_fans(sink, net);
     draw_intakes(sink, net, false);
   }

@@ -35,7 +35,7 @@ bool start_3d(MDIGraph& window, std::int16_t Index) {
   ZORVAK60& main = zorvak60();
   main.Set_Tag("mnuGraphComDim", "3d");
   Graph_3D_Wire = Index == 0 ? 1 : 0;
-  Graph_Mark_On = 0;
+  Graph_Marks.on = 0;
   main.item("mnuGraphComAttach")->setChecked(false);
   Set_Graph_Menus(false, true);
   Set_Edit_Menus(true, true, false, false, false);

@@ -42,7 +42,7 @@ void Draw_Graphic_Grid() {
   const Network& net = the_network();
   for (std::int16_t i = 1; i <= Grid_Line_Count; ++i) {
     add_segment(i, net.Graph_Color(9));
-    if (Graph_Mark_Size > 0.0f) {
+    if (Graph_Marks.size > 0.0f) {
       const auto k = static_cast<std::size_t>(i);
       Draw_Graph_Tick_Label(Grid_Line_X0.at(k), Grid_Line_X1.at(k), Grid_Line_Y0.at(k), Grid_Line_Y1.at(k),
                             line_value(net, i));
@@ -59,7 +59,7 @@ void Draw_Graph_Tick_Label(float X0, float X1, float Y0, float Y1, std::int32_t 
   const float angle = static_cast<float>(std::atan(static_cast<double>(-dy / dx)));
   const std::string text = std::to_string(Value);
   Add_Graphic_Text(0.9f * X0 + 0.1f * X1, 0.9f * Y0 + 0.1f * Y1, the_network().Graph_Color(9),
-                   static_cast<std::int16_t>(text.size()), angle, Graph_Mark_Size * 0.5f, Graph_Mark_Size, text);
+                   static_cast<std::int16_t>(text.size()), angle, Graph_Marks.size * 0.5f, Graph_Marks.size, text);
 }
 
 }  // namespace zorvak

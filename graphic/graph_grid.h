@@ -13,7 +13,7 @@ namespace zorvak {
 void Draw_Graphic_Grid();
 
 // Appends the number Value of the line from (X0, Y0) to (X1, Y1): a tenth of
-// the way along it, at its angle, Graph_Mark_Size high. The value is a whole
+// the way along it, at its angle, Graph_Marks.size high. The value is a whole
 // coordinate in metres, which for a mine on a national grid passes 32767.
 void Draw_Graph_Tick_Label(float X0, float X1, float Y0, float Y1, std::int32_t Value);
 

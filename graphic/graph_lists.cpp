@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "cad/list_replay.h"
+#include "drawing/list_replay.h"
 #include "messages/calc_file_messages.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
@@ -12,16 +12,7 @@
 
 namespace zorvak {
 
-DisplayList<DrawLine> Graph_Line_List;
-DisplayList<DrawCircle> Graph_Circle_List;
-DisplayList<DrawText> Graph_Text_List;
-DisplayList<DrawLabel> Graph_Label_List;
-
-std::int32_t Graph_Pic_Width = 0;
-std::int32_t Graph_Pic_Height = 0;
-std::int32_t Graph_Ref_Width = 0;
-std::int32_t Graph_Ref_Height = 0;
-std::int16_t Graph_Print_Factor = 1;
+PictureLists Graph_Lists;
 
 namespace {
 
@@ -31,58 +22,45 @@ ListReplay graph_replay(PictureCanvas* picture) {
   const Network& net = the_network();
   std::function<void()> measure;
   if (picture != nullptr) measure = [picture] { Get_Graphic_Picture_Size(*picture); };
-  return {.lines = Graph_Line_List,
-          .circles = Graph_Circle_List,
-          .texts = Graph_Text_List,
-          .labels = Graph_Label_List,
+  return {.lists = Graph_Lists,
           .labels_shown = net.Graph_Node_Info != 0,
           .label_colour = net.Graph_Color(8),
           .background = net.Graph_Color(10),
           .turned_texts = false,
           .solid_labels = true,
-          .pic_width = Graph_Pic_Width,
-          .pic_height = Graph_Pic_Height,
-          .measure = measure,
-          .print_factor = Graph_Print_Factor,
-          .ref_width = Graph_Ref_Width,
-          .ref_height = Graph_Ref_Height};
+          .measure = measure};
 }
 
 }  // namespace
 
 void Add_Graphic_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width) {
-  Graph_Line_List.append(line_record(Cmd, X, Y, Color, Width));
+  Graph_Lists.add_line(Cmd, X, Y, Color, Width);
 }
 
 void Add_Graphic_Circle(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
                         float Start, float End) {
-  Graph_Circle_List.append(circle_record(Cmd, X, Y, Color, Width, Radius, Start, End));
+  Graph_Lists.add_circle(Cmd, X, Y, Color, Width, Radius, Start, End);
 }
 
 void Add_Graphic_Text(float X, float Y, std::int32_t Color, std::int16_t Length, float Angle, float CharWidth,
                       float CharHeight, const std::string& Text) {
-  Graph_Text_List.append(text_record(X, Y, Color, Length, Angle, CharWidth, CharHeight, Text));
+  Graph_Lists.add_text(X, Y, Color, Length, Angle, CharWidth, CharHeight, Text);
 }
 
 void Add_Graphic_Label(float X, float Y, std::int16_t Length, float Angle, float CharWidth, float CharHeight,
                        const std::string& Text) {
-  Graph_Label_List.append(label_record(X, Y, Length, Angle, CharWidth, CharHeight, Text));
+  Graph_Lists.add_label(X, Y, Length, Angle, CharWidth, CharHeight, Text);
 }
 
-void Empty_Graph_Lists() {
-  Graph_Line_List.clear();
-  Graph_Circle_List.clear();
-  Graph_Text_List.clear();
-  Graph_Label_List.clear();
-}
+void Empty_Graph_Lists() { Graph_Lists.clear(); }
 
 void Get_Graphic_Picture_Size(PictureCanvas& picDraw) {
   const std::int16_t mode = picDraw.ScaleMode();
   const float left = picDraw.ScaleLeft(), top = picDraw.ScaleTop();
   const float width = picDraw.ScaleWidth(), height = picDraw.ScaleHeight();
   picDraw.Set_ScaleMode(scale_mode::Pixels);
-  Graph_Pic_Width = static_cast<std::int32_t>(std::nearbyint(picDraw.ScaleWidth()));
-  Graph_Pic_Height = static_cast<std::int32_t>(std::nearbyint(picDraw.ScaleHeight()));
+  Graph_Lists.pic_width = static_cast<std::int32_t>(std::nearbyint(picDraw.ScaleWidth()));
+  Graph_Lists.pic_height = static_cast<std::int32_t>(std::nearbyint(picDraw.ScaleHeight()));
   // Back to the scale the lists are drawn in, the user scale with its values.
   if (mode == scale_mode::User)
     picDraw.Scale(left, top, left + width, top + height);

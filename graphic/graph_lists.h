@@ -1,5 +1,5 @@
 // The graphic picture's display lists: the same four kinds of record as the
-// CAD picture's (cad/display_list.h), kept apart for the 2D views of the
+// CAD picture's (drawing/display_list.h), kept apart for the 2D views of the
 // graphic window, and their replay onto the graphic window's picture and the
 // printer, the CAD replay's steps with three differences: texts are always
 // horizontal while labels keep their angle, labels are drawn with a solid
@@ -10,19 +10,18 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/display_list.h"
+#include "drawing/picture_lists.h"
 
 namespace zorvak {
 
 class PictureCanvas;
 class PrinterObject;
 
-extern DisplayList<DrawLine> Graph_Line_List;
-extern DisplayList<DrawCircle> Graph_Circle_List;
-extern DisplayList<DrawText> Graph_Text_List;
-extern DisplayList<DrawLabel> Graph_Label_List;
+// The graphic picture's lists, its size in pixels now (0 until measured) and
+// when the graphic window was loaded, and its print factor.
+extern PictureLists Graph_Lists;
 
-// Appending, as on the CAD picture: each raises Overflow on the 32768th
+// Appending to Graph_Lists, as on the CAD picture: each raises Overflow on the 32768th
 // record of its list.
 void Add_Graphic_Line(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width);
 void Add_Graphic_Circle(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
@@ -35,16 +34,6 @@ void Add_Graphic_Label(float X, float Y, std::int16_t Length, float Angle, float
 // Empties the four lists (File > New, closing the main window).
 void Empty_Graph_Lists();
 
-// The size of picDraw in pixels now (0 until measured) and when the graphic
-// window was loaded (the size texts are printed for).
-extern std::int32_t Graph_Pic_Width;
-extern std::int32_t Graph_Pic_Height;
-extern std::int32_t Graph_Ref_Width;
-extern std::int32_t Graph_Ref_Height;
-// The graphic picture's print factor: the unit square prints as a square of
-// this many inches. Set by the printer set-up before a vector print.
-extern std::int16_t Graph_Print_Factor;
-
 // ---- Replay on the picture (picDraw of the graphic window, in the unit square) -----
 // Clears the picture in Graph_Color(10) and replays the lists under the
 // hourglass, the node labels while Graph_Node_Info is not 0. A failure ends
@@ -54,8 +43,8 @@ void Show_Graphic(PictureCanvas& picDraw);
 // Every label, in Graph_Color(8) for the mode "draw" and in the background
 // colour Graph_Color(10), erasing them, for any other mode.
 void Show_Graphic_Label(PictureCanvas& picDraw, const std::string& mode);
-// Measures the picture's inner size in pixels into Graph_Pic_Width and
-// Graph_Pic_Height; the picture keeps its scale.
+// Measures the picture's inner size in pixels into Graph_Lists.pic_width and
+// Graph_Lists.pic_height; the picture keeps its scale.
 void Get_Graphic_Picture_Size(PictureCanvas& picDraw);
 
 // ---- Replay on the printer -------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <exception>
 #include <string>
 
-#include "cad/cad_generation.h"
 #include "database/airway_node_checks.h"
 #include "database/assist_fan_check.h"
 #include "database/data_pages.h"
@@ -34,6 +33,7 @@
 #include "shell/app_state.h"
 #include "shell/command_names.h"
 #include "shell/file_commands.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -141,15 +141,15 @@ void mnuGraphComAttach_Click() {
   MDIGraph* window = MDIGraph::instance();
   if (window == nullptr) return;
   ZORVAK60& main = zorvak60();
-  Graph_Mark_On = static_cast<std::int16_t>(1 - Graph_Mark_On);
-  const bool on = Graph_Mark_On == 1;
+  Graph_Marks.on = static_cast<std::int16_t>(1 - Graph_Marks.on);
+  const bool on = Graph_Marks.on == 1;
   main.item("mnuGraphComAttach")->setChecked(on);
   if (three_d()) {
     GL_Graphic().Make_Data_GL(GL_View());
     GL_View().update();
     return;
   }
-  Graph_Mark_Size = static_cast<float>(Graph_Mark_On) * Graph_Mark_Base;
+  Graph_Marks.size = static_cast<float>(Graph_Marks.on) * Graph_Marks.base;
   Draw_Graphic();
   window->Show_Graphic();
   main.item("mnuGraphComView")->setEnabled(on);
@@ -253,7 +253,8 @@ void mnuGraphComCreate_Click() {
   if (window == nullptr) return;
   try {
     end_mode(*window);
-    static_cast<void>(Generate_CAD_Data());
+    // The CAD window's generation of positions, reached through the shell.
+    shell_registry().run(command_name::Generate_CAD_Data);
   } catch (const std::exception&) {
     mouse_pointer().set(pointer::Default);
     Msg_Error_On("Create CAD Data menu");

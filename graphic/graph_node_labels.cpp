@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cad/cad_geometry.h"
+#include "drawing/cad_geometry.h"
 #include "graphic/graph_lists.h"
 #include "graphic/graph_symbol_size.h"
 #include "model/conversions/number_text.h"
@@ -36,7 +36,7 @@ void Graphic_Airway_Vector(std::int16_t a, std::int16_t b, float& dx, float& dy,
 
 void Draw_Graphic_Node_Info() {
   const Network& net = the_network();
-  Graph_Label_List.clear();
+  Graph_Lists.labels.clear();
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (net.Node_Used(n) * net.Node_NJunc(n) <= 0) continue;
     for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) Make_Graph_Node_Label(n, net.Junc_Node(n, k), k);
@@ -58,7 +58,7 @@ void Make_Graph_Node_Label(std::int16_t node, std::int16_t to, std::int16_t slot
   } else {
     A = static_cast<float>(std::nearbyint(std::atan(static_cast<double>(-dy / dx)) * 16.0) / 16.0);
   }
-  const float B = Graph_Mark_Base;
+  const float B = Graph_Marks.base;
   const float X = 0.75f * net.Graph_X(node) + 0.25f * net.Graph_X(to) - 0.75f * std::sin(A) * B;
   const float Y = 0.75f * net.Graph_Y(node) + 0.25f * net.Graph_Y(to) - 1.25f * std::cos(A) * B;
   const std::string text = label_text(net, node);

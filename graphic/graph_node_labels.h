@@ -15,7 +15,7 @@ namespace zorvak {
 // Graph_Y; L at least 0.001.
 void Graphic_Airway_Vector(std::int16_t a, std::int16_t b, float& dx, float& dy, float& L);
 
-// Empties Graph_Label_List and labels every junction of every node in use.
+// Empties Graph_Lists.labels and labels every junction of every node in use.
 void Draw_Graphic_Node_Info();
 
 // The label of one junction, when it qualifies.

@@ -76,7 +76,7 @@ GraphPick Pick_Graph_Item(const Network& net, float X, float Y, float M) {
 
 void View_Graph_Item(float X, float Y) {
   const Network& net = the_network();
-  const GraphPick pick = Pick_Graph_Item(net, X, Y, Graph_Mark_Size);
+  const GraphPick pick = Pick_Graph_Item(net, X, Y, Graph_Marks.size);
   if (!pick.found()) {
     Msg_View_File_Missing();
     return;

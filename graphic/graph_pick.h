@@ -17,11 +17,11 @@ struct GraphPick {
   bool found() const { return node != 0; }
 };
 
-// (X, Y) in the unit square; M the mark size (Graph_Mark_Size).
+// (X, Y) in the unit square; M the mark size (Graph_Marks.size).
 GraphPick Pick_Graph_Item(const Network& net, float X, float Y, float M);
 
 // The pick of the application's network at (X, Y) with the marks of
-// Graph_Mark_Size, and what it opens: for an intake node the view-select
+// Graph_Marks.size, and what it opens: for an intake node the view-select
 // dialog "Inlet", for a main-fan node "mainfan", for any other node its
 // pictures; for an airway with an assist fan the view-select dialog
 // "airway", for any other the airway viewer; for nothing the message

@@ -1,21 +1,17 @@
 // The size of the symbols of the graphic window's 2D views, in unit-square
 // units like the CAD symbols: a base size from the node count, switched off
-// and on by the graphic Mark Attach toggle.
+// and on by the graphic Mark Attach toggle (Graph_Marks.on).
 #pragma once
 
-#include <cstdint>
+#include "drawing/symbol_marks.h"
 
 namespace zorvak {
 
-// The base size from the node count; refreshed by every scaling.
-extern float Graph_Mark_Base;
-// Mark Attach of the graphic window: 1 when symbols are attached, 0 when off.
-extern std::int16_t Graph_Mark_On;
-// The symbol size the graphic painters use: Graph_Mark_On x Graph_Mark_Base.
-extern float Graph_Mark_Size;
+// The graphic symbol sizes: base = (1/(NNode + 16) + 0.0033) x 0.75, at most
+// 0.015: three quarters of the CAD size, with a lower cap.
+extern SymbolMarks Graph_Marks;
 
-// base = (1/(NNode + 16) + 0.0033) x 0.75, at most 0.015, from the
-// application's network: three quarters of the CAD size, with a lower cap.
+// The graphic base size from the application's network.
 void Graphic_Mark_Base(float& base);
 
 }  // namespace zorvak

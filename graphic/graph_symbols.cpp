@@ -23,10 +23,8 @@ Painting graph_painting() {
   const Network& net = the_network();
   return {.X = net.Graph_X,
           .Y = net.Graph_Y,
-          .s = Graph_Mark_Size,
-          .lines = Graph_Line_List,
-          .circles = Graph_Circle_List,
-          .texts = Graph_Text_List,
+          .s = Graph_Marks.size,
+          .lists = Graph_Lists,
           .mark1 = Graph_Airway_Mark1,
           .mark2 = Graph_Airway_Mark2,
           .mark3 = Graph_Airway_Mark3,
@@ -40,7 +38,7 @@ Painting graph_painting() {
           .fan_nudges_dx = false,
           .regulator_spread = 0.4f,
           .stopping_spread = 0.3f,
-          .door_visibility_test = false,
+          .door_view = nullptr,
           .door_flow_length_test = false};
 }
 
@@ -123,7 +121,7 @@ void Draw_Graph_Door_Flow(std::int16_t node, std::int16_t to, std::int16_t w, st
 }
 
 void Draw_Graphic_Node_Mark(std::int16_t node) {
-  if (Graph_Mark_Size <= 0.0f) return;
+  if (Graph_Marks.size <= 0.0f) return;
   const Network& net = the_network();
   const std::int16_t w = 1;
   switch (net.Node_Kind(node)) {

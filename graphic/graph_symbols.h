@@ -1,5 +1,5 @@
 // The painters of the graphic window's 2D views: the CAD plan's airway
-// symbols and node marks (cad/painting.h) drawn at the projected node
+// symbols and node marks (drawing/painting.h) drawn at the projected node
 // positions Graph_X, Graph_Y in the graphic symbol size and colours, into
 // the graphic lists. Where they differ from the CAD symbols: a line's ends
 // move in by s (not 1.05 s) and its width is the area term plus 1; an
@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cad/painting.h"
+#include "drawing/painting.h"
 #include "model/network/network.h"
 
 namespace zorvak {

@@ -10,11 +10,7 @@ namespace zorvak {
 
 bool Graph_Redraw_Flag = false;
 
-GraphView::GraphView()
-    : PictureView({&Graph_Mark_Base, &Graph_Mark_Size, [] {
-                     Graphic_Mark_Base(Graph_Mark_Base);
-                     Graph_Mark_Size = static_cast<float>(Graph_Mark_On) * Graph_Mark_Base;
-                   }}) {}
+GraphView::GraphView() : PictureView(Graph_Marks) {}
 
 GraphView& the_graph_view() {
   static GraphView view;

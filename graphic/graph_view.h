@@ -1,5 +1,5 @@
 // The view of the graphic window's 2D pictures: the view arithmetic of a
-// unit-square picture (cad/picture_view.h), the same as the CAD plan's, over
+// unit-square picture (drawing/picture_view.h), the same as the CAD plan's, over
 // the graphic symbol sizes, with the graphic window's names for its
 // operations and what they do besides: Zoom Out also widens the elevation
 // band back to the whole frame, and in the 3D dimension nothing is printed
@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "cad/picture_view.h"
+#include "drawing/picture_view.h"
 
 namespace zorvak {
 

@@ -166,7 +166,7 @@ PicturePlace MDIGraph::shown_place() {
 void MDIGraph::Form_Load() {
   ZORVAK60& main = zorvak60();
   GraphView& view = the_graph_view();
-  skip_failing_step([] { Graph_Label_List.clear(); });
+  skip_failing_step([] { Graph_Lists.labels.clear(); });
   Graph_Size_Frozen = true;
   setWindowTitle("Graphic Window");
   Set_Main_Menus(false, false, true, false);
@@ -188,7 +188,7 @@ void MDIGraph::Form_Load() {
   view.hsbControl.visible = view.vsbControl.visible = false;
   view.hsbControl.value = view.vsbControl.value = 0;
   view.picDraw.left = view.picDraw.top = 0;
-  Graph_Mark_On = 0;
+  Graph_Marks.on = 0;
   main.item("mnuGraphComAttach")->setChecked(false);
   skip_failing_step([] {
     Set_Graphic_Frame();
@@ -197,7 +197,7 @@ void MDIGraph::Form_Load() {
   Graph_Dim = 2;
   // The frame the first layout will give, measured from the window's size.
   const QSize inner = widget()->size();
-  Graph_Ref_Width = Graph_Ref_Height = std::max(std::min(inner.width(), inner.height()), 1);
+  Graph_Lists.ref_width = Graph_Lists.ref_height = std::max(std::min(inner.width(), inner.height()), 1);
   Show_Picture_Page(true);
 }
 
@@ -347,8 +347,8 @@ void MDIGraph::vsbControl_Change() {
 
 void MDIGraph::Measure_Draw_Area() {
   if (Graph_Size_Frozen) return;
-  Graph_Pic_Width = canvas_.whole().width();
-  Graph_Pic_Height = canvas_.whole().height();
+  Graph_Lists.pic_width = canvas_.whole().width();
+  Graph_Lists.pic_height = canvas_.whole().height();
 }
 
 void MDIGraph::Set_Scroll_Range() {

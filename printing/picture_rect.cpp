@@ -29,14 +29,6 @@ void Zoom_Rect_To_Scale(float scale_width, float scale_height, float x1, float y
   height = round_to_int32(y2 * scale_height) - top;
 }
 
-void Zoom_Rect_To_Scale16(float scale_width, float scale_height, float x1, float y1, float x2, float y2,
-                          std::int16_t& left, std::int16_t& top, std::int16_t& width, std::int16_t& height) {
-  left = round_to_int16(x1 * scale_width);
-  top = round_to_int16(y1 * scale_height);
-  width = to_int16(round_to_int16(x2 * scale_width) - left);
-  height = to_int16(round_to_int16(y2 * scale_height) - top);
-}
-
 std::int16_t bitmap_print_side(float printable_width_mm, float printable_height_mm, float bitmap_width_mm,
                                float bitmap_height_mm) {
   std::int16_t s = std::min(round_to_int16(printable_width_mm), round_to_int16(printable_height_mm));

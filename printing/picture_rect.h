@@ -28,8 +28,6 @@ AreaRect bitmap_rect(const AreaRect& rect, std::int16_t zoom, std::int32_t pictu
 // even; a result outside the integer's range raises Overflow.
 void Zoom_Rect_To_Scale(float scale_width, float scale_height, float x1, float y1, float x2, float y2,
                         std::int32_t& left, std::int32_t& top, std::int32_t& width, std::int32_t& height);
-void Zoom_Rect_To_Scale16(float scale_width, float scale_height, float x1, float y1, float x2, float y2,
-                          std::int16_t& left, std::int16_t& top, std::int16_t& width, std::int16_t& height);
 
 // The side in millimetres of the square a bitmap prints as: 0.9 of the
 // smaller side of the printable area (from the 20 mm margin's origin), never

@@ -45,8 +45,8 @@ void Get_Printer_Setting(PrinterObject& printer) {
   Saved_DrawWidth = printer.DrawWidth();
   const float width = printer.ScaleWidth();
   const float height = printer.ScaleHeight();
-  Graph_Print_Factor = print_factor(kGraphInches, width, height);
-  CAD_Print_Factor = print_factor(kCadInches, width, height);
+  Graph_Lists.print_factor = print_factor(kGraphInches, width, height);
+  CAD_Lists.print_factor = print_factor(kCadInches, width, height);
 }
 
 void Restore_Printer_Setting(PrinterObject& printer) {

@@ -3,8 +3,8 @@
 //
 // A vector print replays a picture's display lists with the printer in
 // inches, every unit-square coordinate times a print factor: the CAD plan
-// prints as a square of CAD_Print_Factor inches, the graphic as one of
-// Graph_Print_Factor inches. The factors are fixed sizes on paper (4 and 6
+// prints as a square of CAD_Lists.print_factor inches, the graphic as one of
+// Graph_Lists.print_factor inches. The factors are fixed sizes on paper (4 and 6
 // inches), whatever the printer's resolution; a page whose printable area is
 // smaller gets the area's smaller side in whole inches (at least 1).
 //

@@ -68,8 +68,11 @@ inline constexpr char Com_Calc_Season_Click[] = "Com_Calc_Season_Click";
 inline constexpr char Com_Set_Temp_Click[] = "Com_Set_Temp_Click";
 inline constexpr char Com_EditPara_Click[] = "Com_EditPara_Click";
 
-// The CAD folder's: the CAD menu, and the emptying and redrawing of its picture.
+// The CAD folder's: the CAD menu, the emptying, rebuilding and redrawing of
+// its picture, and the generation of its positions.
 inline constexpr char Empty_CAD_Lists[] = "Empty_CAD_Lists";
+inline constexpr char Make_CAD_Lists[] = "Make_CAD_Lists";
+inline constexpr char Generate_CAD_Data[] = "Generate_CAD_Data";
 inline constexpr char Show_CAD[] = "Show_CAD";
 inline constexpr char Show_CAD_Results[] = "Show_CAD_Results";
 inline constexpr char mnuCADComClear_Click[] = "mnuCADComClear_Click";
@@ -163,6 +166,8 @@ inline constexpr const char* kAll[] = {
     Com_Set_Temp_Click,
     Com_EditPara_Click,
     Empty_CAD_Lists,
+    Make_CAD_Lists,
+    Generate_CAD_Data,
     Show_CAD,
     Show_CAD_Results,
     mnuCADComClear_Click,

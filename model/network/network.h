@@ -289,11 +289,15 @@ struct Network {
   Table2<float, 0, capacity::friction_windings, 0, capacity::friction_supports> Fric_Table;  // (winding, support)
 
   // ---- Graphic, camera and colour settings --------------------------------
-  ColourTable Graph_Color;             // items 1..10 of the graphic window's 2D drawing
-  ColourTable CAD_Color;               // items 1..10 of the CAD window
-  std::int32_t GL_Material_Color = 0;  // airways of the 3D view
-  std::int32_t GL_Back_Color = 0;      // background of the 3D view
-  NodeTable<float> CAD_X;              // position on the schematic plan, 0..1
+  ColourTable Graph_Color;  // items 1..10 of the graphic window's 2D drawing
+  ColourTable CAD_Color;    // items 1..10 of the CAD window
+  // The 3D view's airway and background colours as the data files carry
+  // them: copies of GL_View.MaterialColor and GL_View.BackColor, which own
+  // them; taken from the view when a file is written or the view paints, and
+  // handed to it when a file is read. Nothing draws with these copies.
+  std::int32_t GL_Material_Color = 0;
+  std::int32_t GL_Back_Color = 0;
+  NodeTable<float> CAD_X;  // position on the schematic plan, 0..1
   NodeTable<float> CAD_Y;
   NodeTable<float> Graph_X;  // projected position in the graphic window
   NodeTable<float> Graph_Y;

@@ -50,10 +50,10 @@ TEST_F(AirwayLabels, OneLabelPerAirwayFromTheEndTheAirLeaves) {
   net.Airway_Resist(1, 1) = net.Airway_Resist(2, 2) = 12.0f;  // airway 1-2
   testing::set_ring_flows(0.5f);                              // 1 -> 2 -> 3 -> 4 -> 1
   Draw_CAD_Airway_Info();
-  ASSERT_EQ(CAD_Label_List.UBound(), 4);
+  ASSERT_EQ(CAD_Lists.labels.UBound(), 4);
   // Airway 1->2 first, written from node 1, level: angle 0, a little right of
   // and above the middle.
-  const DrawLabel& first = CAD_Label_List(1);
+  const DrawLabel& first = CAD_Lists.labels(1);
   EXPECT_EQ(first.Text, "12          ");
   EXPECT_EQ(first.Length, 2);
   EXPECT_FLOAT_EQ(first.Angle, 0.0f);
@@ -65,15 +65,15 @@ TEST_F(AirwayLabels, OneLabelPerAirwayFromTheEndTheAirLeaves) {
   // right, never upside down), 4->1 straight up.
   const float half_pi = 3.1415927f / 2.0f;
   const float forward[] = {0.0f, -half_pi, 0.0f, half_pi};
-  for (std::int16_t i = 1; i <= 4; ++i) EXPECT_NEAR(CAD_Label_List(i).Angle, forward[i - 1], 1e-6) << i;
+  for (std::int16_t i = 1; i <= 4; ++i) EXPECT_NEAR(CAD_Lists.labels(i).Angle, forward[i - 1], 1e-6) << i;
 
   // The air turned round: every label comes from the other end, 1->4 first.
   testing::set_ring_flows(-0.5f);
   Draw_CAD_Airway_Info();
-  ASSERT_EQ(CAD_Label_List.UBound(), 4);
+  ASSERT_EQ(CAD_Lists.labels.UBound(), 4);
   const float backward[] = {-half_pi, 0.0f, half_pi, 0.0f};
-  for (std::int16_t i = 1; i <= 4; ++i) EXPECT_NEAR(CAD_Label_List(i).Angle, backward[i - 1], 1e-6) << i;
-  EXPECT_EQ(CAD_Label_List(2).Text, "12          ");
+  for (std::int16_t i = 1; i <= 4; ++i) EXPECT_NEAR(CAD_Lists.labels(i).Angle, backward[i - 1], 1e-6) << i;
+  EXPECT_EQ(CAD_Lists.labels(2).Text, "12          ");
 }
 
 TEST_F(AirwayLabels, WithoutResultsTheLowerOrLeftEndWrites) {
@@ -81,10 +81,10 @@ TEST_F(AirwayLabels, WithoutResultsTheLowerOrLeftEndWrites) {
   // Level airways from their left ends (1-2 from node 1, 3-4 from node 4),
   // vertical ones from their lower ends (2-3 from node 3, 4-1 from node 4):
   // in node order 1-2, 2-3, 4-1, 3-4.
-  ASSERT_EQ(CAD_Label_List.UBound(), 4);
+  ASSERT_EQ(CAD_Lists.labels.UBound(), 4);
   const float middles_x[] = {0.5f, 0.9f, 0.1f, 0.5f};
   for (std::int16_t i = 1; i <= 4; ++i) {
-    const DrawLabel& label = CAD_Label_List(i);
+    const DrawLabel& label = CAD_Lists.labels(i);
     const float offset = (0.9f * std::sin(label.Angle) - 0.2f) * 0.025f;
     EXPECT_NEAR(label.X + offset, middles_x[i - 1], 1e-5) << i;
   }
@@ -96,14 +96,14 @@ TEST_F(AirwayLabels, SlantedLabelsTurnInStepsOfAThirtySixthRadian) {
   net.CAD_Y(3) = 0.75f;  // airway 2-3 leans: Atn(4.5) = 1.3521
   testing::set_ring_flows(0.5f);
   Draw_CAD_Airway_Info();
-  ASSERT_EQ(CAD_Label_List.UBound(), 4);
+  ASSERT_EQ(CAD_Lists.labels.UBound(), 4);
   for (std::int16_t i = 1; i <= 4; ++i) {
-    const float steps = CAD_Label_List(i).Angle * 36.0f;
-    if (std::fabs(CAD_Label_List(i).Angle) < 1.5f) {
+    const float steps = CAD_Lists.labels(i).Angle * 36.0f;
+    if (std::fabs(CAD_Lists.labels(i).Angle) < 1.5f) {
       EXPECT_NEAR(steps, std::nearbyint(steps), 1e-4) << i;
     }
   }
-  EXPECT_NEAR(CAD_Label_List(2).Angle, 49.0f / 36.0f, 1e-6);
+  EXPECT_NEAR(CAD_Lists.labels(2).Angle, 49.0f / 36.0f, 1e-6);
 }
 
 TEST_F(AirwayLabels, DoorsStoppingsClosedAndShortAirwaysGetNone) {
@@ -116,13 +116,13 @@ TEST_F(AirwayLabels, DoorsStoppingsClosedAndShortAirwaysGetNone) {
   net.Airway_Type(4, 2) = 5;
   net.Airway_Type(1, 2) = 6;
   Draw_CAD_Airway_Info();
-  EXPECT_EQ(CAD_Label_List.UBound(), 0);
+  EXPECT_EQ(CAD_Lists.labels.UBound(), 0);
 
   testing::set_up_ring_plan();
   the_network().CAD_Airway_Info = 1;
-  CAD_Mark_Size = 0.14f;  // 3s = 0.42: only the two 0.8 long airways remain
+  CAD_Marks.size = 0.14f;  // 3s = 0.42: only the two 0.8 long airways remain
   Draw_CAD_Airway_Info();
-  EXPECT_EQ(CAD_Label_List.UBound(), 2);
+  EXPECT_EQ(CAD_Lists.labels.UBound(), 2);
 }
 
 }  // namespace

@@ -119,9 +119,9 @@ class AirwaySymbols : public ::testing::TestWithParam<SymbolCase> {
 };
 
 void expect_records(const std::vector<Rec>& expected) {
-  ASSERT_EQ(CAD_Line_List.UBound(), static_cast<std::int16_t>(expected.size()));
+  ASSERT_EQ(CAD_Lists.lines.UBound(), static_cast<std::int16_t>(expected.size()));
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    const DrawLine& got = CAD_Line_List(static_cast<std::int16_t>(i + 1));
+    const DrawLine& got = CAD_Lists.lines(static_cast<std::int16_t>(i + 1));
     SCOPED_TRACE("record " + std::to_string(i + 1));
     EXPECT_EQ(got.Cmd, expected[i].cmd);
     EXPECT_NEAR(got.X, expected[i].x, 1e-5);
@@ -137,7 +137,7 @@ TEST_P(AirwaySymbols, AppendsTheKindsRecordsAndPickData) {
   if (c.results) testing::set_ring_flows(0.5f);
   net.Airway_Type(1, 1) = c.type;
   net.Airway_Stop(1, 1) = c.stop;
-  CAD_Mark_Size = c.s;
+  CAD_Marks.size = c.s;
   CAD_Airway_Mark1(1, 1) = CAD_Airway_Mark2(1, 1) = CAD_Airway_Mark3(1, 1) = -1.0f;
 
   Draw_CAD_Airway(1, 2, 1, "draw");
@@ -170,8 +170,8 @@ TEST_F(AirwayPainters, EraseDrawsEveryRecordInTheBackgroundColour) {
   testing::set_ring_flows(0.5f);
   the_network().Airway_Type(1, 1) = 3;
   Draw_CAD_Airway(1, 2, 1, "erase");
-  ASSERT_EQ(CAD_Line_List.UBound(), 10);
-  for (std::int16_t i = 1; i <= CAD_Line_List.UBound(); ++i) EXPECT_EQ(CAD_Line_List(i).Color, colour_item(10));
+  ASSERT_EQ(CAD_Lists.lines.UBound(), 10);
+  for (std::int16_t i = 1; i <= CAD_Lists.lines.UBound(); ++i) EXPECT_EQ(CAD_Lists.lines(i).Color, colour_item(10));
 }
 
 TEST_F(AirwayPainters, AssistFanGivesTheSamePictureFromEitherEnd) {
@@ -179,30 +179,30 @@ TEST_F(AirwayPainters, AssistFanGivesTheSamePictureFromEitherEnd) {
   net.Airway_Type(1, 1) = 2;   // node 1 the suction end
   net.Airway_Type(2, 2) = -2;  // node 2 the discharge end of the same airway
   Draw_CAD_AFan(1, 2, 1, 1, colour_item(2), colour_item(6));
-  const DisplayList<DrawLine> from_suction = CAD_Line_List;
+  const DisplayList<DrawLine> from_suction = CAD_Lists.lines;
   Empty_CAD_Lists();
   Draw_CAD_AFan(2, 1, 2, 1, colour_item(2), colour_item(6));
   // The arrow's head (record 9 starts its shaft) lies on the side of node 2,
   // the discharge end, both times; the boxes agree to a fraction of s.
-  ASSERT_EQ(CAD_Line_List.UBound(), from_suction.UBound());
-  const DisplayList<DrawLine>& from_discharge = CAD_Line_List;
+  ASSERT_EQ(CAD_Lists.lines.UBound(), from_suction.UBound());
+  const DisplayList<DrawLine>& from_discharge = CAD_Lists.lines;
   for (const DisplayList<DrawLine>* list : {&from_suction, &from_discharge}) {
     EXPECT_GT((*list)(9).X, 0.5f);
     EXPECT_LT((*list)(10).X, 0.5f);
   }
-  EXPECT_NEAR(CAD_Line_List(9).X, from_suction(9).X, 1e-3);
-  EXPECT_NEAR(CAD_Line_List(10).X, from_suction(10).X, 1e-3);
+  EXPECT_NEAR(CAD_Lists.lines(9).X, from_suction(9).X, 1e-3);
+  EXPECT_NEAR(CAD_Lists.lines(10).X, from_suction(10).X, 1e-3);
 }
 
 TEST_F(AirwayPainters, PlainDoorsNeedSixTwipsOfBarOnTheScreen) {
   the_network().Airway_Type(1, 1) = 1;
   the_cad_view().picDraw.width = 599;  // 0.4s of the square is 5.99 twips
   Draw_CAD_Airway(1, 2, 1, "draw");
-  EXPECT_EQ(CAD_Line_List.UBound(), 2);
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 2);
   Empty_CAD_Lists();
   the_cad_view().picDraw.width = 600;
   Draw_CAD_Airway(1, 2, 1, "draw");
-  EXPECT_EQ(CAD_Line_List.UBound(), 4);
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 4);
 }
 
 TEST(CadLineWidth, RoundsHalfToEvenAndStaysWithinOneToAHundredPixels) {
@@ -227,8 +227,8 @@ TEST(CadLineWidth, RoundsHalfToEvenAndStaysWithinOneToAHundredPixels) {
 TEST_F(AirwayPainters, AnAirwayTooBroadForASixteenBitWidthIsStillDrawn) {
   the_network().Airway_Area(1, 1) = 1e6f;  // 10 / 44 of it is far past 32767
   Draw_CAD_Airway(1, 2, 1, "draw");
-  ASSERT_EQ(CAD_Line_List.UBound(), 2);
-  EXPECT_EQ(CAD_Line_List(2).Width, 100);
+  ASSERT_EQ(CAD_Lists.lines.UBound(), 2);
+  EXPECT_EQ(CAD_Lists.lines(2).Width, 100);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <numbers>
 
-#include "cad/print_color.h"
+#include "drawing/print_color.h"
 #include "platform/qt/image_canvas.h"
 #include "shell/app_state.h"
 #include "tests/support/fake_services.h"
@@ -35,11 +35,11 @@ class CadLists : public ::testing::Test {
     net.CAD_Color(10) = kBackground;
     net.CAD_Airway_Info = 0;
     net.Print_Reverse = 0;
-    CAD_Pic_Width = 600;
-    CAD_Pic_Height = 400;
-    CAD_Ref_Width = 768;
-    CAD_Ref_Height = 400;
-    CAD_Print_Factor = 4;
+    CAD_Lists.pic_width = 600;
+    CAD_Lists.pic_height = 400;
+    CAD_Lists.ref_width = 768;
+    CAD_Lists.ref_height = 400;
+    CAD_Lists.print_factor = 4;
   }
   ~CadLists() override { Empty_CAD_Lists(); }
 
@@ -89,14 +89,14 @@ TEST_F(CadLists, ShowCadDrawsBackgroundLinesCirclesTextsAndLabelsOnlyWhileAKindI
   }
   EXPECT_EQ(services.pointer.history(), (std::vector<std::int16_t>{11, 0, 11, 11, 0, 0, 11, 11, 0, 0}))
       << "the hourglass for the replay and for the labels";
-  EXPECT_EQ(CAD_Line_List.UBound(), 3) << "a replay keeps the lists";
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 3) << "a replay keeps the lists";
 }
 
 TEST_F(CadLists, ElementZeroIsNeverDrawnAndEmptyListsDrawTheBackgroundAlone) {
-  CAD_Line_List(0) = {"M", 0.5f, 0.5f, kRed, 1};
-  CAD_Circle_List(0) = {"C", 0.5f, 0.5f, kRed, 1, 0.1f, 0.0f, 0.0f};
-  CAD_Text_List(0).Text = "zero  ";
-  CAD_Text_List(0).Length = 4;
+  CAD_Lists.lines(0) = {"M", 0.5f, 0.5f, kRed, 1};
+  CAD_Lists.circles(0) = {"C", 0.5f, 0.5f, kRed, 1, 0.1f, 0.0f, 0.0f};
+  CAD_Lists.texts(0).Text = "zero  ";
+  CAD_Lists.texts(0).Length = 4;
   the_network().CAD_Airway_Info = 2;
   RecordingCanvas picture;
   Show_CAD(picture);
@@ -132,10 +132,10 @@ TEST_F(CadLists, TextsAreStoredInTheirFieldsAndDrawnForTheirLength) {
   Add_CAD_Text(0.5f, 0.5f, kOrange, 8, 0.0f, 0.01f, 0.03f, "ABCDEFGH");
   Add_CAD_Text(0.5f, 0.5f, kOrange, 2, 0.0f, 0.01f, 0.03f, " 7");
   Add_CAD_Label(0.5f, 0.5f, 14, 0.0f, 0.01f, 0.03f, "Q=1.25 H=12.0");
-  EXPECT_EQ(CAD_Line_List(1).Cmd, "M");
-  EXPECT_EQ(CAD_Text_List(1).Text, "ABCDEF");
-  EXPECT_EQ(CAD_Text_List(2).Text, " 7    ");
-  EXPECT_EQ(CAD_Label_List(1).Text, "Q=1.25 H=12.");
+  EXPECT_EQ(CAD_Lists.lines(1).Cmd, "M");
+  EXPECT_EQ(CAD_Lists.texts(1).Text, "ABCDEF");
+  EXPECT_EQ(CAD_Lists.texts(2).Text, " 7    ");
+  EXPECT_EQ(CAD_Lists.labels(1).Text, "Q=1.25 H=12.");
 
   for (std::int16_t i = 1; i <= 2; ++i) {
     RecordingCanvas picture;
@@ -154,11 +154,13 @@ TEST_F(CadLists, The32768thRecordOfAListOverflowsAndLeavesTheListAsItWas) {
     std::function<void()> add;
     std::function<std::int16_t()> ubound;
   } appenders[] = {
-      {"lines", [] { Add_CAD_Line("L", 0.0f, 0.0f, 0, 1); }, [] { return CAD_Line_List.UBound(); }},
+      {"lines", [] { Add_CAD_Line("L", 0.0f, 0.0f, 0, 1); }, [] { return CAD_Lists.lines.UBound(); }},
       {"circles", [] { Add_CAD_Circle("C", 0.0f, 0.0f, 0, 1, 0.1f, 0.0f, 0.0f); },
-       [] { return CAD_Circle_List.UBound(); }},
-      {"texts", [] { Add_CAD_Text(0.0f, 0.0f, 0, 1, 0.0f, 0.01f, 0.03f, "1"); }, [] { return CAD_Text_List.UBound(); }},
-      {"labels", [] { Add_CAD_Label(0.0f, 0.0f, 1, 0.0f, 0.01f, 0.03f, "1"); }, [] { return CAD_Label_List.UBound(); }},
+       [] { return CAD_Lists.circles.UBound(); }},
+      {"texts", [] { Add_CAD_Text(0.0f, 0.0f, 0, 1, 0.0f, 0.01f, 0.03f, "1"); },
+       [] { return CAD_Lists.texts.UBound(); }},
+      {"labels", [] { Add_CAD_Label(0.0f, 0.0f, 1, 0.0f, 0.01f, 0.03f, "1"); },
+       [] { return CAD_Lists.labels.UBound(); }},
   };
   for (const Appender& a : appenders) {
     SCOPED_TRACE(a.list);
@@ -173,7 +175,8 @@ TEST_F(CadLists, The32768thRecordOfAListOverflowsAndLeavesTheListAsItWas) {
     EXPECT_EQ(a.ubound(), 32767);
   }
   Empty_CAD_Lists();
-  EXPECT_EQ(CAD_Line_List.UBound() + CAD_Circle_List.UBound() + CAD_Text_List.UBound() + CAD_Label_List.UBound(), 0);
+  EXPECT_EQ(
+      CAD_Lists.lines.UBound() + CAD_Lists.circles.UBound() + CAD_Lists.texts.UBound() + CAD_Lists.labels.UBound(), 0);
 }
 
 TEST_F(CadLists, PrintingScalesCoordinatesAndRadiiButNotArcsOrPensAndPrintsTextsLevelInPoints) {

@@ -13,8 +13,8 @@
 #include "shell/app_state.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/pdf_tools.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/shots.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
@@ -35,7 +35,7 @@ class CadReplay : public ::testing::Test {
     net.CAD_Color(10) = kBlack;
     net.CAD_Airway_Info = 1;
     net.Print_Reverse = 0;
-    CAD_Pic_Width = CAD_Pic_Height = CAD_Ref_Width = CAD_Ref_Height = 400;
+    CAD_Lists.pic_width = CAD_Lists.pic_height = CAD_Lists.ref_width = CAD_Lists.ref_height = 400;
     // A square airway path, a node circle at each of two corners, an arc,
     // a node number and an airway label.
     Add_CAD_Line("M", 0.2f, 0.2f, kWhite, 2);
@@ -91,7 +91,7 @@ TEST_F(CadReplay, ThePrintedPlanIsFourInchesWideWithItsTextsWhereTheAnchorsAre) 
     PagePrinter printer(qprinter);
     printer.Set_PaperSize(9);
     printer.Set_ScaleMode(scale_mode::Inches);
-    CAD_Print_Factor = 4;  // 2500 / 600, rounded
+    CAD_Lists.print_factor = 4;  // 2500 / 600, rounded
     Print_CAD_Lists(printer);
     printer.EndDoc();
   }

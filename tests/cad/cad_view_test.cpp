@@ -81,15 +81,15 @@ TEST_F(CadViewTest, ASecondZoomScalesFromTheFrameNotFromTheZoomedPicture) {
 TEST_F(CadViewTest, APrintBetweenZoomsLeavesTheScreensViewAlone) {
   view.CAD_Mouse_Up(0.0f, 0.0f, 0.8f, 0.8f, 6000, 6000);
   const CadView before = view;
-  const float base = CAD_Mark_Base, size = CAD_Mark_Size;
+  const float base = CAD_Marks.base, size = CAD_Marks.size;
   Add_CAD_Line("M", 0.1f, 0.1f, 0, 1);
   testing::RecordingPrinter printer;
   view.Print_CAD(printer, 0.0f, 0.0f, 1.0f, 1.0f);
   EXPECT_FALSE(printer.log().empty());  // the lists went to the page
   expect_view(view, {before.View_X0, before.View_Y0, before.View_X1, before.View_Y1});
   EXPECT_FLOAT_EQ(view.Zoom, before.Zoom);
-  EXPECT_FLOAT_EQ(CAD_Mark_Base, base);
-  EXPECT_FLOAT_EQ(CAD_Mark_Size, size);
+  EXPECT_FLOAT_EQ(CAD_Marks.base, base);
+  EXPECT_FLOAT_EQ(CAD_Marks.size, size);
   EXPECT_EQ(view.picDraw.width, 7500);
   view.CAD_Mouse_Up(0.1f, 0.1f, 0.5f, 0.5f, 6000, 6000);
   EXPECT_EQ(view.picDraw.width, 15000);

@@ -98,7 +98,7 @@ TEST_F(FrameDialog, UpAndRightMarginsMoveThePositionsAndRedraw) {
   EXPECT_NEAR(net.CAD_X(3), 0.72f, 1e-5);
   EXPECT_NEAR(net.CAD_Y(3), 0.72727f, 1e-5);
   EXPECT_EQ(redraws, 1);
-  EXPECT_GT(CAD_Line_List.UBound(), 0);  // the lists were rebuilt
+  EXPECT_GT(CAD_Lists.lines.UBound(), 0);  // the lists were rebuilt
   EXPECT_EQ(zorvak60().Tag("mnuCADCom"), "exit");
 }
 

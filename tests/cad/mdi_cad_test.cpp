@@ -85,7 +85,7 @@ TEST_F(CadWindowTest, TheFrameIsASquareOfTheSmallerSideCentredInTheWindow) {
     EXPECT_EQ(window.picShade().geometry(), c.frame);
     EXPECT_EQ(window.picDraw().size(), c.frame.size());
     EXPECT_EQ(window.drawing().size(), c.frame.size());
-    EXPECT_EQ(CAD_Pic_Width, c.frame.width());
+    EXPECT_EQ(CAD_Lists.pic_width, c.frame.width());
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(CadWindowTest, AMovedNodeIsKeptInsideTheMarginsAndAPressOnTheBoxEdgePicks
   menu("mnuCADComMove");
   EXPECT_EQ(window.MousePointer(), pointer::SizeAll);
   Network& net = the_network();
-  const float s = CAD_Mark_Size;
+  const float s = CAD_Marks.size;
   ASSERT_GT(s, 0.0f);
   const float x = net.CAD_X(1);
   window.picDraw_MouseDown(1, 0, x + s, net.CAD_Y(1));
@@ -307,12 +307,12 @@ TEST_F(CadWindowTest, APastedBitmapFollowsThePointerAndTheReleaseEndsThePaste) {
 TEST_F(CadWindowTest, AnAirwayLabelKindMovesTheCheckMarkAndDrawsTheLabels) {
   open();
   EXPECT_TRUE(main->item("mnuCADAirway_Info", 0)->isChecked());
-  EXPECT_EQ(CAD_Label_List.UBound(), 0);
+  EXPECT_EQ(CAD_Lists.labels.UBound(), 0);
   main->run_menu_command("mnuCADAirway_Info", 1);
   EXPECT_FALSE(main->item("mnuCADAirway_Info", 0)->isChecked());
   EXPECT_TRUE(main->item("mnuCADAirway_Info", 1)->isChecked());
   EXPECT_EQ(the_network().CAD_Airway_Info, 1);
-  EXPECT_EQ(CAD_Label_List.UBound(), 4) << "one resistance label per airway";
+  EXPECT_EQ(CAD_Lists.labels.UBound(), 4) << "one resistance label per airway";
 }
 
 // The labels of the airways' temperatures are those of the last calculation
@@ -325,23 +325,23 @@ TEST_F(CadWindowTest, AirwayLabelsShowTheResultsOfACalculationAtOnce) {
     for (std::int16_t k = 1; k <= 2; ++k) net.Airway_Temp(n, k) = 30.0f;
   open();
   main->run_menu_command("mnuCADAirway_Info", 3);
-  const std::int16_t labels = CAD_Label_List.UBound();
+  const std::int16_t labels = CAD_Lists.labels.UBound();
   ASSERT_GT(labels, 0);
-  EXPECT_EQ(trim_blanks(CAD_Label_List(1).Text), "30");
+  EXPECT_EQ(trim_blanks(CAD_Lists.labels(1).Text), "30");
   main->mnuWinSelCom_Click(1);  // the analysis window
   process_events();
   net.Intake_Temp = 12.5f;
   ASSERT_TRUE(shell_registry().run("mnuAnalysisComSetConst_Temp_Click"));
-  ASSERT_EQ(CAD_Label_List.UBound(), labels);
-  for (std::int16_t i = 1; i <= labels; ++i) EXPECT_EQ(trim_blanks(CAD_Label_List(i).Text), "12.5") << i;
+  ASSERT_EQ(CAD_Lists.labels.UBound(), labels);
+  for (std::int16_t i = 1; i <= labels; ++i) EXPECT_EQ(trim_blanks(CAD_Lists.labels(i).Text), "12.5") << i;
 }
 
 TEST_F(CadWindowTest, MarkAttachOffLeavesTheViewModeAndDisablesShowView) {
   MDICad& window = open();
   menu("mnuCADComView");
   menu("mnuCADComAttach");
-  EXPECT_EQ(CAD_Mark_On, 0);
-  EXPECT_EQ(CAD_Mark_Size, 0.0f);
+  EXPECT_EQ(CAD_Marks.on, 0);
+  EXPECT_EQ(CAD_Marks.size, 0.0f);
   EXPECT_EQ(main->Tag("mnuCADCom"), "");
   EXPECT_EQ(window.MousePointer(), pointer::Default);
   EXPECT_FALSE(main->item("mnuCADComView")->isEnabled());

@@ -36,15 +36,15 @@ TEST(CadMarkBase, FollowsTheNodeCountUpToItsCap) {
 
 TEST_F(NodeMarks, AnOrdinaryNodeGetsACircleOfRadiusSAndItsNumberAbove) {
   Draw_CAD_Node(4, "draw");
-  ASSERT_EQ(CAD_Circle_List.UBound(), 1);
-  const DrawCircle& circle = CAD_Circle_List(1);
+  ASSERT_EQ(CAD_Lists.circles.UBound(), 1);
+  const DrawCircle& circle = CAD_Lists.circles(1);
   EXPECT_EQ(circle.Cmd, "C");
   EXPECT_FLOAT_EQ(circle.X, 0.1f);
   EXPECT_FLOAT_EQ(circle.Y, 0.7f);
   EXPECT_FLOAT_EQ(circle.Radius, 0.025f);
   EXPECT_EQ(circle.Color, colour_item(1));
-  ASSERT_EQ(CAD_Text_List.UBound(), 1);
-  const DrawText& number = CAD_Text_List(1);
+  ASSERT_EQ(CAD_Lists.texts.UBound(), 1);
+  const DrawText& number = CAD_Lists.texts(1);
   EXPECT_EQ(number.Text, "4     ");
   EXPECT_EQ(number.Length, 1);
   EXPECT_EQ(number.Color, colour_item(3));
@@ -83,16 +83,16 @@ TEST_F(NodeMarks, EachKindDrawsItsMarkAndMarksOffDrawNoNumber) {
     Empty_CAD_Lists();
     net.Node_Kind(1) = c.kind;
     net.Airway_Resist(1, 1) = c.resist;
-    CAD_Mark_Size = c.s;
+    CAD_Marks.size = c.s;
     Draw_CAD_Node(1, "draw");
-    EXPECT_EQ(CAD_Line_List.UBound(), c.lines);
-    EXPECT_EQ(CAD_Circle_List.UBound(), c.circles);
-    EXPECT_EQ(CAD_Text_List.UBound(), c.texts);
+    EXPECT_EQ(CAD_Lists.lines.UBound(), c.lines);
+    EXPECT_EQ(CAD_Lists.circles.UBound(), c.circles);
+    EXPECT_EQ(CAD_Lists.texts.UBound(), c.texts);
     if (c.lines > 0) {
-      EXPECT_EQ(CAD_Line_List(2).Color, colour_item(c.item));
+      EXPECT_EQ(CAD_Lists.lines(2).Color, colour_item(c.item));
     }
     if (c.circles > 0) {
-      EXPECT_EQ(CAD_Circle_List(1).Color, colour_item(c.item));
+      EXPECT_EQ(CAD_Lists.circles(1).Color, colour_item(c.item));
     }
   }
 }
@@ -101,12 +101,12 @@ TEST_F(NodeMarks, TheIntakeBarStandsAcrossItsAirwayWithTheBoxTowardTheNetwork) {
   Network& net = the_network();
   net.Node_Kind(1) = 1;  // its first airway runs to node 2, to the right
   Draw_CAD_Node(1, "draw");
-  ASSERT_EQ(CAD_Line_List.UBound(), 6);
+  ASSERT_EQ(CAD_Lists.lines.UBound(), 6);
   // The bar 0.5s left of the node, the box reaching s to its right.
-  EXPECT_NEAR(CAD_Line_List(1).X, 0.1f - 0.0125f, 1e-6);
-  EXPECT_NEAR(CAD_Line_List(1).Y, 0.3f - 0.0375f, 1e-6);
-  EXPECT_NEAR(CAD_Line_List(3).X, 0.1f + 0.025f, 1e-6);
-  EXPECT_NEAR(CAD_Line_List(6).Y, 0.3f + 0.0375f, 1e-6);
+  EXPECT_NEAR(CAD_Lists.lines(1).X, 0.1f - 0.0125f, 1e-6);
+  EXPECT_NEAR(CAD_Lists.lines(1).Y, 0.3f - 0.0375f, 1e-6);
+  EXPECT_NEAR(CAD_Lists.lines(3).X, 0.1f + 0.025f, 1e-6);
+  EXPECT_NEAR(CAD_Lists.lines(6).Y, 0.3f + 0.0375f, 1e-6);
 }
 
 TEST_F(NodeMarks, TheMainFanFunnelOpensTowardItsDischargeNode) {
@@ -116,29 +116,29 @@ TEST_F(NodeMarks, TheMainFanFunnelOpensTowardItsDischargeNode) {
   net.MFan_Discharge(1) = 3;  // straight below node 2
   net.Node_Kind(2) = 3;
   Draw_CAD_Node(2, "draw");
-  ASSERT_EQ(CAD_Line_List.UBound(), 4);
+  ASSERT_EQ(CAD_Lists.lines.UBound(), 4);
   const float ray = 3.0f * 0.025f, spread = 3.1415927f / 8.0f;
-  EXPECT_NEAR(CAD_Line_List(2).X, 0.9f + ray * std::sin(spread), 1e-5);
-  EXPECT_NEAR(CAD_Line_List(2).Y, 0.3f + ray * std::cos(spread), 1e-5);
-  EXPECT_NEAR(CAD_Line_List(3).X, 0.9f - ray * std::sin(spread), 1e-5);
+  EXPECT_NEAR(CAD_Lists.lines(2).X, 0.9f + ray * std::sin(spread), 1e-5);
+  EXPECT_NEAR(CAD_Lists.lines(2).Y, 0.3f + ray * std::cos(spread), 1e-5);
+  EXPECT_NEAR(CAD_Lists.lines(3).X, 0.9f - ray * std::sin(spread), 1e-5);
 }
 
 TEST_F(NodeMarks, EraseUsesTheBackgroundColourForMarkAndNumber) {
   Draw_CAD_Node(1, "erase");
-  EXPECT_EQ(CAD_Circle_List(1).Color, colour_item(10));
-  EXPECT_EQ(CAD_Text_List(1).Color, colour_item(10));
+  EXPECT_EQ(CAD_Lists.circles(1).Color, colour_item(10));
+  EXPECT_EQ(CAD_Lists.texts(1).Color, colour_item(10));
 }
 
 TEST_F(NodeMarks, TheGridIsElevenLinesEachWayInTheGridColour) {
   Draw_CAD_Grid();
-  ASSERT_EQ(CAD_Line_List.UBound(), 44);
-  EXPECT_FLOAT_EQ(CAD_Line_List(1).X, 0.04f);
-  EXPECT_FLOAT_EQ(CAD_Line_List(1).Y, 0.05f);
-  EXPECT_FLOAT_EQ(CAD_Line_List(22).X, 0.96f);
-  EXPECT_FLOAT_EQ(CAD_Line_List(22).Y, 0.95f);
-  EXPECT_FLOAT_EQ(CAD_Line_List(44).X, 0.96f);
-  EXPECT_FLOAT_EQ(CAD_Line_List(44).Y, 0.95f);
-  for (std::int16_t i = 1; i <= 44; ++i) EXPECT_EQ(CAD_Line_List(i).Color, colour_item(9));
+  ASSERT_EQ(CAD_Lists.lines.UBound(), 44);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(1).X, 0.04f);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(1).Y, 0.05f);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(22).X, 0.96f);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(22).Y, 0.95f);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(44).X, 0.96f);
+  EXPECT_FLOAT_EQ(CAD_Lists.lines(44).Y, 0.95f);
+  for (std::int16_t i = 1; i <= 44; ++i) EXPECT_EQ(CAD_Lists.lines(i).Color, colour_item(9));
 }
 
 }  // namespace

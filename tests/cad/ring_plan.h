@@ -48,9 +48,9 @@ inline void set_up_ring_plan() {
   net.Node_NRow(3) = 1;
   net.Node_Row_Junc(3, 1) = 1;
   for (int k = 1; k <= 10; ++k) net.CAD_Color(k) = colour_item(k);
-  CAD_Mark_On = 1;
-  Get_CAD_Mark_Base(CAD_Mark_Base);
-  CAD_Mark_Size = CAD_Mark_Base;
+  CAD_Marks.on = 1;
+  Get_CAD_Mark_Base(CAD_Marks.base);
+  CAD_Marks.size = CAD_Marks.base;
   the_cad_view() = CadView();
   the_cad_view().picDraw.width = 6000;
   Empty_CAD_Lists();

@@ -46,7 +46,7 @@ class GlViewTest : public ::testing::Test {
     Set_Graphic_Frame();
     net.Far_Length = 1500.0;
     net.Airway_Dia_Times = 2;
-    Graph_Mark_On = 0;
+    Graph_Marks.on = 0;
     Graph_3D_Wire = 0;
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);

@@ -120,7 +120,8 @@ TEST_F(ColourDialog, DefaultThenOkInTheCadWindowStoresTheDefaultsAndRebuildsTheP
   for (std::size_t i = 10; i < 23; ++i) EXPECT_EQ(graphic_part.values[i], before.values[i]) << i;
   // The lists were rebuilt with the new grid colour, then replayed.
   bool new_grid = false;
-  for (std::int16_t i = 1; i <= CAD_Line_List.UBound(); ++i) new_grid |= CAD_Line_List(i).Color == Default_Colour(9);
+  for (std::int16_t i = 1; i <= CAD_Lists.lines.UBound(); ++i)
+    new_grid |= CAD_Lists.lines(i).Color == Default_Colour(9);
   EXPECT_TRUE(new_grid);
   EXPECT_EQ(show_cad, 1);
   EXPECT_EQ(show_graphic, 0);

@@ -20,7 +20,7 @@ namespace {
 void project_plan() { testing::project_view(2); }
 
 // The node circles appended: one per node drawn.
-std::int16_t circles() { return Graph_Circle_List.UBound(); }
+std::int16_t circles() { return Graph_Lists.circles.UBound(); }
 
 TEST(DrawGraphic, NodesOnABandLimitAreDrawnAsIn3D) {
   testing::TestServices services;
@@ -46,18 +46,18 @@ TEST(DrawGraphic, OnlyTheNodeAnAirwayIsListedUnderHasToBeInside) {
   Level_High = 50;
   Draw_Graphic();
   EXPECT_EQ(circles(), 1);
-  EXPECT_EQ(Graph_Line_List.UBound(), grid_records + 2 * 2);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), grid_records + 2 * 2);
 }
 
 TEST(DrawGraphic, MarkAttachOffDrawsNoMarksAndBareLines) {
   testing::TestServices services;
   testing::set_up_ring_mine();
   project_plan();
-  Graph_Mark_On = 0;
+  Graph_Marks.on = 0;
   Draw_Graphic();
   EXPECT_EQ(circles(), 0);
-  EXPECT_EQ(Graph_Text_List.UBound(), 0) << "no grid numbers, no node numbers";
-  EXPECT_EQ(Graph_Line_List.UBound(), 2 * (Grid_Line_Count + 3) + 4 * 2);
+  EXPECT_EQ(Graph_Lists.texts.UBound(), 0) << "no grid numbers, no node numbers";
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 2 * (Grid_Line_Count + 3) + 4 * 2);
 }
 
 // A one-node frame and a steep network in each view: every grid line is
@@ -70,7 +70,7 @@ TEST(DrawGraphic, DegenerateAndSteepNetworksAreDrawnWhole) {
       testing::set_up_ring_mine(places);
       testing::project_view(dim);
       Draw_Graphic();
-      EXPECT_GE(Graph_Line_List.UBound(), 2 * (Grid_Line_Count + 3)) << places.size() << " nodes, view " << dim;
+      EXPECT_GE(Graph_Lists.lines.UBound(), 2 * (Grid_Line_Count + 3)) << places.size() << " nodes, view " << dim;
       EXPECT_EQ(circles(), places.size() > 1 ? 2 : 0) << places.size() << " nodes, view " << dim;
     }
   }

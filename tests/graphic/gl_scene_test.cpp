@@ -191,7 +191,7 @@ TEST(GlScene, AirwaysTakenByTheBandOfTheNodeTheyAreListedUnder) {
     Level_Low = c.low;
     Level_High = c.high;
     Graph_3D_Wire = 1;
-    Graph_Mark_On = 0;
+    Graph_Marks.on = 0;
     RecordingSceneSink sink;
     Draw_GL_Scene(sink, "display");
     EXPECT_EQ(sink.lines.size(), c.airways) << c.low << ".." << c.high;
@@ -204,9 +204,12 @@ TEST(GlScene, UniformSceneDrawsTheGridAndAssistFansGreen) {
   Network& net = the_network();
   Set_Graphic_Frame();
   net.Airway_Type(2, 1) = -2;
-  net.GL_Material_Color = 0x0050A0;
+  // The view owns the airways' colour; the data files' copy may be stale (at
+  // start-up it is 0 until the view first paints) and is not drawn with.
+  net.GL_View.MaterialColor = 0x0050A0;
+  net.GL_Material_Color = 0;
   Graph_3D_Wire = 1;
-  Graph_Mark_On = 0;
+  Graph_Marks.on = 0;
   RecordingSceneSink sink;
   Draw_GL_Scene(sink, "none");
   const std::size_t grid = static_cast<std::size_t>(Tick_EW_Hi - Tick_EW_Lo + 1 + Tick_NS_Hi - Tick_NS_Lo + 1);
@@ -235,7 +238,7 @@ TEST(GlScene, MarksOfMainFansAndIntakes) {
   Level_Low = -300;
   Level_High = 0;
   Graph_3D_Wire = 1;
-  Graph_Mark_On = 1;
+  Graph_Marks.on = 1;
   net.NMain_Fan = 2;
   net.MFan_Suction(1) = 2;  // joined to node 3 by its slot 1
   net.MFan_Discharge(1) = 3;

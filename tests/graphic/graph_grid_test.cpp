@@ -20,7 +20,7 @@ namespace {
 using testing::graph_colour_item;
 
 std::string text_of(std::int16_t i) {
-  const DrawText& t = Graph_Text_List(i);
+  const DrawText& t = Graph_Lists.texts(i);
   return t.Text.substr(0, static_cast<std::size_t>(t.Length));
 }
 
@@ -31,10 +31,10 @@ TEST(GraphGrid, PlanLinesAreNumberedWithTheCoordinateTheyMark) {
   Graph_Dim = 2;
   Draw_Graphic_Grid();
   const std::int16_t lines = Grid_Line_Count;
-  ASSERT_EQ(Graph_Line_List.UBound(), 2 * (lines + 3));
-  ASSERT_EQ(Graph_Text_List.UBound(), lines);
-  EXPECT_EQ(Graph_Line_List(1).Color, graph_colour_item(9));
-  EXPECT_EQ(Graph_Line_List(2 * lines + 1).Color, graph_colour_item(3));  // the north arrow
+  ASSERT_EQ(Graph_Lists.lines.UBound(), 2 * (lines + 3));
+  ASSERT_EQ(Graph_Lists.texts.UBound(), lines);
+  EXPECT_EQ(Graph_Lists.lines(1).Color, graph_colour_item(9));
+  EXPECT_EQ(Graph_Lists.lines(2 * lines + 1).Color, graph_colour_item(3));  // the north arrow
   // E-W lines from 500 - 550 to 500 + 550, then S-N lines from 250 - 300.
   EXPECT_EQ(text_of(1), "-50");
   EXPECT_EQ(text_of(12), "1050");
@@ -42,10 +42,10 @@ TEST(GraphGrid, PlanLinesAreNumberedWithTheCoordinateTheyMark) {
   EXPECT_EQ(text_of(19), "550");
   // A vertical line drawn upward is numbered running down the screen, a
   // horizontal one level.
-  EXPECT_GT(Graph_Text_List(1).Angle, -static_cast<float>(M_PI) / 2.0f);
-  EXPECT_NEAR(Graph_Text_List(1).Angle, -static_cast<float>(M_PI) / 2.0f, 0.00001f);
-  EXPECT_FLOAT_EQ(Graph_Text_List(13).Angle, 0.0f);
-  EXPECT_FLOAT_EQ(Graph_Text_List(13).CharHeight, Graph_Mark_Size);
+  EXPECT_GT(Graph_Lists.texts(1).Angle, -static_cast<float>(M_PI) / 2.0f);
+  EXPECT_NEAR(Graph_Lists.texts(1).Angle, -static_cast<float>(M_PI) / 2.0f, 0.00001f);
+  EXPECT_FLOAT_EQ(Graph_Lists.texts(13).Angle, 0.0f);
+  EXPECT_FLOAT_EQ(Graph_Lists.texts(13).CharHeight, Graph_Marks.size);
 }
 
 TEST(GraphGrid, SectionLinesAreNumberedElevationFirst) {
@@ -65,10 +65,10 @@ TEST(GraphGrid, WithoutSymbolsTheLinesHaveNoNumbers) {
   Set_Graphic_Frame();
   Set_Graphic_2DH();
   Graph_Dim = 2;
-  Graph_Mark_Size = 0.0f;
+  Graph_Marks.size = 0.0f;
   Draw_Graphic_Grid();
-  EXPECT_EQ(Graph_Line_List.UBound(), 2 * (Grid_Line_Count + 3));
-  EXPECT_EQ(Graph_Text_List.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 2 * (Grid_Line_Count + 3));
+  EXPECT_EQ(Graph_Lists.texts.UBound(), 0);
 }
 
 // A coordinate of a national grid passes the 16-bit range and still gets its
@@ -94,10 +94,10 @@ TEST(GraphGrid, DegenerateAndSteepNetworksDrawEveryGridLine) {
       const int horizontal = dim == 4 ? Tick_NS_Hi : Tick_EW_Hi;
       const int expected = dim == 2 ? Tick_EW_Hi + Tick_NS_Hi + 2 : Tick_Elev_Hi + 1 + horizontal + 1;
       EXPECT_EQ(Grid_Line_Count, expected) << "view " << dim;
-      EXPECT_EQ(Graph_Line_List.UBound(), 2 * (expected + 3)) << "view " << dim;
-      EXPECT_EQ(Graph_Text_List.UBound(), expected) << "view " << dim;
-      for (std::int16_t i = 1; i <= Graph_Line_List.UBound(); ++i) {
-        EXPECT_TRUE(std::isfinite(Graph_Line_List(i).X) && std::isfinite(Graph_Line_List(i).Y)) << "view " << dim;
+      EXPECT_EQ(Graph_Lists.lines.UBound(), 2 * (expected + 3)) << "view " << dim;
+      EXPECT_EQ(Graph_Lists.texts.UBound(), expected) << "view " << dim;
+      for (std::int16_t i = 1; i <= Graph_Lists.lines.UBound(); ++i) {
+        EXPECT_TRUE(std::isfinite(Graph_Lists.lines(i).X) && std::isfinite(Graph_Lists.lines(i).Y)) << "view " << dim;
       }
     }
   }

@@ -21,19 +21,21 @@ TEST(GraphLists, EmptyCadListsAndEmptyGraphListsAreRegisteredAndEmptyTheirFourLi
   Add_CAD_Circle("C", 0.0f, 0.0f, 0, 1, 0.1f, 0.0f, 0.0f);
   Add_CAD_Text(0.0f, 0.0f, 0, 1, 0.0f, 0.01f, 0.03f, "1");
   Add_CAD_Label(0.0f, 0.0f, 1, 0.0f, 0.01f, 0.03f, "1");
-  Graph_Line_List.append({"M", 0.0f, 0.0f, 0, 1});
-  Graph_Circle_List.append({"C", 0.0f, 0.0f, 0, 1, 0.1f, 0.0f, 0.0f});
-  Graph_Text_List.append({});
-  Graph_Label_List.append({});
-  Graph_Label_List.append({});
+  Graph_Lists.lines.append({"M", 0.0f, 0.0f, 0, 1});
+  Graph_Lists.circles.append({"C", 0.0f, 0.0f, 0, 1, 0.1f, 0.0f, 0.0f});
+  Graph_Lists.texts.append({});
+  Graph_Lists.labels.append({});
+  Graph_Lists.labels.append({});
 
   EXPECT_TRUE(registry.run("Empty_Graph_Lists"));
-  EXPECT_EQ(
-      Graph_Line_List.UBound() + Graph_Circle_List.UBound() + Graph_Text_List.UBound() + Graph_Label_List.UBound(), 0);
-  EXPECT_EQ(CAD_Line_List.UBound(), 1) << "the CAD lists stay until their own name runs";
+  EXPECT_EQ(Graph_Lists.lines.UBound() + Graph_Lists.circles.UBound() + Graph_Lists.texts.UBound() +
+                Graph_Lists.labels.UBound(),
+            0);
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 1) << "the CAD lists stay until their own name runs";
 
   EXPECT_TRUE(registry.run("Empty_CAD_Lists"));
-  EXPECT_EQ(CAD_Line_List.UBound() + CAD_Circle_List.UBound() + CAD_Text_List.UBound() + CAD_Label_List.UBound(), 0);
+  EXPECT_EQ(
+      CAD_Lists.lines.UBound() + CAD_Lists.circles.UBound() + CAD_Lists.texts.UBound() + CAD_Lists.labels.UBound(), 0);
   EXPECT_TRUE(registry.unhandled().empty());
 }
 

@@ -53,9 +53,9 @@ TEST(GraphNodeLabels, WhichAirwaysCarryTheLabelAndAtWhichAngle) {
     net.Node_NJunc(1) = c.junctions;
     net.Airway_Type(1, 1) = c.type;
     Make_Graph_Node_Label(1, 2, 1);
-    ASSERT_EQ(Graph_Label_List.UBound(), c.labelled ? 1 : 0) << c.name;
+    ASSERT_EQ(Graph_Lists.labels.UBound(), c.labelled ? 1 : 0) << c.name;
     if (c.labelled) {
-      EXPECT_NEAR(Graph_Label_List(1).Angle, c.angle, 1e-6f) << c.name;
+      EXPECT_NEAR(Graph_Lists.labels(1).Angle, c.angle, 1e-6f) << c.name;
     }
   }
 }
@@ -70,11 +70,11 @@ TEST(GraphNodeLabels, LabelSitsAtTheQuarterPointInTheBaseSize) {
   net.Graph_Y(1) = 0.6f;
   net.Graph_X(2) = 0.6f;
   net.Graph_Y(2) = 0.6f;
-  Graph_Mark_Base = 0.01f;
-  Graph_Mark_Size = 0.0f;
+  Graph_Marks.base = 0.01f;
+  Graph_Marks.size = 0.0f;
   Make_Graph_Node_Label(1, 2, 1);
-  ASSERT_EQ(Graph_Label_List.UBound(), 1);
-  const DrawLabel& l = Graph_Label_List(1);
+  ASSERT_EQ(Graph_Lists.labels.UBound(), 1);
+  const DrawLabel& l = Graph_Lists.labels(1);
   EXPECT_NEAR(l.X, 0.3f, 1e-6f);
   EXPECT_NEAR(l.Y, 0.6f - 1.25f * 0.01f, 1e-6f);
   EXPECT_FLOAT_EQ(l.CharWidth, 0.005f);
@@ -94,8 +94,8 @@ TEST(GraphNodeLabels, TextByLabelKind) {
     net.Graph_X(1) = 0.2f;
     net.Graph_X(2) = 0.6f;
     Make_Graph_Node_Label(1, 2, 1);
-    ASSERT_EQ(Graph_Label_List.UBound(), 1);
-    const DrawLabel& l = Graph_Label_List(1);
+    ASSERT_EQ(Graph_Lists.labels.UBound(), 1);
+    const DrawLabel& l = Graph_Lists.labels(1);
     EXPECT_EQ(l.Text.substr(0, static_cast<std::size_t>(l.Length)), c.text) << c.kind;
   }
 }
@@ -112,8 +112,8 @@ TEST(GraphNodeLabels, AllLabelsOfThePlanAreMadeAfresh) {
   // The plan lifts the deeper nodes a little: 1 -> 4, 2 -> 3, 2 -> 1 and
   // 4 -> 3 lead up; 1 -> 2, 3 -> 4, 3 -> 2 and 4 -> 1 down. The stale label
   // is gone.
-  ASSERT_EQ(Graph_Label_List.UBound(), 4);
-  EXPECT_EQ(Graph_Label_List(1).Text.substr(0, 1), "0");
+  ASSERT_EQ(Graph_Lists.labels.UBound(), 4);
+  EXPECT_EQ(Graph_Lists.labels(1).Text.substr(0, 1), "0");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_P(GraphPickTest, PicksTheMarkOrTheNearestAirway) {
   project_view(2);
   Draw_Graphic();
   const Network& net = the_network();
-  const float M = Graph_Mark_Size;
+  const float M = Graph_Marks.size;
   ASSERT_GT(M, 0.0f);
   const float X = net.Graph_X(c.from) + c.along * (net.Graph_X(c.to) - net.Graph_X(c.from)) + c.off_x * M;
   const float Y = net.Graph_Y(c.from) + c.along * (net.Graph_Y(c.to) - net.Graph_Y(c.from)) + c.off_y * M;
@@ -56,7 +56,7 @@ TEST(GraphPick, OverlappingMarksPickTheLowerNode) {
   const Network& net = the_network();
   const float X = (net.Graph_X(1) + net.Graph_X(2)) / 2.0f;
   const float Y = (net.Graph_Y(1) + net.Graph_Y(2)) / 2.0f;
-  EXPECT_EQ(Pick_Graph_Item(net, X, Y, Graph_Mark_Size).node, 1);
+  EXPECT_EQ(Pick_Graph_Item(net, X, Y, Graph_Marks.size).node, 1);
 }
 
 TEST(GraphPick, WithoutMarksNothingIsHit) {

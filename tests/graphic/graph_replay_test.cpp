@@ -37,11 +37,11 @@ class GraphReplay : public ::testing::Test {
     net.Graph_Color(10) = kBackground;
     net.Graph_Node_Info = 1;
     net.Print_Reverse = 0;
-    Graph_Pic_Width = 600;
-    Graph_Pic_Height = 400;
-    Graph_Ref_Width = 768;
-    Graph_Ref_Height = 400;
-    Graph_Print_Factor = 4;
+    Graph_Lists.pic_width = 600;
+    Graph_Lists.pic_height = 400;
+    Graph_Lists.ref_width = 768;
+    Graph_Lists.ref_height = 400;
+    Graph_Lists.print_factor = 4;
     // A grid number turned a quarter and a node label turned a quarter.
     Add_Graphic_Line("M", 0.1f, 0.2f, kRed, 1);
     Add_Graphic_Line("L", 0.5f, 0.2f, kRed, 1);
@@ -82,8 +82,8 @@ TEST_F(GraphReplay, MeasuringAPictureKeepsItsScale) {
   ImageCanvas picture(image);
   picture.Scale(0.0f, 0.0f, 1.0f, 1.0f);
   Get_Graphic_Picture_Size(picture);
-  EXPECT_EQ(Graph_Pic_Width, 300);
-  EXPECT_EQ(Graph_Pic_Height, 200);
+  EXPECT_EQ(Graph_Lists.pic_width, 300);
+  EXPECT_EQ(Graph_Lists.pic_height, 200);
   EXPECT_EQ(picture.ScaleMode(), scale_mode::User);
   EXPECT_FLOAT_EQ(picture.ScaleWidth(), 1.0f);
   EXPECT_FLOAT_EQ(picture.ScaleHeight(), 1.0f);
@@ -91,8 +91,8 @@ TEST_F(GraphReplay, MeasuringAPictureKeepsItsScale) {
 
 // A picture not yet measured is measured before its first text, once.
 TEST_F(GraphReplay, AnUnmeasuredPictureIsMeasuredBeforeItsFirstText) {
-  Graph_Pic_Width = 0;
-  Graph_Pic_Height = 0;
+  Graph_Lists.pic_width = 0;
+  Graph_Lists.pic_height = 0;
   RecordingCanvas picture;
   Show_Graphic(picture);
   const Log& log = picture.log();

@@ -34,8 +34,8 @@ class GraphSymbols : public ::testing::Test {
       net.Graph_Y(n) = net.CAD_Y(n);
     }
     for (int k = 1; k <= 10; ++k) net.Graph_Color(k) = testing::colour_item(k);
-    CAD_Mark_Size = kS;
-    Graph_Mark_Size = kS;
+    CAD_Marks.size = kS;
+    Graph_Marks.size = kS;
     Empty_Graph_Lists();
   }
 
@@ -51,10 +51,10 @@ TEST_F(GraphSymbols, TheLineEndsMoveInBySNotOnePointOhFiveS) {
   float L = 0.0f;
   Draw_CAD_Airway_Line(1, 2, 1, L, 1, 1);
   Draw_Graph_Airway_Line(1, 2, 1);
-  EXPECT_NEAR(CAD_Line_List(1).X, 0.1f + 1.05f * kS, 1e-6f);
-  EXPECT_NEAR(Graph_Line_List(1).X, 0.1f + kS, 1e-6f);
-  EXPECT_NEAR(Graph_Line_List(2).X, 0.9f - kS, 1e-6f);
-  EXPECT_EQ(Graph_Line_List(2).Color, testing::colour_item(2));
+  EXPECT_NEAR(CAD_Lists.lines(1).X, 0.1f + 1.05f * kS, 1e-6f);
+  EXPECT_NEAR(Graph_Lists.lines(1).X, 0.1f + kS, 1e-6f);
+  EXPECT_NEAR(Graph_Lists.lines(2).X, 0.9f - kS, 1e-6f);
+  EXPECT_EQ(Graph_Lists.lines(2).Color, testing::colour_item(2));
   EXPECT_FLOAT_EQ(Graph_Airway_Mark3(1, 1), 0.8f);
 }
 
@@ -68,7 +68,7 @@ TEST_F(GraphSymbols, TheLineWidthIsTheAreaTermPlusOne) {
     Empty_Graph_Lists();
     the_network().Airway_Area(1, 1) = c.term * 44.0f / 10.0f;  // NNode + 40 = 44
     Draw_Graph_Airway_Line(1, 2, 1);
-    EXPECT_EQ(Graph_Line_List(2).Width, c.width) << c.term;
+    EXPECT_EQ(Graph_Lists.lines(2).Width, c.width) << c.term;
   }
 }
 
@@ -91,9 +91,9 @@ TEST_F(GraphSymbols, RegulatorAndStoppingAreWiderThanOnTheCadPlan) {
     Empty_Graph_Lists();
     c.cad();
     c.graph();
-    EXPECT_NEAR(gap(CAD_Line_List, c.i, c.j) / kS, c.cad_width, 1e-3f) << c.name;
-    EXPECT_NEAR(gap(Graph_Line_List, c.i, c.j) / kS, c.graph_width, 1e-3f) << c.name;
-    EXPECT_EQ(Graph_Line_List(1).Color, testing::colour_item(7)) << c.name;
+    EXPECT_NEAR(gap(CAD_Lists.lines, c.i, c.j) / kS, c.cad_width, 1e-3f) << c.name;
+    EXPECT_NEAR(gap(Graph_Lists.lines, c.i, c.j) / kS, c.graph_width, 1e-3f) << c.name;
+    EXPECT_EQ(Graph_Lists.lines(1).Color, testing::colour_item(7)) << c.name;
   }
 }
 
@@ -104,11 +104,11 @@ TEST_F(GraphSymbols, TheFlowChevronNeedsThreeSAndNoResults) {
   testing::set_ring_flows(1.0f);
   net.Result_Exist = 0;
   Draw_CAD_Flow_Arrow(1, 1, 3);
-  EXPECT_EQ(CAD_Line_List.UBound(), 0) << "the CAD chevron waits for results";
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 0) << "the CAD chevron waits for results";
   Draw_Graph_Flow_Arrow(1, 1, 1);
-  ASSERT_EQ(Graph_Line_List.UBound(), 3);
-  EXPECT_NEAR(Graph_Line_List(2).X, 0.5f, 1e-6f) << "the tip at the middle";
-  EXPECT_NEAR(0.5f - Graph_Line_List(1).X, 0.8f * kS, 1e-4f);
+  ASSERT_EQ(Graph_Lists.lines.UBound(), 3);
+  EXPECT_NEAR(Graph_Lists.lines(2).X, 0.5f, 1e-6f) << "the tip at the middle";
+  EXPECT_NEAR(0.5f - Graph_Lists.lines(1).X, 0.8f * kS, 1e-4f);
 
   // An airway 3.5 s long: a graphic chevron, no CAD one.
   net.Result_Exist = -1;
@@ -117,8 +117,8 @@ TEST_F(GraphSymbols, TheFlowChevronNeedsThreeSAndNoResults) {
   Empty_Graph_Lists();
   Draw_CAD_Flow_Arrow(1, 1, 3);
   Draw_Graph_Flow_Arrow(1, 1, 1);
-  EXPECT_EQ(CAD_Line_List.UBound(), 0);
-  EXPECT_EQ(Graph_Line_List.UBound(), 3);
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 3);
 }
 
 // A plain door on the CAD plan hides while it would be under 6 twips on
@@ -127,8 +127,8 @@ TEST_F(GraphSymbols, APlainDoorIsDrawnAtEveryZoom) {
   the_cad_view().picDraw.width = 100;
   Draw_CAD_Door(1, 2, 1, 7, 1);
   Draw_Graph_Door(1, 2, 1, 1);
-  EXPECT_EQ(CAD_Line_List.UBound(), 0);
-  EXPECT_EQ(Graph_Line_List.UBound(), 2);
+  EXPECT_EQ(CAD_Lists.lines.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 2);
 }
 
 TEST_F(GraphSymbols, AnAirwayShorterThanTwoSIsNotDrawnAtAll) {
@@ -136,10 +136,10 @@ TEST_F(GraphSymbols, AnAirwayShorterThanTwoSIsNotDrawnAtAll) {
   net.Graph_X(2) = 0.1f + 1.9f * kS;
   net.Airway_Type(1, 1) = 3;
   Draw_Graphic_Airway(1, 2, 1);
-  EXPECT_EQ(Graph_Line_List.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 0);
   net.Graph_X(2) = 0.1f + 2.1f * kS;
   Draw_Graphic_Airway(1, 2, 1);
-  EXPECT_EQ(Graph_Line_List.UBound(), 2 + 5) << "line and regulator; its chevron needs 3s";
+  EXPECT_EQ(Graph_Lists.lines.UBound(), 2 + 5) << "line and regulator; its chevron needs 3s";
 }
 
 TEST_F(GraphSymbols, TheMainFanIsDrawnInTheMainFanColour) {
@@ -149,15 +149,15 @@ TEST_F(GraphSymbols, TheMainFanIsDrawnInTheMainFanColour) {
   net.MFan_Discharge(1) = 2;
   net.Node_Kind(1) = 3;
   Draw_Graphic_Node_Mark(1);
-  ASSERT_GE(Graph_Circle_List.UBound(), 1);
-  EXPECT_EQ(Graph_Circle_List(1).Color, testing::colour_item(5));
-  EXPECT_EQ(Graph_Line_List(1).Color, testing::colour_item(5));
-  EXPECT_EQ(Graph_Text_List(1).Color, testing::colour_item(3)) << "the node number";
+  ASSERT_GE(Graph_Lists.circles.UBound(), 1);
+  EXPECT_EQ(Graph_Lists.circles(1).Color, testing::colour_item(5));
+  EXPECT_EQ(Graph_Lists.lines(1).Color, testing::colour_item(5));
+  EXPECT_EQ(Graph_Lists.texts(1).Color, testing::colour_item(3)) << "the node number";
 
   Empty_Graph_Lists();
-  Graph_Mark_Size = 0.0f;
+  Graph_Marks.size = 0.0f;
   Draw_Graphic_Node_Mark(1);
-  EXPECT_EQ(Graph_Circle_List.UBound() + Graph_Text_List.UBound() + Graph_Line_List.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.circles.UBound() + Graph_Lists.texts.UBound() + Graph_Lists.lines.UBound(), 0);
 }
 
 }  // namespace

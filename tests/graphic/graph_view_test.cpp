@@ -62,10 +62,10 @@ TEST_F(GraphViewTest, ScalingRefreshesTheGraphicSymbolSizes) {
   };
   for (const Case c : {Case{4, 1, 0.015f}, Case{100, 1, (1.0f / 116 + 0.0033f) * 0.75f}, Case{100, 0, 0.0089407f}}) {
     the_network().NNode = c.nodes;
-    Graph_Mark_On = c.on;
+    Graph_Marks.on = c.on;
     view.Set_Graphic_Scale(600, 600);
-    EXPECT_NEAR(Graph_Mark_Base, c.base, 1e-6) << c.nodes;
-    EXPECT_NEAR(Graph_Mark_Size, c.on * c.base, 1e-6) << c.nodes;
+    EXPECT_NEAR(Graph_Marks.base, c.base, 1e-6) << c.nodes;
+    EXPECT_NEAR(Graph_Marks.size, c.on * c.base, 1e-6) << c.nodes;
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(GraphViewTest, ScalingRefreshesTheGraphicSymbolSizes) {
 TEST_F(GraphViewTest, PrintingGivesTheScreenItsViewZoomAndSymbolsBack) {
   Add_Graphic_Line("M", 0.5f, 0.5f, 0, 1);
   view.Graphic_Mouse_Up(0.2f, 0.2f, 0.4f, 0.4f, 600, 600);
-  Graph_Mark_Size = 0.0123f;
+  Graph_Marks.size = 0.0123f;
   const float zoom = view.Zoom;
   testing::RecordingPrinter printer;
   view.Print_Graphic(printer, 0.0f, 0.0f, 1.0f, 1.0f, false);
@@ -81,7 +81,7 @@ TEST_F(GraphViewTest, PrintingGivesTheScreenItsViewZoomAndSymbolsBack) {
   EXPECT_FLOAT_EQ(view.View_X0, 0.2f);
   EXPECT_FLOAT_EQ(view.View_X1, 0.4f);
   EXPECT_FLOAT_EQ(view.Zoom, zoom);
-  EXPECT_FLOAT_EQ(Graph_Mark_Size, 0.0123f);
+  EXPECT_FLOAT_EQ(Graph_Marks.size, 0.0123f);
 
   testing::RecordingPrinter three_d;
   view.Print_Graphic(three_d, 0.0f, 0.0f, 1.0f, 1.0f, true);

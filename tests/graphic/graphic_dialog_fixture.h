@@ -71,7 +71,7 @@ class GraphicDialogTest : public ShellTest {
     Network& net = the_network();
     net.Airway_Shape(1, 1) = 2;
     net.Airway_Height(1, 1) = 20.0f;
-    Graph_Mark_On = 0;
+    Graph_Marks.on = 0;
     net.GL_View.MaterialColor = net.GL_Material_Color = 160 + 256 * 80;
     net.GL_View.BackColor = net.GL_Back_Color = 128 + 256 * 128 + 65536 * 128;
     COpenGL& view = graphic_3d_view();

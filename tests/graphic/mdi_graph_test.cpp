@@ -100,7 +100,7 @@ TEST_F(GraphicWindowTest, OpensInPlanWithTheWholeNetworkInACentredSquareFrame) {
   EXPECT_EQ(w.picDraw().size(), shade.size());
   EXPECT_FALSE(w.hsbControl()->isVisible());
   EXPECT_GT(drawn(w.drawing()), 100);
-  EXPECT_EQ(Graph_Pic_Width, w.drawing().width());
+  EXPECT_EQ(Graph_Lists.pic_width, w.drawing().width());
 }
 
 TEST_F(GraphicWindowTest, ReopenedAfterClosingWhileZoomedItShowsTheWholeNetwork) {
@@ -243,24 +243,24 @@ TEST_F(GraphicWindowTest, ADeepZoomDrawsThePartInTheFrameAndAScrollDrawsTheNextP
 TEST_F(GraphicWindowTest, MarkAttachIn2DRebuildsAndTurnedOffEndsTheViewMode) {
   Init_Data(the_network());
   MDIGraph& w = open();
-  const std::int16_t circles_off = Graph_Circle_List.UBound();
+  const std::int16_t circles_off = Graph_Lists.circles.UBound();
   mnuGraphComAttach_Click();
-  EXPECT_EQ(Graph_Mark_On, 1);
-  EXPECT_GT(Graph_Mark_Size, 0.0f);
+  EXPECT_EQ(Graph_Marks.on, 1);
+  EXPECT_GT(Graph_Marks.size, 0.0f);
   EXPECT_TRUE(main->item("mnuGraphComAttach")->isChecked());
   EXPECT_TRUE(enabled("mnuGraphComView"));
-  EXPECT_GT(Graph_Circle_List.UBound(), circles_off);
+  EXPECT_GT(Graph_Lists.circles.UBound(), circles_off);
   mnuGraphComView_Click();
   EXPECT_EQ(main->Tag("mnuGraphcom"), "view");
   EXPECT_EQ(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
 
   mnuGraphComAttach_Click();
-  EXPECT_EQ(Graph_Mark_Size, 0.0f);
+  EXPECT_EQ(Graph_Marks.size, 0.0f);
   EXPECT_FALSE(main->item("mnuGraphComAttach")->isChecked());
   EXPECT_FALSE(enabled("mnuGraphComView"));
   EXPECT_EQ(main->Tag("mnuGraphcom"), "");
   EXPECT_NE(w.picDraw().cursor().shape(), Qt::UpArrowCursor);
-  EXPECT_EQ(Graph_Circle_List.UBound(), circles_off);
+  EXPECT_EQ(Graph_Lists.circles.UBound(), circles_off);
 }
 
 // A flow calculation run from the analysis window: the plan shows the flow
@@ -269,14 +269,14 @@ TEST_F(GraphicWindowTest, AFlowCalculationDrawsItsFlowArrowsAtOnce) {
   Init_Data(the_network());
   open();
   mnuGraphComAttach_Click();  // the marks, and with them the symbols, drawn
-  ASSERT_EQ(Graph_Mark_On, 1);
-  const std::int16_t lines = Graph_Line_List.UBound();
+  ASSERT_EQ(Graph_Marks.on, 1);
+  const std::int16_t lines = Graph_Lists.lines.UBound();
   main->mnuWinSelCom_Click(1);  // the analysis window
   process_events();
   services.boxes.expect_text_containing("After confirmation, push button !");
   ASSERT_TRUE(shell_registry().run("mnuAnalysisComPress_Click"));
   ASSERT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_GT(Graph_Line_List.UBound(), lines);
+  EXPECT_GT(Graph_Lists.lines.UBound(), lines);
   EXPECT_EQ(main->Tag("mnuGraphComDim"), "2dh");
 }
 
@@ -284,18 +284,18 @@ TEST_F(GraphicWindowTest, NodeInfoSwitchesTheLabelsAlone) {
   set_up_ring_mine();
   the_network().Graph_Node_Info = 0;
   MDIGraph& w = open();
-  const std::int16_t lines = Graph_Line_List.UBound();
-  EXPECT_EQ(Graph_Label_List.UBound(), 0);
+  const std::int16_t lines = Graph_Lists.lines.UBound();
+  EXPECT_EQ(Graph_Lists.labels.UBound(), 0);
   mnuGraphNode_Info_Click(1);
   EXPECT_EQ(the_network().Graph_Node_Info, 1);
   EXPECT_TRUE(main->item("mnuGraphNode_Info", 1)->isChecked());
   EXPECT_FALSE(main->item("mnuGraphNode_Info", 0)->isChecked());
-  EXPECT_GT(Graph_Label_List.UBound(), 0);
-  EXPECT_EQ(Graph_Line_List.UBound(), lines);
+  EXPECT_GT(Graph_Lists.labels.UBound(), 0);
+  EXPECT_EQ(Graph_Lists.lines.UBound(), lines);
   const QImage labelled = w.drawing();
   mnuGraphNode_Info_Click(0);
-  for (std::int16_t i = 1; i <= Graph_Label_List.UBound(); ++i)
-    EXPECT_EQ(Graph_Label_List(i).Text.find_first_not_of(' '), std::string::npos) << i;
+  for (std::int16_t i = 1; i <= Graph_Lists.labels.UBound(); ++i)
+    EXPECT_EQ(Graph_Lists.labels(i).Text.find_first_not_of(' '), std::string::npos) << i;
   EXPECT_NE(w.drawing(), labelled);
 }
 
@@ -743,8 +743,8 @@ TEST_F(GraphicNumberingTest, AfterARenumberingShowViewOpensTheAirwayClickedAndTh
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     std::string nearest;
     float least = 1e9f;
-    for (std::int16_t i = 1; i <= Graph_Text_List.UBound(); ++i) {
-      const DrawText& text = Graph_Text_List(i);
+    for (std::int16_t i = 1; i <= Graph_Lists.texts.UBound(); ++i) {
+      const DrawText& text = Graph_Lists.texts(i);
       const float d = std::hypot(text.X - net.Graph_X(n), text.Y - net.Graph_Y(n));
       if (d < least) {
         least = d;

@@ -64,9 +64,9 @@ inline void set_up_ring_mine(const std::vector<NodePlace>& places) {
     net.Node_Row_Junc(1, 2) = 2;
   }
   for (int k = 1; k <= 10; ++k) net.Graph_Color(k) = graph_colour_item(k);
-  Graph_Mark_On = 1;
-  Graphic_Mark_Base(Graph_Mark_Base);
-  Graph_Mark_Size = Graph_Mark_Base;
+  Graph_Marks.on = 1;
+  Graphic_Mark_Base(Graph_Marks.base);
+  Graph_Marks.size = Graph_Marks.base;
   Empty_Graph_Lists();
 }
 

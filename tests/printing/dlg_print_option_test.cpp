@@ -18,8 +18,8 @@
 
 #include "cad/cad_lists.h"
 #include "cad/cad_view.h"
-#include "cad/display_list.h"
 #include "cad/make_cad_lists.h"
+#include "drawing/display_list.h"
 #include "graphic/draw_graphic.h"
 #include "graphic/graph_lists.h"
 #include "graphic/graph_view.h"
@@ -189,7 +189,7 @@ TEST_P(VectorPrint, TheWholeCadPlanPrintsAsAFourInchSquareInsideThePrintableArea
   // The plan's lines (its grid, x 0.04 to 0.96 and y 0.05 to 0.95 of the
   // square, round the ring's nodes) on a 4-inch (288-point) square whose
   // corner is the printable area's.
-  const QRectF lines = page_extent(CAD_Line_List, 4);
+  const QRectF lines = page_extent(CAD_Lists.lines, 4);
   EXPECT_NEAR(lines.width(), 0.92 * 288, 0.5);
   EXPECT_NEAR(box.left(), lines.left(), 2.0);
   EXPECT_NEAR(box.top(), lines.top(), 2.0);
@@ -208,7 +208,7 @@ TEST_P(VectorPrint, TheGraphicPlanPrintsAsASixInchSquareInsideThePrintableArea) 
   ASSERT_FALSE(box.isNull());
   // The lines (the frame's grid round the nodes) on a 6-inch square from the
   // printable area's corner; the tick numbers lie just outside the grid.
-  const QRectF lines = page_extent(Graph_Line_List, 6);
+  const QRectF lines = page_extent(Graph_Lists.lines, 6);
   EXPECT_TRUE(QRectF(box).adjusted(-2, -2, 2, 2).contains(lines));
   EXPECT_TRUE(lines.adjusted(-25, -25, 25, 25).contains(QRectF(box)));
   EXPECT_LE(box.right(), printable.left() + 6 * 72 + 2);

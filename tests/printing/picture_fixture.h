@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "cad/display_list.h"
+#include "drawing/display_list.h"
 #include "platform/qt/common_dialog.h"
 #include "printing/dlg_print_option.h"
 #include "shell/shell_registry.h"

@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "platform/core/error.h"
 
 namespace zorvak {
 namespace {
@@ -56,19 +54,6 @@ TEST(ZoomRectToScale, GivesThePartInThePicturesUnitsRoundedHalfToEven) {
   EXPECT_EQ(top, 20);
   EXPECT_EQ(width, 202);
   EXPECT_EQ(height, 160);
-  std::int16_t l16 = 0, t16 = 0, w16 = 0, h16 = 0;
-  Zoom_Rect_To_Scale16(402.0f, 200.0f, 0.25f, 0.1f, 0.75f, 0.9f, l16, t16, w16, h16);
-  EXPECT_EQ(std::vector<int>({l16, t16, w16, h16}), std::vector<int>({100, 20, 202, 160}));
-}
-
-TEST(ZoomRectToScale, APartBeyondSixteenBitsOverflowsInsteadOfWrapping) {
-  std::int16_t left = 0, top = 0, width = 0, height = 0;
-  try {
-    Zoom_Rect_To_Scale16(40000.0f, 100.0f, 0.0f, 0.0f, 1.0f, 1.0f, left, top, width, height);
-    FAIL() << "no overflow";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::Overflow);
-  }
 }
 
 struct SideCase {

@@ -55,7 +55,7 @@ TEST_P(CadWindowPicture, TheWholePlanPrintsAsAFourInchSquare) {
   ASSERT_EQ(zorvak60().Tag("mnuWindowCom"), "cad");
   const QRect box = printed_box(shot("plan"));
   ASSERT_FALSE(box.isNull());
-  const QRectF lines = page_extent(CAD_Line_List, 4);
+  const QRectF lines = page_extent(CAD_Lists.lines, 4);
   EXPECT_NEAR(box.left(), lines.left(), 2.0);
   EXPECT_NEAR(box.top(), lines.top(), 2.0);
   EXPECT_NEAR(box.right(), lines.right(), 2.0);
@@ -113,7 +113,7 @@ TEST_P(GraphicWindowPicture, ThePlanPrintsAsASixInchSquare) {
   ASSERT_FALSE(box.isNull());
   // The frame's grid round the nodes on a 6-inch square from the printable
   // area's corner; the tick numbers lie just outside it.
-  const QRectF lines = page_extent(Graph_Line_List, 6);
+  const QRectF lines = page_extent(Graph_Lists.lines, 6);
   EXPECT_TRUE(QRectF(box).adjusted(-2, -2, 2, 2).contains(lines));
   EXPECT_TRUE(lines.adjusted(-25, -25, 25, 25).contains(QRectF(box)));
 }

@@ -173,11 +173,11 @@ class PrintFactors : public ::testing::TestWithParam<int> {
 TEST_P(PrintFactors, FourAndSixInchesOnA4WhateverTheResolution) {
   testing::PdfPrinter pdf(GetParam());
   PagePrinter& printer = pdf.pages();
-  CAD_Print_Factor = Graph_Print_Factor = 0;
+  CAD_Lists.print_factor = Graph_Lists.print_factor = 0;
   Get_Printer_Setting(printer);
   EXPECT_EQ(Printer_Dpi_X, GetParam());
-  EXPECT_EQ(CAD_Print_Factor, 4);
-  EXPECT_EQ(Graph_Print_Factor, 6);
+  EXPECT_EQ(CAD_Lists.print_factor, 4);
+  EXPECT_EQ(Graph_Lists.print_factor, 6);
   EXPECT_EQ(printer.ScaleMode(), scale_mode::Inches);
 }
 
@@ -202,8 +202,8 @@ TEST(PrintFactors, ASmallPageLowersBothFactors) {
   pdf.device().setPageSize(QPageSize(QSizeF(4.0, 8.0), QPageSize::Inch));
   pdf.device().setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
   Get_Printer_Setting(pdf.pages());
-  EXPECT_EQ(CAD_Print_Factor, 3) << "3.5 inches across";
-  EXPECT_EQ(Graph_Print_Factor, 3);
+  EXPECT_EQ(CAD_Lists.print_factor, 3) << "3.5 inches across";
+  EXPECT_EQ(Graph_Lists.print_factor, 3);
 }
 
 TEST(PrinterSettings, RestoreGivesBackTheScaleAndThePen) {

@@ -354,4 +354,16 @@ std::unique_ptr<Network> generate_network(const MineLayout& layout) {
   return net;
 }
 
+void lay_out_oblique_plan(Network& net) {
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    net.CAD_X(n) = static_cast<float>(net.Node_EW(n)) + 0.4f * static_cast<float>(net.Node_SN(n));
+    net.CAD_Y(n) = -0.3f * static_cast<float>(net.Node_SN(n)) - 2.0f * static_cast<float>(net.Node_Elev(n));
+  }
+  net.CAD_Exist = -1;
+  for (std::size_t k = 1; k < lookup::default_colours.size(); ++k) {
+    net.CAD_Color(static_cast<Index>(k)) = lookup::default_colours[k];
+    net.Graph_Color(static_cast<Index>(k)) = lookup::default_colours[k];
+  }
+}
+
 }  // namespace zorvak::testing

@@ -104,4 +104,9 @@ MineGraph generate_mine_graph(const MineLayout& layout);
 // capacities.
 std::unique_ptr<Network> generate_network(const MineLayout& layout);
 
+// A generated mine's plan in CAD positions: each level drawn obliquely below
+// the one above it, with the default colours of the CAD and graphic windows
+// (CAD_Exist set; the positions are not yet fitted into the unit square).
+void lay_out_oblique_plan(Network& net);
+
 }  // namespace zorvak::testing

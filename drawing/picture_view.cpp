@@ -1,4 +1,4 @@
-#include "cad/picture_view.h"
+#include "drawing/picture_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ void widen(float& lo, float& hi) {
 
 }  // namespace
 
-PictureView::PictureView(SymbolSize symbols) : symbols_(std::move(symbols)) {
+PictureView::PictureView(SymbolMarks& marks) : marks_(&marks) {
   hsbControl.rect.height = kCadScrollBarTwips;
   vsbControl.rect.width = kCadScrollBarTwips;
 }
@@ -77,7 +77,7 @@ TwipRect PictureView::scaled(std::int32_t L, std::int32_t T, std::int32_t PW, st
   picture.height = whole_twips(static_cast<double>(Zoom) * PH);
   // No limit on the picture's size: its coordinates are 32-bit, and the
   // window keeps only the part its frame shows.
-  symbols_.refresh();
+  marks_->refresh(the_network().NNode);
   return picture;
 }
 
@@ -90,7 +90,7 @@ void PictureView::Zoom_Out(std::int32_t SW, std::int32_t SH) {
   hsbControl.visible = false;
   picDraw.left = 0;
   picDraw.top = 0;
-  symbols_.refresh();
+  marks_->refresh(the_network().NNode);
   View_X0 = View_Y0 = 0.0f;
   View_X1 = View_Y1 = 1.0f;
   const std::int32_t S = std::min(SW, SH);
@@ -146,10 +146,10 @@ void PictureView::Print(PrinterObject& printer, float x0, float y0, float x1, fl
       view.View_X1 = X1;
       view.View_Y1 = Y1;
       view.Zoom = zoom;
-      *view.symbols_.base = base;
-      *view.symbols_.size = size;
+      view.marks_->base = base;
+      view.marks_->size = size;
     }
-  } screen{*this, View_X0, View_Y0, View_X1, View_Y1, Zoom, *symbols_.base, *symbols_.size};
+  } screen{*this, View_X0, View_Y0, View_X1, View_Y1, Zoom, marks_->base, marks_->size};
   set_ordered_view(x0, y0, x1, y1);
   Set_Print_Scale(printer.Width(), printer.Height());
   print_lists(printer);

@@ -67,16 +67,6 @@ inline constexpr std::size_t kLabelLength = 12;
 // `text` padded with blanks or cut to `length` characters.
 std::string fixed_text(const std::string& text, std::size_t length);
 
-// The records the appenders of both pictures store: texts padded or cut to
-// their fixed lengths.
-DrawLine line_record(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width);
-DrawCircle circle_record(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
-                         float Start, float End);
-DrawText text_record(float X, float Y, std::int32_t Color, std::int16_t Length, float Angle, float CharWidth,
-                     float CharHeight, const std::string& Text);
-DrawLabel label_record(float X, float Y, std::int16_t Length, float Angle, float CharWidth, float CharHeight,
-                       const std::string& Text);
-
 // The first `length` characters of a stored text (the whole text when it is
 // shorter); a negative length raises InvalidCall.
 std::string drawn_text(const std::string& text, std::int16_t length);

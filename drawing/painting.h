@@ -12,35 +12,35 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/display_list.h"
+#include "drawing/picture_lists.h"
 #include "model/network/network.h"
 
 namespace zorvak {
+
+class PictureView;
 
 struct Painting {
   const NodeTable<float>& X;
   const NodeTable<float>& Y;
   float s;
-  DisplayList<DrawLine>& lines;
-  DisplayList<DrawCircle>& circles;
-  DisplayList<DrawText>& texts;
+  PictureLists& lists;  // the lines, circles and texts are appended here
   // Pick data per (node, slot): dx, dy and L of the airway last drawn there.
   JunctionTable<float>& mark1;
   JunctionTable<float>& mark2;
   JunctionTable<float>& mark3;
 
-  float line_inset;            // the line's ends moved in by this many s
-  bool line_length_test;       // the line painter leaves out an airway shorter than 2s
-  float width_add;             // added to the area term of the line width
-  float arrow_min;             // the chevron needs L of this many s
-  float arrow_back;            // and sits this many s from the middle, against the flow
-  bool arrow_needs_results;    // the chevron only with results
-  float fan_min;               // the assist fan box needs L of this many s
-  bool fan_nudges_dx;          // a tiny dx is made 0.00001 before the box
-  float regulator_spread;      // half spread of the regulator, in s / r
-  float stopping_spread;       // half spread of the stopping, in s / r
-  bool door_visibility_test;   // plain doors only while 6 twips long on the screen
-  bool door_flow_length_test;  // the flow door leaves out an airway shorter than 2s
+  float line_inset;              // the line's ends moved in by this many s
+  bool line_length_test;         // the line painter leaves out an airway shorter than 2s
+  float width_add;               // added to the area term of the line width
+  float arrow_min;               // the chevron needs L of this many s
+  float arrow_back;              // and sits this many s from the middle, against the flow
+  bool arrow_needs_results;      // the chevron only with results
+  float fan_min;                 // the assist fan box needs L of this many s
+  bool fan_nudges_dx;            // a tiny dx is made 0.00001 before the box
+  float regulator_spread;        // half spread of the regulator, in s / r
+  float stopping_spread;         // half spread of the stopping, in s / r
+  const PictureView* door_view;  // plain doors only while 6 twips long on this view's screen
+  bool door_flow_length_test;    // the flow door leaves out an airway shorter than 2s
 };
 
 // The pen width of an airway line from the area term: rounded half to even,

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "cad/display_list.h"
+#include "drawing/picture_lists.h"
 
 namespace zorvak {
 
@@ -19,25 +19,18 @@ class PictureCanvas;
 class PrinterObject;
 
 struct ListReplay {
-  const DisplayList<DrawLine>& lines;
-  const DisplayList<DrawCircle>& circles;
-  const DisplayList<DrawText>& texts;
-  const DisplayList<DrawLabel>& labels;
+  // The lists, the picture's size in pixels, which fixes the size of a
+  // text, and on paper the print factor and the picture's size when its
+  // window was loaded, which fixes the printed font.
+  const PictureLists& lists;
   bool labels_shown;          // a label kind is chosen
   std::int32_t label_colour;  // the labels' colour in the mode "draw"
   std::int32_t background;    // clears the picture; erases the labels in any other mode
   bool turned_texts;          // texts at their own angle, or all horizontal (labels keep theirs)
   bool solid_labels;          // labels with a solid pen whatever the pen's style was
-  // The picture's size in pixels, which fixes the size of a text; `measure`,
-  // when given, measures it before the first text or label while it is 0.
-  const std::int32_t& pic_width;
-  const std::int32_t& pic_height;
+  // When given, measures the picture into the lists' pic_width and
+  // pic_height before the first text or label while either is 0.
   std::function<void()> measure;
-  // On paper: the print factor and the picture's size when its window was
-  // loaded, which fixes the printed font.
-  std::int16_t print_factor;
-  std::int32_t ref_width;
-  std::int32_t ref_height;
 };
 
 // One text record on a picture of pic_width x pic_height pixels, at its

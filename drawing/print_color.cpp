@@ -1,4 +1,4 @@
-#include "cad/print_color.h"
+#include "drawing/print_color.h"
 
 #include "platform/qt/qb_color.h"
 

@@ -1,4 +1,4 @@
-#include "cad/display_list.h"
+#include "drawing/display_list.h"
 
 #include "platform/qt/drawing_surface.h"
 
@@ -8,25 +8,6 @@ std::string fixed_text(const std::string& text, std::size_t length) {
   std::string out = text.substr(0, length);
   out.resize(length, ' ');
   return out;
-}
-
-DrawLine line_record(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width) {
-  return {fixed_text(Cmd, kCmdLength), X, Y, Color, Width};
-}
-
-DrawCircle circle_record(const std::string& Cmd, float X, float Y, std::int32_t Color, std::int16_t Width, float Radius,
-                         float Start, float End) {
-  return {fixed_text(Cmd, kCmdLength), X, Y, Color, Width, Radius, Start, End};
-}
-
-DrawText text_record(float X, float Y, std::int32_t Color, std::int16_t Length, float Angle, float CharWidth,
-                     float CharHeight, const std::string& Text) {
-  return {X, Y, Color, Length, Angle, CharWidth, CharHeight, fixed_text(Text, kTextLength)};
-}
-
-DrawLabel label_record(float X, float Y, std::int16_t Length, float Angle, float CharWidth, float CharHeight,
-                       const std::string& Text) {
-  return {X, Y, Length, Angle, CharWidth, CharHeight, fixed_text(Text, kLabelLength)};
 }
 
 std::string drawn_text(const std::string& text, std::int16_t length) {

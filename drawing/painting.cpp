@@ -1,10 +1,10 @@
-#include "cad/painting.h"
+#include "drawing/painting.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "cad/cad_geometry.h"
-#include "cad/cad_view.h"
+#include "drawing/cad_geometry.h"
+#include "drawing/picture_view.h"
 #include "model/conversions/number_text.h"
 #include "platform/core/numeric.h"
 #include "shell/app_state.h"
@@ -16,15 +16,15 @@ namespace {
 CadPoint point(const Painting& p, std::int16_t n) { return {p.X(n), p.Y(n)}; }
 
 void add_line(const Painting& p, const std::string& cmd, float x, float y, std::int32_t colour, std::int16_t width) {
-  p.lines.append(line_record(cmd, x, y, colour, width));
+  p.lists.add_line(cmd, x, y, colour, width);
 }
 void add_circle(const Painting& p, const std::string& cmd, float x, float y, std::int32_t colour, std::int16_t width,
                 float radius, float start, float end) {
-  p.circles.append(circle_record(cmd, x, y, colour, width, radius, start, end));
+  p.lists.add_circle(cmd, x, y, colour, width, radius, start, end);
 }
 void add_text(const Painting& p, float x, float y, std::int32_t colour, std::int16_t length, float angle,
               float char_width, float char_height, const std::string& text) {
-  p.texts.append(text_record(x, y, colour, length, angle, char_width, char_height, text));
+  p.lists.add_text(x, y, colour, length, angle, char_width, char_height, text);
 }
 
 void move_to(const Painting& p, CadPoint q, std::int32_t colour) { add_line(p, "M", q.x, q.y, colour, 1); }
@@ -253,8 +253,8 @@ void paint_door_flow(const Painting& p, std::int16_t node, std::int16_t to, std:
 void paint_door(const Painting& p, std::int16_t node, std::int16_t to, std::int16_t w, std::int32_t colour,
                 std::int16_t count) {
   const float s = p.s;
-  if (p.door_visibility_test) {
-    const CadView& view = the_cad_view();
+  if (p.door_view != nullptr) {
+    const PictureView& view = *p.door_view;
     const double width = static_cast<double>(view.picDraw.width);
     const double bar_twips = 0.4 * s / (view.View_X1 - view.View_X0) * width;
     if (!(std::floor(bar_twips) >= 6.0)) return;

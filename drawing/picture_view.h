@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "drawing/symbol_marks.h"
+
 namespace zorvak {
 
 class PrinterObject;
@@ -34,17 +36,11 @@ struct CadScrollBar {
 // The thickness of the scroll bars in twips (17 pixels).
 inline constexpr std::int32_t kCadScrollBarTwips = 255;
 
-// What a picture's symbols are sized by: the base size (from the node
-// count) and the size drawn with (the base while symbols are attached).
-struct SymbolSize {
-  float* base;
-  float* size;
-  std::function<void()> refresh;  // both anew, after a scaling
-};
-
 class PictureView {
  public:
-  explicit PictureView(SymbolSize symbols);
+  // `marks`: the picture's symbol sizes, refreshed from the application's
+  // network by every scaling.
+  explicit PictureView(SymbolMarks& marks);
 
   // The shown part of the square (left, top, right, bottom); (0, 0, 1, 1)
   // shows it whole. It may reach outside the square.
@@ -103,7 +99,7 @@ class PictureView {
   TwipRect scaled(std::int32_t L, std::int32_t T, std::int32_t PW, std::int32_t PH);
   void set_ordered_view(float x0, float y0, float x1, float y1);
 
-  SymbolSize symbols_;
+  SymbolMarks* marks_;
 };
 
 }  // namespace zorvak
