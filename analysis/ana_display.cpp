@@ -76,9 +76,8 @@ void MDIAna::show_percent(std::size_t bar, int percent) {
 
 void MDIAna::show_pending_captions() {
   for (const LabelArray labels : {LabelArray::lblTitle, LabelArray::lblDisp}) {
-    for_each_pending(labels == LabelArray::lblTitle ? pending_titles_ : pending_values_, [&](int index) {
-      label(labels, index)->setText(to_display_text(caption(labels, index)));
-    });
+    for_each_pending(labels == LabelArray::lblTitle ? pending_titles_ : pending_values_,
+                     [&](int index) { label(labels, index)->setText(to_display_text(caption(labels, index))); });
   }
   pending_titles_.reset();
   pending_values_.reset();

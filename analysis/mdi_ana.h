@@ -19,10 +19,10 @@
 #include <QElapsedTimer>
 #include <QSize>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <bitset>
 #include <string>
 
 #include "analysis/result_grids.h"

@@ -211,9 +211,8 @@ void DlgRenum_Node::Change_Node_No() {
     const std::int16_t renumbered = net.NNode;
     renumber_network(net, New_Node_No);
     // The other windows that name nodes follow: old node n is New_Node_No(n).
-    shell_registry().nodes_renumbered([this, renumbered](std::int16_t n) {
-      return n >= 1 && n <= renumbered ? New_Node_No(n) : n;
-    });
+    shell_registry().nodes_renumbered(
+        [this, renumbered](std::int16_t n) { return n >= 1 && n <= renumbered ? New_Node_No(n) : n; });
     Show_Node_Grid();
     Show_Airway_Grid();
     Show_Inlet_Grid();

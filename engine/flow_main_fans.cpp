@@ -53,7 +53,8 @@ bool held_by_bound(const Network& net, const FlowWork& work, std::int16_t f, flo
   const CurveBounds bounds = curve_bounds(net, f);
   const double N = net.MFan_Rev_Ratio(f);
   const double a[4] = {net.MFan_Coef(f, 0), net.MFan_Coef(f, 1), net.MFan_Coef(f, 2), net.MFan_Coef(f, 3)};
-  double read = fan_curve_head(N, a, std::clamp(Q, static_cast<double>(bounds.q_min), static_cast<double>(bounds.q_lim)));
+  double read =
+      fan_curve_head(N, a, std::clamp(Q, static_cast<double>(bounds.q_min), static_cast<double>(bounds.q_lim)));
   if (static_cast<float>(read) < bounds.h_min) read = bounds.h_min;
   // A flow change of the tolerance along the law, and rounding.
   const double allowed = std::fabs(law.slope(Q)) * tolerance / 60.0 + 1e-6 * std::fabs(read);

@@ -100,15 +100,16 @@ void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans) {
   if (fans.empty()) return;
   std::string text;
   for (const FanOutsidePoints& f : fans) {
-    const std::string nodes = f.suction == f.discharge ? plain_text(f.suction)
-                                                       : plain_text(f.suction) + "-" + plain_text(f.discharge);
+    const std::string nodes =
+        f.suction == f.discharge ? plain_text(f.suction) : plain_text(f.suction) + "-" + plain_text(f.discharge);
     text += "Main fan " + plain_text(f.fan) + " (" + nodes + ") works at " + format_number(f.flow, "0.0") +
             " m3/min, " + (f.beyond_last ? "beyond the last" : "below the first") + " point of its curve (" +
             format_number(f.end_flow, "0.0") + " m3/min); its head there is " + format_number(f.head, "0.00") +
             " mmAq." + CR;
   }
-  text += "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
-          "straight line !]";
+  text +=
+      "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
+      "straight line !]";
   show_box(text, msg::OkExclamation, Beep::Yes);
 }
 

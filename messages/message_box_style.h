@@ -34,7 +34,7 @@ inline constexpr BoxStyle OkCancelInformation{MsgButtons::OkCancel, MsgIcon::Inf
 inline constexpr BoxStyle OkCancelQuestion{MsgButtons::OkCancel, MsgIcon::Question};         // 33
 inline constexpr BoxStyle YesNoQuestion{MsgButtons::YesNo, MsgIcon::Question};               // 36
 inline constexpr BoxStyle YesNoInformation{MsgButtons::YesNo, MsgIcon::Information};         // 68
-inline constexpr BoxStyle YesNoCancelQuestion{MsgButtons::YesNoCancel, MsgIcon::Question};    // 35
+inline constexpr BoxStyle YesNoCancelQuestion{MsgButtons::YesNoCancel, MsgIcon::Question};   // 35
 inline constexpr BoxStyle YesNoCancelQuestionNo{MsgButtons::YesNoCancel, MsgIcon::Question,  // 291
                                                 MsgDefault::Second};
 

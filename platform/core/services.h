@@ -13,7 +13,14 @@
 namespace zorvak {
 
 // Button sets of a message box, with the numbers the program gives them.
-enum class MsgButtons : int { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgButtons : int {
+  OkOnly = 0,
+  OkCancel = 1,
+  AbortRetryIgnore = 2,
+  YesNoCancel = 3,
+  YesNo = 4,
+  RetryCancel = 5
+};
 enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 // Which button is the default: the first, second or third of the set.
 enum class MsgDefault : int { First = 0, Second = 256, Third = 512 };

@@ -285,8 +285,7 @@ TextFileReader::TextFileReader(const std::string& path) : path_(path) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    raise_for_file(ErrorCode::PathFileAccessError, "the path names no regular file but a pipe, socket or device",
-                   path);
+    raise_for_file(ErrorCode::PathFileAccessError, "the path names no regular file but a pipe, socket or device", path);
   }
   if (st.st_size > 0) data_.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[16 * 1024];

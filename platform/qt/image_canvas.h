@@ -38,7 +38,7 @@ class ImageCanvas : public PaintedSurface<PictureCanvas> {
 
  private:
   QImage* picture_;
-  int redraws_ = 0;                   // redraws begun and not ended
+  int redraws_ = 0;                    // redraws begun and not ended
   std::unique_ptr<QPainter> painter_;  // the redraw's painter, once it drew
   std::int32_t back_colour_ = 0xFFFFFF;
   std::int16_t draw_mode_ = draw_mode::CopyPen;

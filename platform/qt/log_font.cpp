@@ -150,8 +150,8 @@ TurnedGlyphs& turned_glyphs(DrawingFont& font, std::int32_t escapement, QRgb col
 
 // The glyph drawn by the face's own hard-edged rasterizer, turned by
 // `rotation`, its origin on a whole pixel.
-const TurnedGlyph& turned_glyph(const DrawingFont& font, TurnedGlyphs& turn, quint32 glyph,
-                                const QTransform& rotation, QRgb colour) {
+const TurnedGlyph& turned_glyph(const DrawingFont& font, TurnedGlyphs& turn, quint32 glyph, const QTransform& rotation,
+                                QRgb colour) {
   const auto found = turn.find(glyph);
   if (found != turn.end()) return found->second;
   const QRect box = rotation.mapRect(font.glyphs.boundingRect(glyph)).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -193,7 +193,8 @@ void Text_Out_Font(const std::string& Text, QPainter& picture, std::int32_t X, s
       const auto byte = static_cast<unsigned char>(c);
       const QPointF origin = place.map(QPointF(x, font.ascent));
       const TurnedGlyph& glyph = turned_glyph(font, turn, font.glyph[byte], rotation, colour);
-      const QPoint pixel(static_cast<int>(std::floor(origin.x() + 0.5)), static_cast<int>(std::floor(origin.y() + 0.5)));
+      const QPoint pixel(static_cast<int>(std::floor(origin.x() + 0.5)),
+                         static_cast<int>(std::floor(origin.y() + 0.5)));
       picture.drawImage(pixel + glyph.offset, glyph.image);
       x += font.advance[byte];
     }

@@ -77,8 +77,9 @@ TEST_F(AnalysisDisplayWindow, WritesLabelsBarsSwitchesAndTagWhereTheUserSeesThem
                       "C");
   // Written during a run (after a repaint), a label takes its caption when
   // the run returns to the event loop.
-  EXPECT_EQ(ana->caption(LabelArray::lblTitle, 21), "\xB0"
-                                                    "C");
+  EXPECT_EQ(ana->caption(LabelArray::lblTitle, 21),
+            "\xB0"
+            "C");
   process_events();
   EXPECT_EQ(ana->lblTitle[21]->text(), QString::fromUtf8("\u00B0C"));
 

@@ -70,9 +70,9 @@ double allowed(double flow) { return std::max(0.02, 0.002 * std::fabs(flow)); }
 
 struct CurveCase {
   const char* name;
-  bool from_results;           // the file holds results, and the user starts from them
-  std::vector<double> flows;   // m3/s each fan delivers at the solution of the curves
-  std::vector<double> heads;   // mmAq of each fan there; NaN where the README gives none
+  bool from_results;          // the file holds results, and the user starts from them
+  std::vector<double> flows;  // m3/s each fan delivers at the solution of the curves
+  std::vector<double> heads;  // mmAq of each fan there; NaN where the README gives none
 };
 
 class FanCurveNetworks : public FanCurveTest, public ::testing::WithParamInterface<CurveCase> {};
@@ -100,22 +100,21 @@ TEST_P(FanCurveNetworks, EndAtTheSolutionOfTheirCurvesWithNoFanOutsideItsPoints)
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    FanCurves, FanCurveNetworks,
-    ::testing::Values(
-        // Formerly at rest on the head floor: 471.5 m3/min at 3.0 mmAq.
-        CurveCase{"rep1_surface", false, {235.2 / 60}, {0.77}},
-        // The booster formerly held at 313.8 m3/min and 13.19 mmAq by a limit flow cut to 140.
-        CurveCase{"rep2_booster", false, {233.8 / 60, 233.8 / 60}, {14.2, 1.00}},
-        // The booster formerly at 248.7 m3/min on the head floor, 3.00 mmAq.
-        CurveCase{"rep3_floor", false, {233.9 / 60, 233.9 / 60}, {14.2, 1.01}},
-        // Two equal humped fans in parallel, from the starting values: the symmetric solution.
-        CurveCase{"N1_parallel_hump", false, {2.063, 2.063}, {none, none}},
-        // The same started from a saved solution of the curves with one fan on
-        // the rising side of its hump: it stays there (it formerly moved to
-        // 3.380 / 0.374 m3/s, one fan below its lowest bound, off its curve).
-        CurveCase{"N1_from_asym_curve", true, {0.892, 3.029}, {none, none}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FanCurves, FanCurveNetworks,
+                         ::testing::Values(
+                             // Formerly at rest on the head floor: 471.5 m3/min at 3.0 mmAq.
+                             CurveCase{"rep1_surface", false, {235.2 / 60}, {0.77}},
+                             // The booster formerly held at 313.8 m3/min and 13.19 mmAq by a limit flow cut to 140.
+                             CurveCase{"rep2_booster", false, {233.8 / 60, 233.8 / 60}, {14.2, 1.00}},
+                             // The booster formerly at 248.7 m3/min on the head floor, 3.00 mmAq.
+                             CurveCase{"rep3_floor", false, {233.9 / 60, 233.9 / 60}, {14.2, 1.01}},
+                             // Two equal humped fans in parallel, from the starting values: the symmetric solution.
+                             CurveCase{"N1_parallel_hump", false, {2.063, 2.063}, {none, none}},
+                             // The same started from a saved solution of the curves with one fan on
+                             // the rising side of its hump: it stays there (it formerly moved to
+                             // 3.380 / 0.374 m3/s, one fan below its lowest bound, off its curve).
+                             CurveCase{"N1_from_asym_curve", true, {0.892, 3.029}, {none, none}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1
 // murgue), its surface fan at 5 now 36 (1 - (Q / 600)^2) mmAq with points

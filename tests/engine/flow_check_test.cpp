@@ -131,10 +131,11 @@ class Physics {
   // nearest to them, where a mine has several (humped curves in parallel).
   bool solve_from(const Network& w) {
     x_.assign(static_cast<std::size_t>(size_), 0.0);
-    for (const auto& [n, i] : press_index_) x_[static_cast<std::size_t>(i)] = w.Node_Press(static_cast<std::int16_t>(n));
+    for (const auto& [n, i] : press_index_)
+      x_[static_cast<std::size_t>(i)] = w.Node_Press(static_cast<std::int16_t>(n));
     for (std::size_t b = 0; b < branches_.size(); ++b)
-      x_[q_index(b)] =
-          testing::flow_between(w, static_cast<std::int16_t>(branches_[b].from), static_cast<std::int16_t>(branches_[b].to));
+      x_[q_index(b)] = testing::flow_between(w, static_cast<std::int16_t>(branches_[b].from),
+                                             static_cast<std::int16_t>(branches_[b].to));
     for (std::size_t f = 0; f < fans_.size(); ++f) x_[f_index(f)] = delivered(w, f);
     for (double v : x_)
       if (!std::isfinite(v)) return false;
@@ -497,8 +498,10 @@ std::vector<CheckCase> check_cases() {
   // shut-off, on the rising side of a humped curve, or below the first point
   // where the points start late), and humped curves where they usually work.
   const std::pair<const char*, FanShape> shapes[] = {
-      {"NearFreeDelivery", {0.4, false, 0.0, 1.0}}, {"BeyondLastPoint", {0.5, false, 0.0, 0.7}},
-      {"NearShutOff", {4.0, true, 0.0, 1.0}},       {"BelowFirstPoint", {4.0, true, 0.3, 1.0}},
+      {"NearFreeDelivery", {0.4, false, 0.0, 1.0}},
+      {"BeyondLastPoint", {0.5, false, 0.0, 0.7}},
+      {"NearShutOff", {4.0, true, 0.0, 1.0}},
+      {"BelowFirstPoint", {4.0, true, 0.3, 1.0}},
       {"Humped", {1.0, true, 0.0, 1.0}},
   };
   for (const auto& [family, shape] : shapes) {

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "platform/core/error.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/raised.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
 
 using testing::TempDir;
-
 
 std::size_t entries_in(const std::filesystem::path& folder) {
   std::size_t n = 0;

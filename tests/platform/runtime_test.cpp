@@ -15,7 +15,6 @@
 namespace zorvak {
 namespace {
 
-
 TEST(Int16Conversion, RoundsHalfToEvenAndRaisesOverflow) {
   struct Case {
     double in;
@@ -98,8 +97,9 @@ TEST(Services, MissingServiceFailsLoudlyAndScopesRestore) {
   {
     testing::TestServices services;
     services.boxes.expect_text_containing("Hello", answer::Yes);
-    EXPECT_EQ(message_box().show({"Hello there", "T", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, true, ""}),
-              answer::Yes);
+    EXPECT_EQ(
+        message_box().show({"Hello there", "T", MsgButtons::YesNo, MsgIcon::Question, MsgDefault::Second, true, ""}),
+        answer::Yes);
     EXPECT_EQ(services.boxes.beeps(), 1);
     {
       HourglassPointer busy;

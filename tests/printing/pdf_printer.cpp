@@ -1,5 +1,4 @@
 #include "tests/printing/pdf_printer.h"
-#include "tests/support/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
+
+#include "tests/support/shots.h"
 
 namespace zorvak::testing {
 

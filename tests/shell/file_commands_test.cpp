@@ -865,7 +865,8 @@ TEST_P(ChangedData, NoGoesOnWithoutSaving) {
 
 TEST_P(ChangedData, YesSavesToTheOpenedFileFirst) {
   open_and_change();
-  const MessageBoxRequest save_question{std::string(kSaveChanges) + "\rDo you want to save the Data ?\r"
+  const MessageBoxRequest save_question{std::string(kSaveChanges) +
+                                            "\rDo you want to save the Data ?\r"
                                             "If you select 'Yes' button, save the Data.\r"
                                             "Or you select 'No' button, the changed Data will be lost.\r"
                                             "Or you select 'Cancel' button, return to the Data.",

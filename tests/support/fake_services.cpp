@@ -13,8 +13,7 @@ std::string describe(const MessageBoxRequest& r) {
   return "box titled \"" + r.title + "\" with text \"" + r.text + "\"" +
          (r.detail.empty() ? std::string() : " and detail \"" + r.detail + "\"") + " (buttons " +
          std::to_string(static_cast<int>(r.buttons)) + ", icon " + std::to_string(static_cast<int>(r.icon)) +
-         ", default " + std::to_string(static_cast<int>(r.default_button)) + ", beep " + (r.beep ? "yes" : "no") +
-         ")";
+         ", default " + std::to_string(static_cast<int>(r.default_button)) + ", beep " + (r.beep ? "yes" : "no") + ")";
 }
 
 }  // namespace

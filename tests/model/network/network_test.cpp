@@ -13,7 +13,6 @@
 namespace zorvak {
 namespace {
 
-
 TEST(NetworkTables, ReachTheirLastIndexAndRaiseBeyondIt) {
   auto owner = Network::create();
   Network& net = *owner;

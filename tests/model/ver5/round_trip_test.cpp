@@ -167,7 +167,7 @@ TEST_F(RoundTrip, AVersion4SetImportsWithItsDerivedDataAndExportsAsVersion5) {
 
   const auto imported = old->clone();
   export_ok(*old, "mine5");
-  EXPECT_EQ(old->Data_Version, 4);  // the export leaves it
+  EXPECT_EQ(old->Data_Version, 4);          // the export leaves it
   auto converted = import_ok("mine5.zvk");  // version 5: no message
   EXPECT_EQ(converted->Data_Version, 5);
   EXPECT_EQ(testing::file_data_differences(*imported, *converted, testing::DataFileKind::Ver5Set),

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "tests/support/pdf_tools.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/shots.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
