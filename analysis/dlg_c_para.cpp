@@ -18,6 +18,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/text.h"
+#include "platform/qt/twips_rect.h"
 #include "shell/app_state.h"
 #include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
@@ -65,7 +66,7 @@ std::vector<std::string> para_titles() {
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
-  b->setGeometry(pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height));
+  b->setGeometry(twips_rect(left, top, width, height));
   // Enter belongs to the grid and its editors, never to a button.
   b->setAutoDefault(false);
   return b;
@@ -96,7 +97,7 @@ DlgCPara::DlgCPara() : QDialog(zorvak60_if_loaded()) {
 
   grdPara = new FlexGrid(this);
   grdPara->setObjectName("grdPara");
-  grdPara->setGeometry(pixels_from_twips(90), pixels_from_twips(90), pixels_from_twips(5550), pixels_from_twips(3570));
+  grdPara->setGeometry(twips_rect(90, 90, 5550, 3570));
   grdPara->Set_Cols(2);
   grdPara->Set_Rows(para_row::Count);
   grdPara->Set_FixedRows(0);

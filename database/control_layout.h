@@ -4,15 +4,9 @@
 // also its index as the "Index" property, so tests and the shell find it.
 #pragma once
 
-#include <QRect>
-
-#include "platform/core/twips.h"
+#include "platform/qt/twips_rect.h"
 
 namespace zorvak {
-
-inline QRect twips_rect(int left, int top, int width, int height) {
-  return {pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height)};
-}
 
 template <class W>
 W* named(W* widget, const char* name, int index = -1) {

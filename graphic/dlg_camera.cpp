@@ -14,6 +14,7 @@
 #include "platform/core/numeric.h"
 #include "platform/core/services.h"
 #include "platform/core/twips.h"
+#include "platform/qt/twips_rect.h"
 #include "shell/app_state.h"
 #include "shell/command_names.h"
 #include "shell/menu_state.h"
@@ -45,7 +46,7 @@ constexpr int kRowTop = 150;
 constexpr int kRowStep = 450;
 
 void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width), pixels_from_twips(height));
+  w->setGeometry(twips_rect(left, top, width, height));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {

@@ -15,6 +15,7 @@
 #include "platform/core/services.h"
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/twips_rect.h"
 #include "shell/app_state.h"
 #include "shell/command_names.h"
 #include "shell/dialog_grid_print.h"
@@ -31,7 +32,7 @@ QPointer<DlgGPara> g_dialog;
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int top) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
-  b->setGeometry(pixels_from_twips(4200), pixels_from_twips(top), pixels_from_twips(1140), pixels_from_twips(375));
+  b->setGeometry(twips_rect(4200, top, 1140, 375));
   // Enter belongs to the grid and its editor, never to a button.
   b->setAutoDefault(false);
   return b;
