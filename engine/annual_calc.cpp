@@ -7,6 +7,7 @@
 #include "engine/airway_climate.h"
 #include "engine/annual_solver.h"
 #include "engine/fan_law.h"
+#include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
@@ -127,6 +128,7 @@ void Calc_Annual(Network& net, AnalysisDisplay& display) {
     }
     annual_temp_range(net);
     const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
+    Show_Fan_Operating_Points(net, display);
     net.Annual_Done = is_true;
     net.Result_Exist = is_true;
     Msg_Fan_Outside_Points(outside);

@@ -74,6 +74,22 @@ double delivered_fan_flow(const Network& net, std::int16_t f) {
   return arriving;
 }
 
+std::vector<double> delivered_fan_flows(const Network& net) {
+  std::vector<double> flows(static_cast<std::size_t>(std::max<std::int16_t>(net.NMain_Fan, 0)) + 1, 0.0);
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) flows[static_cast<std::size_t>(f)] = delivered_fan_flow(net, f);
+  return flows;
+}
+
+std::vector<FanBackwards> fans_driven_backwards(const Network& net, const std::vector<double>& flows) {
+  std::vector<FanBackwards> backwards;
+  for (std::int16_t f = 1; f <= net.NMain_Fan && static_cast<std::size_t>(f) < flows.size(); ++f) {
+    const double Q = flows[static_cast<std::size_t>(f)];
+    if (!(Q < 0.0)) continue;
+    backwards.push_back({f, net.MFan_Suction(f), net.MFan_Discharge(f), Q * 60.0});
+  }
+  return backwards;
+}
+
 std::vector<FanOutsidePoints> fans_outside_their_points(const Network& net, float tolerance) {
   const double margin = std::max(0.0, static_cast<double>(tolerance)) / 60.0;
   std::vector<FanOutsidePoints> outside;

@@ -66,6 +66,14 @@ class MainFanLaw {
 // than its own; a negative value when air leaves it that way.
 double delivered_fan_flow(const Network& net, std::int16_t f);
 
+// The flows (m3/s) the main fans deliver by the flows of the network, by fan
+// 1..NMain_Fan (element 0 unused).
+std::vector<double> delivered_fan_flows(const Network& net);
+
+// The main fans whose flow in `flows` (m3/s, by fan as above) is below 0, in
+// fan order: those a state has driven backwards.
+std::vector<FanBackwards> fans_driven_backwards(const Network& net, const std::vector<double>& flows);
+
 // The main fans of a solved network whose delivered flow lies outside the
 // flows of their points by more than `tolerance` (m3/min, the run's flow
 // tolerance), with that flow, the end point passed and the head of the law

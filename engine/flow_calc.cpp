@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fan_law.h"
+#include "engine/flow_progress.h"
 #include "engine/flow_sign.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
@@ -127,6 +128,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
     const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, net.Flow_Tolerance);
     const IntakeAir intake = intake_air(net);
     correct_flow_density(net);
+    Show_Fan_Operating_Points(net, display);
 
     net.Result_Exist = is_true;
     Msg_Fan_Outside_Points(outside);

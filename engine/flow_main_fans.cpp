@@ -61,6 +61,18 @@ bool held_by_bound(const Network& net, const FlowWork& work, std::int16_t f, flo
   return !(std::fabs(read - law.head(Q)) <= allowed);
 }
 
+bool off_its_law(const Network& net, const FlowWork& work, std::int16_t f, float tolerance) {
+  const MainFanLaw& law = work.fan_law[static_cast<std::size_t>(f)];
+  const double Q = delivered_fan_flow(net, f);
+  if (!(Q > 0.0)) return true;
+  const double head = law.head(Q);
+  const double applied = net.MFan_Press(f);
+  const double steeper = std::max(std::fabs(law.slope(Q)), 2.0 * std::fabs(applied) / Q);
+  const double flow_error = std::max(static_cast<double>(tolerance) / 60.0, fan_lag_share * Q);
+  const double allowed = steeper * flow_error + 1e-6 * std::fabs(head);
+  return !(std::fabs(applied - head) <= allowed);
+}
+
 void Update_Main_Fans(Network& net, FlowWork& work, int pass) {
   const std::int16_t fans = net.NMain_Fan;
   double suction_old = 0.0;

@@ -43,4 +43,12 @@ void Show_Flow_Progress(Network& net, AnalysisDisplay& display, const std::int16
                         const float& max_error, const std::int16_t& node, const MainFanTable<float>& fan_flows,
                         const float& tolerance);
 
+// The fan lines of the panel, lblDisp(3) and lblDisp(4) as above, for the
+// state a calculation ends in: each main fan's applied pressure (-MFan_Press)
+// and the flow it delivers by the airway results (what arrives at its suction
+// node through its other airways, engine/fan_law.h), so that the panel and
+// the result pages show the same numbers. The calculations call it once their
+// results are final (after the density correction of the flow calculation).
+void Show_Fan_Operating_Points(const Network& net, AnalysisDisplay& display);
+
 }  // namespace zorvak

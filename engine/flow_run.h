@@ -87,6 +87,20 @@ CurveBounds curve_bounds(const Network& net, std::int16_t f);
 // so has come to rest on a bound, not on its law.
 bool held_by_bound(const Network& net, const FlowWork& work, std::int16_t f, float tolerance);
 
+// True when main fan f does not apply its law's head at the flow it
+// delivers in the present flows, or delivers no air. The stop test balances
+// the nodes and leaves a fan's suction node out: a fan at the end of a single
+// airway, or behind intakes whose flows happen to balance, passes it with any
+// pressure, and elsewhere a fan's pressure, which moves a half to a quarter
+// of the way to its curve each iteration, still lags its law by a few
+// hundredths of a percent of its flow when the nodes balance. The fan's
+// pressure must therefore be within what a flow change of the tolerance
+// (m3/min), or of fan_lag_share of the fan's flow where that is more, makes
+// along the steeper of its law and the mine's parabola through its point
+// (the pressure over the flow squared).
+inline constexpr double fan_lag_share = 0.002;
+bool off_its_law(const Network& net, const FlowWork& work, std::int16_t f, float tolerance);
+
 // Raises unless every main fan's suction node receives air from the network
 // through its airways other than the fan's own.
 void check_fans_receive_air(const Network& net);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fan_law.h"
 #include "engine/flow_newton.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_run.h"
@@ -63,7 +64,7 @@ class FlowRun {
       return FlowEnd::Converged;
     }
     ended->restore(net_);
-    report(end);
+    if (report(end)) Msg_Fan_Backwards(fans_driven_backwards_at_end());
     return end;
   }
 
@@ -114,7 +115,7 @@ class FlowRun {
         if (e_max > divergence_error) return FlowEnd::Divergence;
         if (e_max < tolerance_) {
           check_solution();
-          if (!fans_on_their_laws()) return FlowEnd::Failure;
+          if (!iteration_fans_on_their_laws()) return FlowEnd::Failure;
           if (net_.Iter_No < 2) display_.set_enabled("mnuAnalysisComDiagram", false);
           return FlowEnd::Converged;
         }
@@ -140,6 +141,17 @@ class FlowRun {
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
+      if (solve_by_newton(newton)) return true;
+      newton_fan_flows_.assign(static_cast<std::size_t>(net_.NMain_Fan) + 1, 0.0);
+      for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
+        newton_fan_flows_[static_cast<std::size_t>(f)] = newton.fan_flow(f);
+    } catch (const RuntimeError&) {
+    }
+    return false;
+  }
+
+  bool solve_by_newton(flow::GradientNewton& newton) {
+    try {
       bool fresh = !start_at_best(newton);
       if (fresh) newton.start_fresh();
       if (within_newton_share(newton) && take_if_solution(newton)) return true;
@@ -156,6 +168,15 @@ class FlowRun {
     } catch (const RuntimeError&) {
     }
     return false;
+  }
+
+  // The main fans a failed run leaves delivering a negative flow: in the
+  // state the iteration ended in, or, where none does there, in the last
+  // state of Newton's continuation.
+  std::vector<FanBackwards> fans_driven_backwards_at_end() const {
+    std::vector<FanBackwards> fans = fans_driven_backwards(net_, delivered_fan_flows(net_));
+    if (fans.empty()) fans = fans_driven_backwards(net_, newton_fan_flows_);
+    return fans;
   }
 
   bool within_newton_share(const flow::GradientNewton& newton) const {
@@ -175,12 +196,12 @@ class FlowRun {
 
   // Shows Newton's present state as one more iteration; true, the run's
   // end, when it passes the iteration's stop test and Newton's own and is a
-  // solution.
+  // solution with every main fan on its law.
   bool take_if_solution(const flow::GradientNewton& newton) {
     const float e_max = show_newton_state(newton);
     if (!(e_max < tolerance_ && within_newton_share(newton))) return false;
     check_solution();
-    return true;
+    return fans_on_their_laws();
   }
 
   // Newton's state in the network as one more iteration: flows, imbalances
@@ -234,21 +255,23 @@ class FlowRun {
     best_press_.assign(net_.Node_Press.data(), net_.Node_Press.data() + net_.NNode + 1);
   }
 
-  // The message of the way the iteration ended.
-  void report(FlowEnd end) {
+  // The message of the way the iteration ended; false when none is shown.
+  bool report(FlowEnd end) {
     switch (end) {
       case FlowEnd::IterationLimit:
-        if (limit_box_ == IterationLimitBox::Show) Msg_Iteration_Limit(iteration_limit);
-        break;
+        if (limit_box_ == IterationLimitBox::Silent) return false;
+        Msg_Iteration_Limit(iteration_limit);
+        return true;
       case FlowEnd::Divergence:
         Msg_Divergence();
-        break;
+        return true;
       case FlowEnd::Failure:
         Msg_Calc_Error("Nodal Pressure");
-        break;
+        return true;
       case FlowEnd::Converged:
         break;
     }
+    return false;
   }
 
   void set_intake_press() {
@@ -363,11 +386,19 @@ class FlowRun {
       store.Env_Matrix[static_cast<std::size_t>(work_.pair_position(v, k))] = 0.0f;
   }
 
-  // True when no bound of the iteration holds a main fan away from its law.
+  // True when every main fan applies its law's head at the flow it delivers.
   bool fans_on_their_laws() const {
     for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
-      if (flow::held_by_bound(net_, work_, f, tolerance_)) return false;
+      if (flow::off_its_law(net_, work_, f, tolerance_)) return false;
     return true;
+  }
+
+  // True when, besides, no bound of the iteration holds a main fan away from
+  // its law: the iteration's bounds damp its steps and are not the fans.
+  bool iteration_fans_on_their_laws() const {
+    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
+      if (flow::held_by_bound(net_, work_, f, tolerance_)) return false;
+    return fans_on_their_laws();
   }
 
   // What a state within the tolerance must also be to be a solution: every
@@ -414,7 +445,8 @@ class FlowRun {
   std::int16_t n_max_ = 0;
   float best_error_ = -1.0f;  // none yet
   std::vector<double> best_press_;
-  std::vector<double> start_press_;  // the pressures the run started from
+  std::vector<double> start_press_;       // the pressures the run started from
+  std::vector<double> newton_fan_flows_;  // by fan, where Newton's continuation ended without a solution
 };
 
 }  // namespace

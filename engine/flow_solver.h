@@ -50,10 +50,14 @@ enum class FlowEnd {
 // (m3/min): the flow calculation hands in the user's Flow_Tolerance, the
 // annual calculation the tolerance of its run. A run within the tolerance
 // whose main fans all work on their laws keeps the iteration's results to the
-// bit. Where the iteration ends without a solution (its limit, divergence, a
-// value that is not finite, a zero pivot, a main fan whose suction node
-// receives no air, or a state within the tolerance in which one of its bounds
-// holds a main fan away from its law), Newton's method on the same physics
+// bit. A state within the tolerance is a solution only when every main fan
+// applies its law's head at the flow it delivers: the stop test leaves the
+// fans' suction nodes and the intakes out of the balance, so a fan at the end
+// of a single airway, or behind intakes whose flows happen to balance, would
+// otherwise pass it at once with any pressure. Where the iteration ends
+// without a solution (its limit, divergence, a value that is not finite, a
+// zero pivot, a main fan whose suction node receives no air, or a state
+// within the tolerance in which a main fan is off its law), Newton's method on the same physics
 // with the fans' own laws (engine/flow_newton.h) goes on from the better of
 // the pressures the run started from and the best ones the iteration reached,
 // for at most 50 steps, each shown as one more iteration and judged by the
@@ -75,7 +79,12 @@ enum class FlowEnd {
 //   (an error, a pressure, a pivot, the slope of a fan's Newton step); or a
 //   "converged" state in which a main fan's suction node receives no air from
 //   the network, an underground fan's suction node is out of balance, or a
-//   bound of the iteration holds a main fan away from its law.
+//   main fan off its law.
+// After the message of an iteration that ended without a solution (not after
+// a failure of the data, nor where the iteration-limit box is left out),
+// Msg_Fan_Backwards names the main fans that the iteration's last state, or
+// else the last state of Newton's method, has delivering a negative flow:
+// fans the others or natural ventilation drive backwards.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.

@@ -8,6 +8,7 @@
 #include "engine/airway_climate.h"
 #include "engine/annual_calc.h"
 #include "engine/fan_law.h"
+#include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "engine/seasonal_solver.h"
@@ -56,6 +57,7 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
     hourglass.reset();
     if (status != 1) return;
     const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
+    Show_Fan_Operating_Points(net, display);
     net.Result_Exist = is_true;
 
     annual_temp_range(net);

@@ -31,6 +31,13 @@ std::string failure_detail(const std::string& reason, const std::string& path) {
   return detail;
 }
 
+// "(s-d)" of an underground main fan, "(s)" of a surface fan.
+std::string fan_nodes_text(std::int16_t suction, std::int16_t discharge) {
+  const std::string nodes =
+      suction == discharge ? plain_text(suction) : plain_text(suction) + "-" + plain_text(discharge);
+  return "(" + nodes + ")";
+}
+
 }  // namespace
 
 // ---- Calculations ---------------------------------------------------------
@@ -100,16 +107,26 @@ void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans) {
   if (fans.empty()) return;
   std::string text;
   for (const FanOutsidePoints& f : fans) {
-    const std::string nodes =
-        f.suction == f.discharge ? plain_text(f.suction) : plain_text(f.suction) + "-" + plain_text(f.discharge);
-    text += "Main fan " + plain_text(f.fan) + " (" + nodes + ") works at " + format_number(f.flow, "0.0") +
-            " m3/min, " + (f.beyond_last ? "beyond the last" : "below the first") + " point of its curve (" +
-            format_number(f.end_flow, "0.0") + " m3/min); its head there is " + format_number(f.head, "0.00") +
-            " mmAq." + CR;
+    text += "Main fan " + plain_text(f.fan) + " " + fan_nodes_text(f.suction, f.discharge) + " works at " +
+            format_number(f.flow, "0.0") + " m3/min, " + (f.beyond_last ? "beyond the last" : "below the first") +
+            " point of its curve (" + format_number(f.end_flow, "0.0") + " m3/min); its head there is " +
+            format_number(f.head, "0.00") + " mmAq." + CR;
   }
   text +=
       "[Recommendation: Check the head-flow points of the fan: outside them its curve is only continued by a "
       "straight line !]";
+  show_box(text, msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Fan_Backwards(const std::vector<FanBackwards>& fans) {
+  if (fans.empty()) return;
+  std::string text;
+  for (const FanBackwards& f : fans)
+    text += "Main fan " + plain_text(f.fan) + " " + fan_nodes_text(f.suction, f.discharge) + " would deliver " +
+            format_number(f.flow, "0.0") + " m3/min: the air would go backwards through it." + CR;
+  text +=
+      "[Recommendation: The other fans or natural ventilation overpower it at these resistances: check its curve, "
+      "its revolution ratio or the network !]";
   show_box(text, msg::OkExclamation, Beep::Yes);
 }
 

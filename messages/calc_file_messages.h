@@ -63,6 +63,20 @@ struct FanOutsidePoints {
 // recommendation. The results stay valid. Shows nothing for an empty list.
 void Msg_Fan_Outside_Points(const std::vector<FanOutsidePoints>& fans);
 
+// A main fan that a failed flow calculation left delivering a negative flow:
+// the air would be driven backwards through it.
+struct FanBackwards {
+  std::int16_t fan = 0;
+  std::int16_t suction = 0;
+  std::int16_t discharge = 0;  // the suction node itself for a surface fan
+  double flow = 0.0;           // m3/min the fan would deliver, below 0
+};
+// Shown after the message of the failure: one box naming every such fan, a
+// line each ("Main fan 2 (4) would deliver -35.2 m3/min: the air would go
+// backwards through it."; a surface fan names its one node), and what it
+// means. Shows nothing for an empty list.
+void Msg_Fan_Backwards(const std::vector<FanBackwards>& fans);
+
 // ---- Files, windows and general ------------------------------------------
 
 // An unexpected failure of a command; `context` names it ("Copy command").

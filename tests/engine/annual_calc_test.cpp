@@ -415,8 +415,16 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   Calc_Annual(*net, display);
 
-  ASSERT_EQ(boxes.texts().size(), 2u);
+  // The limit of the first turn's flow run, the booster it drives backwards
+  // (once, with that limit: the later turns' runs stay silent), and the end.
+  ASSERT_EQ(boxes.texts().size(), 3u);
   EXPECT_NE(boxes.texts().front().find(iteration_limit), std::string::npos);
+  EXPECT_EQ(
+      boxes.texts()[1].rfind("Main fan " + std::to_string(booster) + " (" + std::to_string(net->MFan_Suction(booster)) +
+                                 "-" + std::to_string(net->MFan_Discharge(booster)) + ") would deliver -",
+                             0),
+      0u)
+      << boxes.texts()[1];
   EXPECT_EQ(boxes.texts().back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
             0u);
   EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);

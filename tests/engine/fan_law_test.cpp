@@ -65,6 +65,15 @@ double delivered(const Network& w, std::int16_t f) {
   return arriving;
 }
 
+// The numbers of the panel's fan lines ("# 1  -> -8.88" a line).
+std::vector<double> panel_values(const std::string& lines) {
+  std::vector<double> values;
+  const std::regex line("#[ -][0-9]+  -> (-?[0-9]+\\.[0-9]+)\r");
+  for (auto it = std::sregex_iterator(lines.begin(), lines.end(), line); it != std::sregex_iterator(); ++it)
+    values.push_back(std::stod((*it)[1]));
+  return values;
+}
+
 // The accuracy the solutions are held to: max(0.02 m3/s, 0.2 %).
 double allowed(double flow) { return std::max(0.02, 0.002 * std::fabs(flow)); }
 
@@ -96,6 +105,17 @@ TEST_P(FanCurveNetworks, EndAtTheSolutionOfTheirCurvesWithNoFanOutsideItsPoints)
     }
     EXPECT_NEAR(net->MFan_Press(f), testing::ReferenceFanLaw(*net, f).head(Q), 0.01) << "main fan " << f;
   }
+  // The panel's fan lines are the fans' pressures and delivered flows of the results.
+  const std::vector<double> shown_flows = panel_values(display.caption(LabelArray::lblDisp, 4));
+  const std::vector<double> shown_press = panel_values(display.caption(LabelArray::lblDisp, 3));
+  ASSERT_EQ(shown_flows.size(), c.flows.size());
+  ASSERT_EQ(shown_press.size(), c.flows.size());
+  for (std::int16_t f = 1; f <= net->NMain_Fan; ++f) {
+    const auto i = static_cast<std::size_t>(f - 1);
+    EXPECT_NEAR(shown_flows[i], delivered(*net, f) * 60.0, 0.05) << "main fan " << f;
+    EXPECT_NEAR(shown_flows[i] / 60.0, c.flows[i], allowed(c.flows[i])) << "main fan " << f;
+    EXPECT_NEAR(shown_press[i], -net->MFan_Press(f), 0.005) << "main fan " << f;
+  }
 }
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
@@ -113,7 +133,17 @@ INSTANTIATE_TEST_SUITE_P(FanCurves, FanCurveNetworks,
                              // The same started from a saved solution of the curves with one fan on
                              // the rising side of its hump: it stays there (it formerly moved to
                              // 3.380 / 0.374 m3/s, one fan below its lowest bound, off its curve).
-                             CurveCase{"N1_from_asym_curve", true, {0.892, 3.029}, {none, none}}),
+                             CurveCase{"N1_from_asym_curve", true, {0.892, 3.029}, {none, none}},
+                             // One airway from the intake to a surface fan: the stop test has no node to
+                             // balance, and the run formerly ended after one iteration with the fan at
+                             // 3.0 mmAq (15 % of shut-off) and 103.9 m3/min, off its curve.
+                             CurveCase{"one_airway_floor", false, {2.980}, {8.88}},
+                             // Two intakes whose flows balance at the node before the fan in the first
+                             // iteration: that node passed the stop test at once, with the fan off its curve.
+                             CurveCase{"balanced_intakes", false, {3.066}, {8.23}},
+                             // Two circuits of one airway each, a fan at the end of each: no node to
+                             // balance, and both fans formerly on their head floor.
+                             CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1

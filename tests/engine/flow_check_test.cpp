@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -331,12 +332,23 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
   net->Result_Exist = status == 1 ? -1 : 0;
 
   if (status != 1) {
-    ASSERT_EQ(boxes.texts().size(), 1u);
+    ASSERT_GE(boxes.texts().size(), 1u);
+    ASSERT_LE(boxes.texts().size(), 2u);
     const std::string& text = boxes.texts()[0];
     EXPECT_TRUE(text.find("interrupted by the number of iterations") != std::string::npos ||
                 text.find("interrupted by divergence") != std::string::npos ||
                 text.find("Calculation Error about Nodal Pressure") != std::string::npos)
         << text;
+    // After it, the fans the run's end drives backwards, each named with its
+    // nodes and a flow below 0.
+    const bool fans_named = boxes.texts().size() == 2;
+    if (fans_named) {
+      const std::regex named(
+          "(Main fan [0-9]+ \\([0-9]+(-[0-9]+)?\\) would deliver -[0-9]+\\.[0-9] m3/min: the air would go "
+          "backwards through it\\.\r)+\\[Recommendation: The other fans or natural ventilation overpower it at "
+          "these resistances: check its curve, its revolution ratio or the network !\\]");
+      EXPECT_TRUE(std::regex_match(boxes.texts()[1], named)) << boxes.texts()[1];
+    }
     EXPECT_EQ(net->Result_Exist, 0);
     // The physics must agree that the mine has no solution in which every
     // fan draws air from it: no solution at all, or one where a fan runs
@@ -347,6 +359,12 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
         if (!(physics.fan_flow(f) > 0.0)) return false;
       return true;
     };
+    // A fan the run's end drives backwards has been named.
+    for (std::size_t f = 0; f < physics.fans().size(); ++f) {
+      if (physics.delivered(*net, f) < 0.0) {
+        EXPECT_TRUE(fans_named) << "main fan " << f + 1 << " delivers " << physics.delivered(*net, f) << " m3/s";
+      }
+    }
     EXPECT_FALSE(physics.solve() && every_fan_draws_air()) << text;
     EXPECT_FALSE(physics.solve_from(*net) && every_fan_draws_air()) << text;
     return;
@@ -474,6 +492,73 @@ std::unique_ptr<Network> fan_in_a_loop() {
   return f.take();
 }
 
+// Mines in which the stop test can pass in the first iteration, whatever
+// pressure the main fans apply: one to three separate circuits, each from
+// its own intake to a main fan whose suction node the balance leaves out. A
+// circuit is one airway to a surface fan; or an underground fan between an
+// airway from its intake and an opening to the atmosphere (an intake the air
+// leaves by); or, as the mine's only circuit, two intakes whose airways of
+// 3 r murgue join at a node from which one of r leads to a surface fan, so
+// that with the starting pressures (the fan's node at 0.7 of its shut-off
+// head, the junction at 0.3, and both scaled alike by the fan's first
+// update) their flows balance there at once. The curves are those of the
+// generated mines, falling or humped, their points from free delivery to
+// shut-off or ending early or starting late, for shut-off heads of 10 to 60
+// mmAq and free deliveries of 100 to 400 m3/min: the fans work anywhere from
+// their head floor to beyond their points.
+std::unique_ptr<Network> fan_circuits(int seed) {
+  std::uint32_t state = static_cast<std::uint32_t>(seed) * 2654435761u + 12345u;
+  auto uniform = [&state](double lo, double hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<double>(state >> 8) / 16777216.0;
+  };
+  const int circuits = 1 + seed % 3;
+  const bool balanced = circuits == 1 && seed % 2 == 1;
+  auto underground = [seed](int c) { return (seed + c) % 2 == 0; };
+  int count = 0;
+  for (int c = 0; c < circuits; ++c) count += underground(c) ? 3 : 2;
+  testing::FlowFixture fixture(static_cast<std::int16_t>(balanced ? 4 : count));
+  auto fan_curve = [&](std::int16_t s, std::int16_t d) {
+    const double a0 = std::round(uniform(10.0, 60.0));
+    const double free_flow = std::round(uniform(100.0, 400.0));
+    const bool humped = uniform(0.0, 1.0) < 0.4;
+    const double first = uniform(0.0, 1.0) < 0.3 ? 0.3 : 0.0;
+    const double last = uniform(0.0, 1.0) < 0.3 ? 0.7 : 1.0;
+    fixture.main_fan(s, d, 0, 0, 0, 0, 0);
+    std::vector<std::pair<float, float>> points;
+    for (int p = 0; p < 8; ++p) {
+      const double u = first + (last - first) * p / 7.0;
+      const double h = humped ? a0 * (1 + 1.2 * u - 1.6 * u * u - 0.6 * u * u * u)
+                              : a0 * (1 + 0.3 * u - 0.6 * u * u - 0.7 * u * u * u);
+      Network& w = fixture.net();
+      w.MFan_Q(w.NMain_Fan, static_cast<std::int16_t>(p + 1)) = static_cast<float>(std::round(u * free_flow * 10) / 10);
+      w.MFan_H(w.NMain_Fan, static_cast<std::int16_t>(p + 1)) = static_cast<float>(std::round(h * 100) / 100);
+    }
+    fixture.net().MFan_NPoint(fixture.net().NMain_Fan) = 8;
+  };
+  auto resistance = [&uniform] { return static_cast<float>(std::round(uniform(200.0, 3000.0))); };
+  if (balanced) {
+    const float r = static_cast<float>(std::round(uniform(100.0, 1000.0)));
+    fixture.airway(1, 3, 3 * r).airway(2, 3, 3 * r).airway(3, 4, r).intake(1).intake(2);
+    fan_curve(4, 4);
+    return fixture.take();
+  }
+  std::int16_t next = 1;
+  for (int c = 0; c < circuits; ++c) {
+    const std::int16_t a = next++;  // the circuit's intake
+    const std::int16_t b = next++;  // its fan's suction node
+    fixture.intake(a).airway(a, b, resistance());
+    if (underground(c)) {
+      const std::int16_t e = next++;  // the opening the fan blows to
+      fixture.airway(b, e, resistance()).intake(e);
+      fan_curve(b, e);
+    } else {
+      fan_curve(b, b);
+    }
+  }
+  return fixture.take();
+}
+
 std::vector<CheckCase> check_cases() {
   std::vector<CheckCase> cases;
   for (int s = 1; s <= 24; ++s) cases.push_back(generated("Mine" + std::to_string(s), check_mine(s)));
@@ -491,6 +576,7 @@ std::vector<CheckCase> check_cases() {
     cases.push_back(generated("Underground" + std::to_string(s), m));
   }
   cases.push_back({"FanInALoop", fan_in_a_loop});
+  for (int s = 1; s <= 36; ++s) cases.push_back({"FanCircuits" + std::to_string(s), [s] { return fan_circuits(s); }});
   // One to three fans, surface fans and boosters entered as main fans, whose
   // curves put them near the ends of their points or beyond: weak in flow
   // (near free delivery, or past it where the points end early, a booster

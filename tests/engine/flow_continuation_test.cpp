@@ -103,11 +103,13 @@ TEST_F(TwoFanMine, TheAnnualAndSeasonalCalculationsConverge) {
 }
 
 // Data whose flows have no solution in which every fan draws air from the
-// mine: the iteration's own message, and no valid results.
+// mine: the iteration's own message, then the fan a state of the run drives
+// backwards where there is one, and no valid results.
 struct NoSolutionCase {
   const char* name;
   std::unique_ptr<Network> (*make)();
   const char* message;
+  const char* named;  // the start of the box naming fans driven backwards; none when null
 };
 
 class NoSolution : public testing::EngineTest, public ::testing::WithParamInterface<NoSolutionCase> {};
@@ -115,6 +117,7 @@ class NoSolution : public testing::EngineTest, public ::testing::WithParamInterf
 TEST_P(NoSolution, EndsWithTheIterationsMessageAndNoValidResults) {
   auto net = GetParam().make();
   services.boxes.expect_text_containing(GetParam().message);
+  if (GetParam().named != nullptr) services.boxes.expect_text_containing(GetParam().named);
   Calc_Flow(*net, display);
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(net->Result_Exist, 0);
@@ -141,9 +144,10 @@ std::unique_ptr<Network> no_intake() {
 
 INSTANTIATE_TEST_SUITE_P(TwoFanMine, NoSolution,
                          ::testing::Values(NoSolutionCase{"AFanItsCurveCannotDeliver", overpowered_fan,
-                                                          "Calculation Error about Nodal Pressure occurred"},
+                                                          "Calculation Error about Nodal Pressure occurred",
+                                                          "Main fan 2 (4) would deliver -"},
                                            NoSolutionCase{"NoIntake", no_intake,
-                                                          "Calculation Error about Nodal Pressure occurred"}),
+                                                          "Calculation Error about Nodal Pressure occurred", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -271,13 +271,15 @@ TEST_F(FlowSolver, AFalseConvergenceWithAirLeavingTheSuctionNodeOnBothSidesIsAFa
   // A weak underground fan from 3 to 4 in the chain 1-6 (intakes at both
   // ends), and a strong surface fan at 7 drawing on node 2. The iteration
   // settles with air leaving node 3 toward 2 and through the fan at once:
-  // balanced everywhere it looks, but no air reaches the fan.
+  // balanced everywhere it looks, but no air reaches the fan, which the
+  // message after the failure names.
   FlowFixture f(7);
   f.airway(1, 2, 50).airway(2, 3, 2).airway(3, 4, 0.5f).airway(4, 5, 0.5f).airway(5, 6, 0.5f).airway(2, 7, 0.5f);
   f.intake(1).intake(6);
   f.main_fan(3, 4, 0, 0, 0, 0, 0).fan_points({{0, 40}, {3000, 36}, {6000, 24}, {9000, 4}});
   f.main_fan(7, 7, 0, 0, 0, 0, 0).fan_points({{0, 300}, {3000, 280}, {6000, 220}, {9000, 100}});
   services.boxes.expect_text_containing(nodal_pressure_failure);
+  services.boxes.expect_text_containing("Main fan 1 (3-4) would deliver -");
   EXPECT_EQ(start_and_solve(f.net()), 0);
   EXPECT_GT(flow_between(f.net(), 3, 2), 100.0f);
   EXPECT_GT(flow_between(f.net(), 3, 4), 100.0f);

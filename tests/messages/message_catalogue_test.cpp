@@ -205,6 +205,15 @@ std::vector<Case> calculation_cases() {
                       "[Recommendation: Check the head-flow points of the fan: outside them its curve is only "
                       "continued by a straight line !]",
                       kBeep)},
+      // A surface fan (one node) and an underground fan driven backwards.
+      {"Fan_Backwards", tells([](World&) {
+         Msg_Fan_Backwards({{2, 14, 14, -35.24}, {7, 30, 31, -1200.06}});
+       }),
+       ok_exclamation("Main fan 2 (14) would deliver -35.2 m3/min: the air would go backwards through it.\r"
+                      "Main fan 7 (30-31) would deliver -1200.1 m3/min: the air would go backwards through it.\r"
+                      "[Recommendation: The other fans or natural ventilation overpower it at these resistances: "
+                      "check its curve, its revolution ratio or the network !]",
+                      kBeep)},
   };
 }
 
@@ -503,9 +512,10 @@ TEST(MessageCatalogueEdges, AirwayRowLabelIsReadFromTheGivenRow) {
   EXPECT_EQ(grid.asked, std::vector<std::int16_t>{1});
 }
 
-TEST(MessageCatalogueEdges, NoFanOutsideItsPointsShowsNoBox) {
+TEST(MessageCatalogueEdges, AnEmptyListOfFansShowsNoBox) {
   TestServices services;
   Msg_Fan_Outside_Points({});
+  Msg_Fan_Backwards({});
   EXPECT_TRUE(services.boxes.shown().empty());
 }
 
