@@ -63,6 +63,11 @@ void Msg_Node_Double_Booked(const std::string& what) {
   show_box("Node is double booked with other " + what + " set !", msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_No_Airway() {
+  show_box("There is no airway in the network !" + CR + "Please input airway data in Airway Folder.",
+           msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_Node_Unreached(const std::int16_t& node) {
   show_box("No intake and no main fan reaches Node No." + signed_text(node) + "." + CR +
                "Join its airways to the network, or set an Intake node or Fan Set node among them.",

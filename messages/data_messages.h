@@ -44,6 +44,8 @@ void Msg_Single_Airway_Node(const std::int16_t& node);
 void Msg_Flow_Direction_Node();
 void Msg_Fan_Data_Short(const std::int16_t& fan);
 void Msg_Node_Double_Booked(const std::string& what);
+// A network without any airway: the flow calculation has nothing to solve.
+void Msg_No_Airway();
 // A part of the network that no intake and no main fan reaches: the flow
 // calculation could give its nodes no pressure. `node` is one of its nodes.
 void Msg_Node_Unreached(const std::int16_t& node);

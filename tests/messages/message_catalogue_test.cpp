@@ -368,6 +368,8 @@ std::vector<Case> row_editing_cases() {
        ok_exclamation("Input data on 2 in Thermal Folder is Wrong!\r", kBeep)},
       {"Rows_Not_Kept", tells([](World&) { Msg_Rows_Not_Kept("Assist Fan Folder", 20, 16, 84); }),
        ok_exclamation("The Assist Fan Folder holds 20 rows: 16 pasted rows were kept and 84 were left out.", kBeep)},
+      {"No_Airway", tells([](World&) { Msg_No_Airway(); }),
+       ok_exclamation("There is no airway in the network !\rPlease input airway data in Airway Folder.", kBeep)},
       {"Node_Unreached", tells([](World&) { Msg_Node_Unreached(7); }),
        ok_exclamation("No intake and no main fan reaches Node No. 7.\r"
                       "Join its airways to the network, or set an Intake node or Fan Set node among them.",
