@@ -117,7 +117,7 @@ void Msg_Numeric_Data_In(const std::string& item, const std::string& table, cons
 void Msg_Value_Not_Kept(const float& lowest, const float& highest, const std::string& item, const std::string& table,
                         const std::int16_t& row);
 // A value other than 0 that the data file would keep as 0, its field keeping
-// `decimals` decimals.
+// `decimals` decimals (0: whole numbers).
 void Msg_Value_Kept_As_Zero(const std::int16_t& decimals, const std::string& item, const std::string& table,
                             const std::int16_t& row);
 // A text the data file cannot keep: one holding a line break, or a line of its

@@ -451,6 +451,13 @@ std::vector<Case> value_cases() {
                       " The data file keeps 1 decimal here and would keep this value as 0.\r"
                       "Change value !",
                       kBeep)},
+      {"Value_Kept_As_Zero_InAWholeNumberField",
+       tells([](World&) { Msg_Value_Kept_As_Zero(0, "'Elevation' Column", "Node Folder", 3); }),
+       ok_exclamation("'Elevation' Column in Node Folder, row 3\r"
+                      "\r"
+                      " The data file keeps whole numbers here and would keep this value as 0.\r"
+                      "Change value !",
+                      kBeep)},
       {"Value_Not_Kept_ASmallResistance",
        tells([](World&) { Msg_Value_Not_Kept(1e-7f, 99999992.0f, "'Resistance' Column", "Airway Folder", 1); }),
        ok_exclamation("'Resistance' Column in Airway Folder, row 1\r"
