@@ -97,8 +97,9 @@ std::int16_t row_node(const FlexGrid& grid, std::int32_t row) {
   return value >= 1 && value <= static_cast<double>(capacity::nodes) ? static_cast<std::int16_t>(value) : 0;
 }
 
-// Checks and stores one node row; false after its messages.
-bool node_row_passes(const FlexGrid& grid, std::int32_t row, Network& net) {
+// Checks and stores one node row, its cells showing the whole numbers
+// stored; false after its messages.
+bool node_row_passes(FlexGrid& grid, std::int32_t row, Network& net) {
   const std::int16_t n = row_node(grid, row);
   if (n == 0) {
     Msg_Input_Node_Number();
@@ -161,7 +162,7 @@ void Check_Airway_Rows(std::int16_t& flag) {
 
 void Check_Node_Position(std::int16_t& flag) {
   guarded_check(kNodeContext, flag, [&] {
-    const FlexGrid& grid = *MDIData::loaded().grdNode;
+    FlexGrid& grid = *MDIData::loaded().grdNode;
     Network& net = the_network();
     for (std::int32_t r = 1; r < grid.Rows(); ++r) {
       if (node_row_passes(grid, r, net)) continue;

@@ -33,7 +33,9 @@ std::int16_t Check_Airway_Row(const std::int16_t& row);
 
 // Checks elevation, E-W and S-N of every row of grdNode and stores them with
 // the row's pictures and comment under the node number of column 0; flag 1
-// at the first failure, the rows before it stored.
+// at the first failure, the rows before it stored. Each is stored, and shown
+// in its cell, as the nearest whole number; a number other than 0 that would
+// be stored as 0 is refused.
 void Check_Node_Position(std::int16_t& flag);
 
 // Flag 1 and a message for the first node 1..NNode with a single airway that

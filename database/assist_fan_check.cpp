@@ -26,12 +26,15 @@ namespace {
 const std::string kReadTable = "Assist Fan";
 const std::string kCheckTable = "Assist. Fan";
 
-// One accepted row of the table.
+// One accepted row of the table. The head and flow are the numbers typed
+// (their minus dropped): the limits compare them in single precision, and
+// what the data file keeps is judged on them, which a single may not hold
+// (1e-310 would be 0 there).
 struct AssistFanEntry {
   std::int16_t suction = 0;
   std::int16_t discharge = 0;
-  float head = 0.0f;
-  float flow = 0.0f;
+  double head = 0.0;
+  double flow = 0.0;
   bool has_head = false;
   bool sign_dropped = false;  // a negative head or flow taken as positive
   std::string comment;
@@ -42,8 +45,8 @@ struct AssistFanEntry {
 struct RowValues {
   std::int16_t suction = 0;
   std::int16_t discharge = 0;
-  float head = 0.0f;
-  float flow = 0.0f;
+  double head = 0.0;
+  double flow = 0.0;
 };
 
 // The presence marks of one row.
@@ -92,15 +95,14 @@ bool read_row(const FlexGrid& grid, std::int16_t row, RowValues& values, RowMark
   }
   if (!read_number(grid, row, 3, number, present)) return false;
   if (present) {
-    // A head beyond single precision is refused by its range, naming its column.
-    values.head = single_or_infinite(std::fabs(number));
+    values.head = std::fabs(number);
     marks.head = true;
     marks.sign_dropped = number < 0.0;
   }
   if (!read_number(grid, row, 4, number, present)) return false;
   if (present) {
-    values.flow = single_or_infinite(std::fabs(number));
-    marks.flow = values.flow > 0.0f;
+    values.flow = std::fabs(number);
+    marks.flow = values.flow > 0.0;
     marks.sign_dropped = marks.sign_dropped || number < 0.0;
   }
   return true;
@@ -150,8 +152,8 @@ bool read_table(const FlexGrid& grid, const Network& net, std::vector<AssistFanE
 void write_row(FlexGrid& grid, Network& net, std::int16_t r, const AssistFanEntry& fan) {
   grid.Set_TextMatrix(r, 1, format_number(fan.suction, "###"));
   grid.Set_TextMatrix(r, 2, format_number(fan.discharge, "###"));
-  put_number(grid, r, 3, fan.head, "##0.0");
-  put_number(grid, r, 4, fan.flow, "###0.0");
+  put_number(grid, r, 3, single_or_infinite(fan.head), "##0.0");
+  put_number(grid, r, 4, single_or_infinite(fan.flow), "###0.0");
   grid.Set_TextMatrix(r, 5, fan.pictures[1]);
   grid.Set_TextMatrix(r, 6, fan.comment);
   for (Index i = 1; i <= capacity::pictures; ++i) net.AFan_Row_Picture(r, i) = fan.pictures[i];
@@ -192,17 +194,18 @@ bool kept_in_file(FlexGrid& grid, std::int16_t r, AssistFanEntry& fan) {
   const std::optional<float> flow =
       file_kept_value(fan.flow, v6_fans::value, 1.0f, {"'Flow' Column", kCheckTable.c_str(), r});
   if (!flow) return false;
-  if (!same_bits(*head, fan.head) || !same_bits(*flow, fan.flow)) {
+  if (!same_bits(*head, static_cast<float>(fan.head)) || !same_bits(*flow, static_cast<float>(fan.flow))) {
     fan.head = *head;
     fan.flow = *flow;
-    put_number(grid, r, 3, fan.head, "##0.0");
-    put_number(grid, r, 4, fan.flow, "###0.0");
+    put_number(grid, r, 3, *head, "##0.0");
+    put_number(grid, r, 4, *flow, "###0.0");
   }
   return true;
 }
 
 // The second pass for the assist fan of table row r; false after its
-// message, which names the row with the table.
+// message, which names the row with the table. A head or flow beyond single
+// precision is refused by its range, naming its column.
 bool fan_accepted(const Network& net, const AssistFanEntry& fan, std::int16_t r) {
   const std::string read_table = Table_Row(kReadTable, r);
   const std::string check_table = Table_Row(kCheckTable, r);
@@ -226,7 +229,9 @@ bool fan_accepted(const Network& net, const AssistFanEntry& fan, std::int16_t r)
     Msg_Airway_Not_Existing(fan.suction, fan.discharge, check_table);
     return false;
   }
-  if (!(fan.head >= 0.0f && fan.head <= 700.0f)) {
+  const float head = single_or_infinite(fan.head);
+  const float flow = single_or_infinite(fan.flow);
+  if (!(head >= 0.0f && head <= 700.0f)) {
     Msg_Value_Range_Int(0, 700, "'Head' Column", check_table);
     return false;
   }
@@ -234,7 +239,7 @@ bool fan_accepted(const Network& net, const AssistFanEntry& fan, std::int16_t r)
     Msg_Not_Input("'Head' Column", check_table);
     return false;
   }
-  if (!(fan.flow >= 1.0f && fan.flow <= 10000.0f)) {
+  if (!(flow >= 1.0f && flow <= 10000.0f)) {
     Msg_Value_Range_Int(1, 10000, "'Flow' Column", check_table);
     return false;
   }

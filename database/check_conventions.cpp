@@ -9,6 +9,7 @@
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
+#include "model/conversions/number_text.h"
 #include "platform/core/error.h"
 #include "platform/core/numeric.h"
 #include "platform/qt/flex_grid.h"
@@ -26,12 +27,18 @@ std::optional<double> numeric_cell(const FlexGrid& grid, std::int32_t row, std::
   return text_value(text);
 }
 
-std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
-                                        const ValueLimit& limit) {
-  const std::optional<double> value = numeric_cell(grid, row, col, {limit.item, limit.table, to_int16(row)});
+std::optional<double> whole_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, const ValueLimit& limit) {
+  const CellPlace place{limit.item, limit.table, to_int16(row)};
+  const std::optional<double> value = numeric_cell(grid, row, col, place);
   if (!value) return std::nullopt;
   const double whole = std::nearbyint(*value);
   if (!limit.check(whole)) return std::nullopt;
+  if (whole == 0.0 && *value != 0.0) {
+    Msg_Value_Kept_As_Zero(0, place.item, place.table, place.row);
+    return std::nullopt;
+  }
+  // -0 typed is kept as 0.
+  if (whole != *value || std::signbit(whole)) grid.Set_TextMatrix(row, col, plain_text(round_to_int32(whole)));
   return whole;
 }
 

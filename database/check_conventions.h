@@ -52,11 +52,13 @@ bool letter_cell_or_default(FlexGrid& grid, std::int32_t row, std::int32_t col, 
 
 // A whole-number column: the cell's number rounded to the nearest whole
 // number (an exact half to the even one) and then tested against `limit`, so
-// that a number too large for its field is refused by its range. Nothing
-// after the message of the number (naming the limit's item and table and the
-// row) or of the limit.
-std::optional<double> whole_number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col,
-                                        const ValueLimit& limit);
+// that a number too large for its field is refused by its range. The whole
+// number is what the store and the data file keep: a number other than 0
+// that rounds to 0 is refused with Msg_Value_Kept_As_Zero, and any other that
+// is not whole is shown in its cell as the whole number kept. Nothing after
+// the message of the number (naming the limit's item and table and the row),
+// of the limit or of the 0 kept.
+std::optional<double> whole_number_cell(FlexGrid& grid, std::int32_t row, std::int32_t col, const ValueLimit& limit);
 
 // The value in single precision; one beyond its range as the infinity of its
 // sign, which no limit takes, so that the limit of its column refuses it.

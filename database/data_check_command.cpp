@@ -73,6 +73,13 @@ void mark_node_kinds(Network& net) {
   }
 }
 
+// Whether any node 1..NNode holds an airway.
+bool has_airway(const Network& net) {
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    if (net.Node_NJunc(n) > 0) return true;
+  return false;
+}
+
 // The steps of the command after the mine name; false when a table failed.
 bool check_tables(MDIData& window, Network& net) {
   // Taken before any step runs: a step may set the flags of others.
@@ -127,6 +134,11 @@ bool check_tables(MDIData& window, Network& net) {
       net.Edit_Flag_Airway = 1;
       return false;
     }
+  }
+  // A network without airways leaves the flow calculation nothing to solve.
+  if (!has_airway(net)) {
+    Msg_No_Airway();
+    return false;
   }
   // Every part of the network must be reached from an intake or a main fan,
   // or the flow calculation could give it no pressures.

@@ -195,7 +195,7 @@ void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::in
   put_number(grid, r, 3, net.Airway_Peri(n, k), "##0.0");
   put_number(grid, r, 4, net.Airway_Length(n, k), "###0");
   put_number(grid, r, 5, net.Airway_Time(n, k), "#0.0");
-  put_number(grid, r, 6, net.Airway_Heat(n, k), "####0");
+  put_number(grid, r, 6, net.Airway_Heat(n, k), "####0.0");  // the one decimal the data file keeps
   put_number(grid, r, 7, net.Airway_Wet(n, k), "#0.0");
   put_whole(grid, r, 8, net.Airway_Kind(n, k), "0");
   grid.Set_TextMatrix(r, 9, net.Wind_Letter(net.Airway_Wind(n, k)));

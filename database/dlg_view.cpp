@@ -50,7 +50,7 @@ constexpr BoxRow kBoxes[] = {
     {2, "&Perimeter (m)", "##0.0"},
     {3, "&Length (m)", "###0"},
     {4, "&Time (year)", "#0.0"},
-    {5, "&Heat (kcal/h)", "####0"},
+    {5, "&Heat (kcal/h)", "####0.0"},
     {6, "&Wet area (%)", "#0.0"},
     {7, "&Friction Factor", "#####0.000000"},
     {9, "&Note", nullptr},
@@ -174,7 +174,7 @@ void Show_Airway_Viewer(const std::int16_t& node, const std::int16_t& slot) {
     viewer.Set_Box(2, net.Airway_Peri(node, slot), "##0.0");
     viewer.Set_Box(3, net.Airway_Length(node, slot), "###0");
     viewer.Set_Box(4, net.Airway_Time(node, slot), "#0.0");
-    viewer.Set_Box(5, net.Airway_Heat(node, slot), "####0");
+    viewer.Set_Box(5, net.Airway_Heat(node, slot), "####0.0");
     viewer.Set_Box(6, net.Airway_Wet(node, slot), "#0.0");
     viewer.Set_Box(7, net.Airway_Fric(node, slot), "#####0.000000");
   });

@@ -72,6 +72,13 @@ void rewrite_table(FlexGrid& grid, Network& net, const std::vector<IntakeEntry>&
   }
 }
 
+// Writes node `n` into the set-node cell of `row` when the cell shows it
+// otherwise ("1.2" or "0.6" for node 1).
+void show_node_taken(FlexGrid& grid, std::int16_t row, std::int16_t n) {
+  const std::string text = format_number(n, "##0");
+  if (data_cell(grid, row, 1) != text) grid.Set_TextMatrix(row, 1, text);
+}
+
 }  // namespace
 
 void Check_Intake(std::int16_t& flag) {
@@ -99,6 +106,10 @@ void Check_Intake(std::int16_t& flag) {
         const std::int16_t lowest = 1;
         Msg_Value_Range_Int(lowest, net.NNode, "Intake Set Node", "Intakes Folder");
         wrong = true;
+      } else {
+        // Entry k stands in row k. A node typed with decimals shows as the
+        // node taken, which the store and the messages below use.
+        show_node_taken(grid, k, round_to_int16(node));
       }
       // A node beyond the node numbers has no data to compare with.
       if (node >= 0 && node <= capacity::nodes) {

@@ -10,7 +10,9 @@
 namespace zorvak {
 
 // Flag 1 when a set node is not numeric (nothing packed then) or any intake
-// is wrong (each reported with its messages and Msg_Input_Wrong), else 0.
+// is wrong (each reported with its messages and Msg_Input_Wrong), else 0. A
+// set node is the nearest whole number typed; one within the node range is
+// shown so in its cell ("1.2" becomes "1").
 void Check_Intake(std::int16_t& flag);
 
 }  // namespace zorvak

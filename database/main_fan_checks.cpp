@@ -154,10 +154,12 @@ void Check_Fan_Limit(std::int16_t fan, std::int16_t& flag) {
 
 namespace {
 
-// One head-flow point as read; -1 marks an absent value.
+// One head-flow point as typed; -1 marks an absent value. The limits compare
+// the values in single precision; what the data file keeps is judged on the
+// value typed, which a single may not hold (1e-310 would be 0 there).
 struct FanPoint {
-  float flow = -1.0f;
-  float head = -1.0f;
+  double flow = -1.0;
+  double head = -1.0;
   bool lacks_flow = false;
   bool lacks_head = false;
 };
@@ -173,7 +175,7 @@ std::string point_table(const char* table, std::int16_t fan, std::int16_t row) {
 // Reads a point text: true with `value` for a numeric text, `present` false
 // for an empty one; false after the numeric-data message naming the point for
 // any other.
-bool read_point_text(const std::string& text, float& value, bool& present, const char* item, std::int16_t fan,
+bool read_point_text(const std::string& text, double& value, bool& present, const char* item, std::int16_t fan,
                      std::int16_t row) {
   present = !text.empty();
   if (!present) return true;
@@ -181,8 +183,7 @@ bool read_point_text(const std::string& text, float& value, bool& present, const
     Msg_Numeric_Data_In(item, point_table("Fan H-Q", fan, 0), row);
     return false;
   }
-  // A value beyond single precision is refused by its range, naming the point.
-  value = single_or_infinite(leading_number(text));
+  value = leading_number(text);
   return true;
 }
 
@@ -193,8 +194,8 @@ bool read_point_text(const std::string& text, float& value, bool& present, const
 bool form_points(const Network& net, std::int16_t fan, FanPoints& points, std::int16_t& count, std::int16_t& last_row) {
   std::int16_t flows = 0;
   std::int16_t heads = 0;
-  float last_flow = -1.0f;
-  float last_head = -1.0f;
+  double last_flow = -1.0;
+  double last_head = -1.0;
   for (std::int16_t i = 1; i <= capacity::fan_points; ++i) {
     bool has_flow = false;
     bool has_head = false;
@@ -222,11 +223,14 @@ bool form_points(const Network& net, std::int16_t fan, FanPoints& points, std::i
 }
 
 // The first failing test of point values, after its message naming the
-// fan and the point; true when all pass.
+// fan and the point; true when all pass. A value beyond single precision is
+// refused by its range.
 bool points_accepted(const FanPoints& points, std::int16_t fan, std::int16_t count) {
   for (std::int16_t i = 1; i <= count; ++i) {
     const FanPoint& p = points.at(i);
-    if (!(p.flow >= 0.0f && p.flow <= 20000.0f)) {
+    const float flow = single_or_infinite(p.flow);
+    const float head = single_or_infinite(p.head);
+    if (!(flow >= 0.0f && flow <= 20000.0f)) {
       Msg_Value_Range_Int(0, 20000, "'Flow' Column", point_table("Fan H-Q", fan, i));
       return false;
     }
@@ -234,7 +238,7 @@ bool points_accepted(const FanPoints& points, std::int16_t fan, std::int16_t cou
       Msg_Not_Input("'Flow' Column", point_table("Fan H-Q", fan, i));
       return false;
     }
-    if (!(p.head >= 0.0f && p.head <= 500.0f)) {
+    if (!(head >= 0.0f && head <= 500.0f)) {
       Msg_Value_Range_Int(0, 500, "'Head' Column", point_table("Main Fan H-Q", fan, i));
       return false;
     }
@@ -258,8 +262,8 @@ bool points_kept(Network& net, std::int16_t fan, const FanPoints& points, std::i
     const std::optional<float> head =
         file_kept_value(points.at(i).head, v6_fans::value, 0.0f, {"'Head' Column", table.c_str(), i});
     if (!head) return false;
-    if (!same_bits(*flow, points.at(i).flow)) net.Edit_MFan_Q_Text(fan, i) = plain_text(*flow);
-    if (!same_bits(*head, points.at(i).head)) net.Edit_MFan_H_Text(fan, i) = plain_text(*head);
+    if (!same_bits(*flow, static_cast<float>(points.at(i).flow))) net.Edit_MFan_Q_Text(fan, i) = plain_text(*flow);
+    if (!same_bits(*head, static_cast<float>(points.at(i).head))) net.Edit_MFan_H_Text(fan, i) = plain_text(*head);
   }
   return true;
 }

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "database/data_pages.h"
@@ -30,6 +32,7 @@
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
 #include "model/derived_data.h"
+#include "platform/core/numeric.h"
 #include "platform/core/services.h"
 #include "platform/qt/control_focus.h"
 #include "platform/qt/flex_grid.h"
@@ -129,6 +132,18 @@ std::string restored_text(const Network& net, std::int16_t fan, std::int16_t fie
     default:
       return std::string();
   }
+}
+
+// The value a revolution or limit-flow field keeps of a numeric text, in the
+// single precision of the panel's copy; Overflow beyond its range. A number
+// other than 0 below its range is kept as the smallest single of its sign,
+// not as 0, so that the data check refuses it as a value the data file would
+// keep as 0 instead of storing 0.
+float panel_single(const std::string& text) {
+  const double typed = parse_strict_double(text);
+  const float value = to_single(typed);
+  if (value != 0.0f || typed == 0.0) return value;
+  return std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(std::signbit(typed) ? -1 : 1));
 }
 
 // The edit flags of a change to the main fans: edited since the check, results stale.
@@ -270,7 +285,7 @@ void MDIData::txtData_Change(std::int16_t Index) {
                        : Index == 4 ? net.Edit_MFan_Drv_Rev(fan)
                                     : net.Edit_MFan_Limit_Flow(fan);
         if (numeric)
-          value = parse_strict_float(text);
+          value = panel_single(text);
         else
           set_text_quietly(field, restored_text(net, fan, Index));
         break;

@@ -37,14 +37,17 @@ const ValueLimit kRockTemp{Kind::RangeInt, -20.0f, 100.0f, "'Ini. Rock Temp.' Co
 
 // A kept row of the table. A property of 0 stands for its default; the rock
 // temperature is given only when its cell is not empty, so that 0 degrees C
-// is a temperature like any other.
+// is a temperature like any other. The values are the numbers typed: the
+// limits compare them in single precision, and what the data file keeps is
+// judged on them, which a single may not hold (1e-310 would be 0 there, and
+// taken for the default).
 struct ThermalRow {
   std::int16_t node1 = 0;
   std::int16_t node2 = 0;
-  float conduct = 0.0f;
-  float density = 0.0f;
-  float spec_heat = 0.0f;
-  float rock_temp = 0.0f;
+  double conduct = 0.0;
+  double density = 0.0;
+  double spec_heat = 0.0;
+  double rock_temp = 0.0;
   bool rock_temp_given = false;
   std::string comment;
 };
@@ -95,7 +98,7 @@ Read read_rows(const FlexGrid& grid, std::vector<ThermalRow>& rows, std::int16_t
       return Read::Stop;
     }
     int items = (first_given ? 1 : 0) + (second_given ? 1 : 0);
-    float* const properties[3] = {&row.conduct, &row.density, &row.spec_heat};
+    double* const properties[3] = {&row.conduct, &row.density, &row.spec_heat};
     for (int c = 0; c < 3; ++c) {
       const std::optional<std::string> text = number_or_empty(grid, i, 3 + c);
       if (!text) return Read::Stop;
@@ -103,13 +106,12 @@ Read read_rows(const FlexGrid& grid, std::vector<ThermalRow>& rows, std::int16_t
         Msg_Not_Input(kPropertyItems[c], Table_Row(kReadTable, i));
         return Read::Stop;
       }
-      // A value beyond single precision is refused by its range, naming its column.
-      *properties[c] = single_or_infinite(text_value(*text));
-      if (!text->empty() && *properties[c] >= 0.0f) ++items;
+      *properties[c] = text_value(*text);
+      if (!text->empty() && *properties[c] >= 0.0) ++items;
     }
     const std::optional<std::string> temp = number_or_empty(grid, i, 6);
     if (!temp) return Read::Stop;
-    row.rock_temp = single_or_infinite(text_value(*temp));
+    row.rock_temp = text_value(*temp);
     row.rock_temp_given = !temp->empty();
     if (row.rock_temp_given) ++items;
     if (!text_cell_kept(grid, i, 7, {"'Comment' Column", "Thermal Folder", i})) return Read::Stop;
@@ -133,11 +135,11 @@ void rewrite_rows(FlexGrid& grid, const std::vector<ThermalRow>& rows) {
     const auto r = static_cast<std::int32_t>(j + 1);
     grid.Set_TextMatrix(r, 1, format_number(row.node1, "###"));
     grid.Set_TextMatrix(r, 2, format_number(row.node2, "###"));
-    put_number(grid, r, 3, row.conduct, "##0.0");
-    put_number(grid, r, 4, row.density, "###0.0");
-    put_number(grid, r, 5, row.spec_heat, "###0.0");
+    put_number(grid, r, 3, single_or_infinite(row.conduct), "##0.0");
+    put_number(grid, r, 4, single_or_infinite(row.density), "###0.0");
+    put_number(grid, r, 5, single_or_infinite(row.spec_heat), "###0.0");
     if (row.rock_temp_given)
-      put_number(grid, r, 6, row.rock_temp, "###0.0");
+      put_number(grid, r, 6, single_or_infinite(row.rock_temp), "###0.0");
     else
       grid.Set_TextMatrix(r, 6, std::string());
     grid.Set_TextMatrix(r, 7, row.comment);
@@ -146,7 +148,8 @@ void rewrite_rows(FlexGrid& grid, const std::vector<ThermalRow>& rows) {
 
 // The checking pass over one kept row j, writing the defaults of its
 // properties into the table; false after its message, which names the row
-// with the table.
+// with the table. A value beyond single precision is refused by its range,
+// naming its column.
 bool row_passes(FlexGrid& grid, const Network& net, ThermalRow row, std::int32_t j) {
   const auto r = static_cast<std::int16_t>(j);
   const std::string table = Table_Row(kCheckTable, r);
@@ -178,31 +181,33 @@ bool row_passes(FlexGrid& grid, const Network& net, ThermalRow row, std::int32_t
     Msg_Airway_Not_Existing(row.node1, row.node2, table);
     return false;
   }
-  if (row.conduct == 0.0f) {
+  if (row.conduct == 0.0) {
     row.conduct = net.Rock_Conduct;
-    put_number(grid, j, 3, row.conduct, "##0.0");
-  } else if (!kConductivity.check(row.conduct, r)) {
+    put_number(grid, j, 3, net.Rock_Conduct, "##0.0");
+  } else if (!kConductivity.check(single_or_infinite(row.conduct), r)) {
     return false;
   }
-  if (row.density == 0.0f) {
+  if (row.density == 0.0) {
     row.density = kDefaultDensity;
-    put_number(grid, j, 4, row.density, "###0.0");
-  } else if (!kDensity.check(row.density, r)) {
+    put_number(grid, j, 4, kDefaultDensity, "###0.0");
+  } else if (!kDensity.check(single_or_infinite(row.density), r)) {
     return false;
   }
-  if (row.spec_heat == 0.0f) {
+  if (row.spec_heat == 0.0) {
     // kcal/(m h deg C) over m2/h times kg/m3 gives kcal/(kg deg C).
     if (net.Rock_Diffus == 0.0f) raise(ErrorCode::DivisionByZero);
-    row.spec_heat = to_single(static_cast<double>(net.Rock_Conduct) / net.Rock_Diffus / row.density);
-    put_number(grid, j, 5, row.spec_heat, "##0.00");
-  } else if (!kSpecificHeat.check(row.spec_heat, r)) {
+    const float spec_heat =
+        to_single(static_cast<double>(net.Rock_Conduct) / net.Rock_Diffus / static_cast<float>(row.density));
+    row.spec_heat = spec_heat;
+    put_number(grid, j, 5, spec_heat, "##0.00");
+  } else if (!kSpecificHeat.check(single_or_infinite(row.spec_heat), r)) {
     return false;
   }
   if (!row.rock_temp_given) {
     Msg_Not_Input("'Ini. Rock Temp.' Column", table);
     return false;
   }
-  if (!kRockTemp.check(row.rock_temp, r)) return false;
+  if (!kRockTemp.check(single_or_infinite(row.rock_temp), r)) return false;
   // The four values as the data file keeps them, with one decimal.
   return keep_number_cell(grid, j, 3, row.conduct, v6_thermal::conduct, kConductivity.lo,
                           {kConductivity.item, kConductivity.table, r}) &&

@@ -63,6 +63,11 @@ void Msg_Node_Double_Booked(const std::string& what) {
   show_box("Node is double booked with other " + what + " set !", msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_No_Airway() {
+  show_box("There is no airway in the network !" + CR + "Please input airway data in Airway Folder.",
+           msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_Node_Unreached(const std::int16_t& node) {
   show_box("No intake and no main fan reaches Node No." + signed_text(node) + "." + CR +
                "Join its airways to the network, or set an Intake node or Fan Set node among them.",
@@ -205,9 +210,10 @@ void Msg_Value_Not_Kept(const float& lowest, const float& highest, const std::st
 
 void Msg_Value_Kept_As_Zero(const std::int16_t& decimals, const std::string& item, const std::string& table,
                             const std::int16_t& row) {
-  show_box(cell_place(item, table, row) + CR + CR + " The data file keeps" + signed_text(decimals) +
-               (decimals == 1 ? " decimal" : " decimals") + " here and would keep this value as 0." + CR +
-               "Change value !",
+  const std::string kept = decimals == 0 ? std::string(" whole numbers")
+                                         : signed_text(decimals) + (decimals == 1 ? " decimal" : " decimals");
+  show_box(cell_place(item, table, row) + CR + CR + " The data file keeps" + kept +
+               " here and would keep this value as 0." + CR + "Change value !",
            msg::OkExclamation, Beep::Yes);
 }
 

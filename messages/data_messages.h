@@ -44,6 +44,8 @@ void Msg_Single_Airway_Node(const std::int16_t& node);
 void Msg_Flow_Direction_Node();
 void Msg_Fan_Data_Short(const std::int16_t& fan);
 void Msg_Node_Double_Booked(const std::string& what);
+// A network without any airway: the flow calculation has nothing to solve.
+void Msg_No_Airway();
 // A part of the network that no intake and no main fan reaches: the flow
 // calculation could give its nodes no pressure. `node` is one of its nodes.
 void Msg_Node_Unreached(const std::int16_t& node);
@@ -115,7 +117,7 @@ void Msg_Numeric_Data_In(const std::string& item, const std::string& table, cons
 void Msg_Value_Not_Kept(const float& lowest, const float& highest, const std::string& item, const std::string& table,
                         const std::int16_t& row);
 // A value other than 0 that the data file would keep as 0, its field keeping
-// `decimals` decimals.
+// `decimals` decimals (0: whole numbers).
 void Msg_Value_Kept_As_Zero(const std::int16_t& decimals, const std::string& item, const std::string& table,
                             const std::int16_t& row);
 // A text the data file cannot keep: one holding a line break, or a line of its

@@ -125,8 +125,15 @@ bool recommend_data_check(Network& net) {
   if (net.Check_Count != 0 && !shell_registry().has_unchecked_edits()) return true;
   std::int16_t answer = 0;
   Msg_Check_Recommended(answer);
-  if (answer == 1) shell_registry().run(command_name::mnuDataComCheck_Click);
-  return true;
+  if (answer != 1) return true;  // 1: Yes
+  // A check that passes counts itself. One that refused a value has left it
+  // in its table and the network without it: a file written now would hold
+  // the old value while the table shows the new one.
+  const std::int16_t checks = net.Check_Count;
+  shell_registry().run(command_name::mnuDataComCheck_Click);
+  if (net.Check_Count != checks) return true;
+  zorvak60().show_child_window(ChildKind::Database);
+  return false;
 }
 
 bool read_into_network(const std::function<bool(Network&)>& read) {

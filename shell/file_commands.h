@@ -79,8 +79,12 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
 // grid's cell editor into its cell, then, when no data check was run since
 // the data were last read or stored (Check_Count 0), or a table was edited
 // since the last check that passed, recommends one and, when the user agrees,
-// runs Database > Check and Fix Data to its end. False when the open edit was
-// refused: the command stops, the editor stays open.
+// runs Database > Check and Fix Data to its end. False, and the command
+// stops, when the open edit was refused (the editor stays open) or when the
+// check the user asked for did not pass: its messages have named what it
+// refused, and the database window is brought to the front with the value
+// still in its table. When the user declines the check, the command goes on
+// and writes the network as it holds the data.
 bool recommend_data_check(Network& net);
 
 // Reads a file into a cleared copy of the application's network with `read`;

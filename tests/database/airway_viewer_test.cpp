@@ -80,6 +80,7 @@ class AirwayViewer : public DatabaseTest {
 TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
   Network& net = the_network();
   set_both(net.Airway_Comm, std::string("Main incline"));
+  set_both(net.Airway_Heat, 0.5f);  // the data file keeps a heat with one decimal
   net.Airway_Picture(1, 1, 2) = "/pictures/incline.jpg";
   with_viewer([&](DlgView& viewer) {
     EXPECT_EQ(viewer.windowTitle().toStdString(), "Airway Viewer  - Airway 1 -> 2 -");
@@ -87,6 +88,7 @@ TEST_F(AirwayViewer, ShowsTheAirwayOfItsJunctionSlot) {
     EXPECT_EQ(text(viewer.txtData[1]), "10.0");
     EXPECT_EQ(text(viewer.txtData[2]), "11.8");
     EXPECT_EQ(text(viewer.txtData[3]), "100");
+    EXPECT_EQ(text(viewer.txtData[5]), "0.5");
     EXPECT_EQ(text(viewer.txtData[7]), "0.001213");
     EXPECT_EQ(text(viewer.txtData[9]), "Main incline");
     EXPECT_EQ(viewer.txtData[8], nullptr);

@@ -137,6 +137,23 @@ TEST_F(DataCheckCommand, APartThatNoIntakeOrFanReachesIsRefusedNamingANode) {
   EXPECT_EQ(net.Check_Count, 1);
 }
 
+// Every airway deleted: the flow calculation has nothing to solve, so the
+// check refuses the network, saying so, and keeps the airway table edited.
+TEST_F(DataCheckCommand, ANetworkWithoutAnyAirwayIsRefused) {
+  Network& net = the_network();
+  FlexGrid& grid = *window->grdRoot;
+  while (grid.Rows() > 2) grid.RemoveItem(grid.Rows() - 1);
+  grid.Set_TextMatrix(1, 0, "");  // the last row left, emptied
+  net.Edit_Flag_Airway = 1;
+  for (const char* airway : {" 1 ->  2", " 2 ->  3", " 3 ->  4", " 4 ->  5"})
+    services.boxes.expect_text_containing(std::string("Deleted airway is") + airway, answer::Ok);
+  expect_messages({"There is no airway in the network !"});
+  run();
+  for (std::int16_t n = 1; n <= 5; ++n) EXPECT_EQ(net.Node_NJunc(n), 0) << "node " << n;
+  EXPECT_EQ(net.Edit_Flag_Airway, 1);
+  EXPECT_EQ(net.Check_Count, 0);
+}
+
 // The mine's name and the revision date are lines of their own in the data
 // file: one that begins with "*" or holds a line break is refused, naming the
 // field, and nothing is checked or counted.

@@ -3,7 +3,8 @@
 // given each of a set of hostile values, then Database > Check and Fix Data.
 // Either the check refuses the value with messages that name its cell, or it
 // says "The data are all right !" and a save and an open give back exactly
-// what it stored (and the file then saves again as it was).
+// what it stored (and the file then saves again as it was); a number other
+// than 0 is never stored as 0.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,10 +12,13 @@
 #include <QLineEdit>
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,12 +40,24 @@ namespace {
 
 const std::string kAllRight = "The data are all right !";
 
-// The hostile values of the run that found the faults: values below a
-// field's decimals, wider than its columns, beyond single precision, texts
-// that no number is, a line break pasted into a cell, and -0.
+// The hostile values of the runs that found the faults: values below a
+// field's decimals, wider than its columns, beyond single precision or below
+// its smallest value, texts that no number is, a line break pasted into a
+// cell, and -0.
 const std::vector<std::string> kHostile = {
-    "0.0004", "0.0054", "0.04",   "1e-7", "1e8", "1000000",
-    "1e39",   "*x",     "a\r\nb", "NaN",  "-0",  "1234567890123456789012345678901234567890",
+    "0.0004",
+    "0.0054",
+    "0.04",
+    "1e-7",
+    "1e8",
+    "1000000",
+    "1e39",
+    "1e-310",
+    "*x",
+    "a\r\nb",
+    "NaN",
+    "-0",
+    "1234567890123456789012345678901234567890",
 };
 
 enum class Page { Airway, Node, Intake, FanPoints, AssistFan, Thermal, Basic, Panel };
@@ -263,9 +279,9 @@ std::string printable(const std::string& text) {
 // fan at node 5) with an assist fan on the airway 2 - 3 and a thermal row on
 // the airway 1 - 2 in their tables, every table checked once, so that every
 // page passes the check as it stands.
-class FileLimits : public DatabaseTest, public ::testing::WithParamInterface<Cell> {
+class CheckedSample : public DatabaseTest {
  protected:
-  FileLimits() {
+  CheckedSample() {
     folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
     window = &open_window();
   }
@@ -357,6 +373,8 @@ class FileLimits : public DatabaseTest, public ::testing::WithParamInterface<Cel
   MDIData* window = nullptr;
 };
 
+class FileLimits : public CheckedSample, public ::testing::WithParamInterface<Cell> {};
+
 bool names_cell(const std::vector<std::string>& messages, const Cell& cell) {
   std::string all;
   for (const std::string& m : messages) all += m + "\n";
@@ -390,6 +408,12 @@ TEST_P(FileLimits, EachHostileValueIsRefusedNamingItsCellOrSavedAndOpenedAsTheCh
     }
     const std::unique_ptr<Network> opened = saved_and_opened(the_network(), folder);
     EXPECT_EQ(cell.stored(*opened), cell.stored(the_network()));
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (*end == '\0' && number != 0.0 && std::isfinite(number)) {
+      const std::string stored = cell.stored(the_network());
+      EXPECT_TRUE(stored != "0" && stored != bits(-0.0f)) << "a number other than 0 is stored as 0";
+    }
   }
   // Each cell takes some of the values and refuses others.
   EXPECT_LT(accepted, static_cast<int>(kHostile.size()));
@@ -400,6 +424,92 @@ std::string cell_name(const ::testing::TestParamInfo<Cell>& info) {
   for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
+
+// A number that the data file keeps otherwise than typed: one other than 0
+// that it would keep as 0 is refused, naming its cell (the node positions are
+// whole numbers; the fan and assist-fan points, the thermal values and the
+// limit flow are taken as typed, though single precision holds nothing below
+// 1e-45); any other is stored as the file keeps it and, once the check is all
+// right, shown so in its cell (a node number is whole, a heat keeps one
+// decimal).
+struct KeptCase {
+  const char* cell;  // the name of a cell of the tables above
+  const char* typed;
+  const char* refusal;  // part of the first message of a refusal; null: accepted
+  const char* shown;    // the cell's text after "The data are all right !"
+  std::string stored;   // what the network then holds, as the cell's `stored` gives it
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.cell << " \"" << c.typed << "\""; }
+
+const char* const kAsZero = "would keep this value as 0.";
+
+std::vector<KeptCase> kept_cases() {
+  std::vector<KeptCase> cases;
+  for (const char* cell : {"elevation", "E-W", "S-N"})
+    for (const char* typed : {"0.0004", "0.0005", "1e-7", "+0.5", "-0.4"})
+      cases.push_back({cell, typed, kAsZero, nullptr, ""});
+  for (const char* cell : {"fan point flow", "fan point head"})
+    for (const char* typed : {"1e-7", "1e-310", "1e-320", "4.9e-324"})
+      cases.push_back({cell, typed, kAsZero, nullptr, ""});
+  for (const char* cell : {"assist head", "rock temperature", "limit flow"})
+    cases.push_back({cell, "1e-310", kAsZero, nullptr, ""});
+  // 0 is the default conductivity; a number other than 0 is no default.
+  cases.push_back({"conductivity", "1e-310", " The value should be from", nullptr, ""});
+  cases.push_back({"elevation", "12.6", nullptr, "13", "13"});
+  cases.push_back({"E-W", "1500.5", nullptr, "1500", "1500"});
+  cases.push_back({"S-N", "-2.5", nullptr, "-2", "-2"});
+  cases.push_back({"intake node", "1.23456789012345", nullptr, "1", "1"});
+  cases.push_back({"intake node", "0.6", nullptr, "1", "1"});
+  cases.push_back({"heat", "0.1234", nullptr, "0.1", bits(0.1f)});
+  cases.push_back({"heat", "0.5", nullptr, "0.5", bits(0.5f)});
+  cases.push_back({"heat", "12345.67", nullptr, "12345.7", bits(12345.7f)});
+  return cases;
+}
+
+const Cell& cell_named(const std::string& name) {
+  static const std::vector<Cell> cells = [] {
+    std::vector<Cell> all = airway_cells();
+    for (std::vector<Cell> more : {other_grid_cells(), field_cells()})
+      for (Cell& cell : more) all.push_back(std::move(cell));
+    return all;
+  }();
+  for (const Cell& cell : cells)
+    if (name == cell.name) return cell;
+  throw std::invalid_argument("no cell " + name);
+}
+
+class KeptAsTyped : public CheckedSample, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptAsTyped, IsRefusedWhenTheFileWouldKeepItAsZeroElseShownAsTheFileKeepsIt) {
+  const KeptCase& c = GetParam();
+  const Cell& cell = cell_named(c.cell);
+  start_from_the_sample();
+  if (HasFatalFailure()) return;
+  std::vector<std::string> messages = enter(cell, c.typed);
+  const std::vector<std::string> checked = check();
+  messages.insert(messages.end(), checked.begin(), checked.end());
+  ASSERT_FALSE(checked.empty());
+  if (c.refusal != nullptr) {
+    EXPECT_NE(checked.back(), kAllRight);
+    EXPECT_TRUE(names_cell(messages, cell)) << printable(messages.front());
+    EXPECT_NE(messages.front().find(c.refusal), std::string::npos) << printable(messages.front());
+    return;
+  }
+  EXPECT_EQ(checked, std::vector<std::string>{kAllRight});
+  EXPECT_EQ(grid_of(cell.page)->TextMatrix(cell.row, cell.col), c.shown);
+  EXPECT_EQ(cell.stored(the_network()), c.stored);
+  EXPECT_EQ(cell.stored(*saved_and_opened(the_network(), folder)), c.stored);
+}
+
+std::string kept_case_name(const ::testing::TestParamInfo<KeptCase>& info) {
+  std::string name = std::string(info.param.cell) + "_" + info.param.typed;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, KeptAsTyped, ::testing::ValuesIn(kept_cases()), kept_case_name);
 
 // Rows pasted beyond the last row of a table of fixed size are left out, and
 // a message names the table's rows and how many pasted rows were kept; the

@@ -51,12 +51,17 @@ TEST_F(IntakeCheck, RowsAfterAGapArePackedToTheTop) {
   EXPECT_EQ(net.Intake_Row_Picture(4, 2), "");
 }
 
-TEST_F(IntakeCheck, RowsWithoutAGapStayAsTyped) {
+// The rows stay where they are; a set node typed with decimals shows as the
+// node taken, which is what the intake stores.
+TEST_F(IntakeCheck, RowsWithoutAGapStayInPlaceShowingTheNodesTaken) {
   grid->Set_TextMatrix(1, 1, "3.6");  // node 4
   grid->Set_TextMatrix(2, 1, "2");
+  grid->Set_TextMatrix(2, 3, "west shaft");
   EXPECT_EQ(check(), 0);
   EXPECT_EQ(the_network().NIntake, 2);
-  EXPECT_EQ(grid->TextMatrix(1, 1), "3.6");
+  EXPECT_EQ(grid->TextMatrix(1, 1), "4");
+  EXPECT_EQ(grid->TextMatrix(2, 1), "2");
+  EXPECT_EQ(grid->TextMatrix(2, 3), "west shaft");
 }
 
 TEST_F(IntakeCheck, AnEmptyTableHasNoIntake) {

@@ -377,6 +377,8 @@ std::vector<Case> row_editing_cases() {
        ok_exclamation("Input data on 2 in Thermal Folder is Wrong!\r", kBeep)},
       {"Rows_Not_Kept", tells([](World&) { Msg_Rows_Not_Kept("Assist Fan Folder", 20, 16, 84); }),
        ok_exclamation("The Assist Fan Folder holds 20 rows: 16 pasted rows were kept and 84 were left out.", kBeep)},
+      {"No_Airway", tells([](World&) { Msg_No_Airway(); }),
+       ok_exclamation("There is no airway in the network !\rPlease input airway data in Airway Folder.", kBeep)},
       {"Node_Unreached", tells([](World&) { Msg_Node_Unreached(7); }),
        ok_exclamation("No intake and no main fan reaches Node No. 7.\r"
                       "Join its airways to the network, or set an Intake node or Fan Set node among them.",
@@ -456,6 +458,13 @@ std::vector<Case> value_cases() {
        ok_exclamation("'Perimeter' Column in Airway Folder, row 12\r"
                       "\r"
                       " The data file keeps 1 decimal here and would keep this value as 0.\r"
+                      "Change value !",
+                      kBeep)},
+      {"Value_Kept_As_Zero_InAWholeNumberField",
+       tells([](World&) { Msg_Value_Kept_As_Zero(0, "'Elevation' Column", "Node Folder", 3); }),
+       ok_exclamation("'Elevation' Column in Node Folder, row 3\r"
+                      "\r"
+                      " The data file keeps whole numbers here and would keep this value as 0.\r"
                       "Change value !",
                       kBeep)},
       {"Value_Not_Kept_ASmallResistance",

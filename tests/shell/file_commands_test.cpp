@@ -294,9 +294,13 @@ TEST_F(FileCommandsTest, SaveOfANewNetworkRunsSaveAsPresetSample) {
   EXPECT_NE(w.child_window(ChildKind::Database), nullptr);
   EXPECT_EQ(data_shown, 1);
 
-  // The data check runs to its end before the box, when the user wants it.
+  // The data check runs to its end before the box, when the user wants it;
+  // this one passes, and counts itself as a check that passed does.
   std::vector<std::string> order;
-  shell_registry().set_command("mnuDataComCheck_Click", [&order] { order.push_back("check"); });
+  shell_registry().set_command("mnuDataComCheck_Click", [&order] {
+    order.push_back("check");
+    ++the_network().Check_Count;
+  });
   expect_check_question(zorvak::answer::Yes);
   choose(folder.file("Sample.azv"));
   the_network().Check_Count = 0;
