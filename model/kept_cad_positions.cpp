@@ -32,4 +32,11 @@ std::int16_t first_node_not_kept(const Network& net) {
   return 0;
 }
 
+void zero_unkept_cad_positions(Network& net) {
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    if (!cad_position_kept(net.CAD_X(n))) net.CAD_X(n) = 0.0f;
+    if (!cad_position_kept(net.CAD_Y(n))) net.CAD_Y(n) = 0.0f;
+  }
+}
+
 }  // namespace zorvak

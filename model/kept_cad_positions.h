@@ -32,4 +32,8 @@ float distance_beyond_kept(float x);
 // it keeps every one. The positions are looked at whatever CAD_Exist says.
 std::int16_t first_node_not_kept(const Network& net);
 
+// Puts every coordinate of nodes 1..NNode that the file cannot keep at 0: the
+// positions a trial save tries, which leaves such positions to the data check.
+void zero_unkept_cad_positions(Network& net);
+
 }  // namespace zorvak

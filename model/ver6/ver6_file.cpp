@@ -134,12 +134,7 @@ namespace {
 void write_trial(const Network& net, std::string* lines, bool positions_left_out = false) {
   // The writer of section 16 takes the 3D view's colours into its network.
   const std::unique_ptr<Network> copy = net.clone();
-  if (positions_left_out) {
-    for (Index n = 1; n <= copy->NNode; ++n) {
-      if (!cad_position_kept(copy->CAD_X(n))) copy->CAD_X(n) = 0.0f;
-      if (!cad_position_kept(copy->CAD_Y(n))) copy->CAD_Y(n) = 0.0f;
-    }
-  }
+  if (positions_left_out) zero_unkept_cad_positions(*copy);
   V6Writing trial{*copy, lines};
   for (const V6Section& s : sections) {
     trial.section = &s;

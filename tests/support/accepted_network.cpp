@@ -46,10 +46,7 @@ std::vector<std::string> accepted_network_faults(const Network& net, const Netwo
   // A position of the CAD plan that the file cannot keep is read as it
   // stands, for the data check to name and the user to mend: the copy saved
   // holds it mended.
-  for (Index n = 1; n <= first->NNode; ++n) {
-    if (!cad_position_kept(first->CAD_X(n))) first->CAD_X(n) = 0.0f;
-    if (!cad_position_kept(first->CAD_Y(n))) first->CAD_Y(n) = 0.0f;
-  }
+  zero_unkept_cad_positions(*first);
   const std::string saved = folder + "accepted.azv";
   std::string failure;
   if (!Save_Ver6_Data_File(*first, saved, &failure)) return {"the network accepted does not save: " + failure};
