@@ -1,6 +1,7 @@
 #include "cad/cad_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cad/cad_lists.h"
 #include "cad/symbol_size.h"
@@ -19,7 +20,8 @@ void CadView::Print_CAD(PrinterObject& printer, float x0, float y0, float x1, fl
 }
 
 void Fit_CAD_Nodes(Network& net) {
-  float min_x = 1e10f, max_x = -1e10f, min_y = 1e10f, max_y = -1e10f;
+  constexpr float kFar = std::numeric_limits<float>::max();
+  float min_x = kFar, max_x = -kFar, min_y = kFar, max_y = -kFar;
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (net.Node_NJunc(n) <= 0) continue;
     min_x = std::min(min_x, net.CAD_X(n));
@@ -30,7 +32,8 @@ void Fit_CAD_Nodes(Network& net) {
   if (min_x > max_x) return;  // no node has airways
   const float EX = (max_x - min_x) + 1e-5f;
   const float EY = (max_y - min_y) + 1e-5f;
-  const float CX = (min_x + max_x) / 2.0f, CY = (min_y + max_y) / 2.0f;
+  // Halves first: positions far out (a file read as it stands) have no sum.
+  const float CX = min_x / 2.0f + max_x / 2.0f, CY = min_y / 2.0f + max_y / 2.0f;
   const float E = EX / EY >= 1.0f ? EX : EY;
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (net.Node_NJunc(n) < 1) continue;

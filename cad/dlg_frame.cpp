@@ -12,9 +12,11 @@
 #include <optional>
 
 #include "cad/make_cad_lists.h"
+#include "messages/cad_position_messages.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
+#include "model/kept_cad_positions.h"
 #include "model/network/network.h"
 #include "platform/core/program_title.h"
 #include "platform/core/services.h"
@@ -44,6 +46,30 @@ std::optional<int> margin_of(const QLineEdit& box) {
   }
 }
 
+// The margins times 0.01.
+struct Shares {
+  double u, d, l, r;
+};
+Shares shares_of(const FrameMargins& m) { return {m.up * 0.01, m.down * 0.01, m.left * 0.01, m.right * 0.01}; }
+
+// One coordinate moved by a frame: (v + a) / (1 + a) / (1 + b), with a and b
+// the shares of its two sides.
+float framed(float v, double a, double b) { return static_cast<float>((v + a) / (1.0 + a) / (1.0 + b)); }
+
+// Whether a frame may move a coordinate from `from` to `to`.
+bool frame_may_move(float from, float to) {
+  if (cad_position_kept(to)) return true;
+  return !cad_position_kept(from) && distance_beyond_kept(to) <= distance_beyond_kept(from);
+}
+
+// The box of the first margin that spreads the drawing (a negative one), else
+// the first box.
+std::size_t first_spreading(const std::array<int, 4>& value) {
+  for (std::size_t i = 0; i < value.size(); ++i)
+    if (value[i] < 0) return i;
+  return 0;
+}
+
 // Runs one step of the redraw; a failure there is passed over, the new
 // positions stay and the dialog still closes.
 template <typename Step>
@@ -57,14 +83,20 @@ void passing_over_failure(Step step) {
 }  // namespace
 
 void Frame_CAD_Positions(Network& net, const FrameMargins& margins) {
-  const double u = margins.up * 0.01;
-  const double d = margins.down * 0.01;
-  const double l = margins.left * 0.01;
-  const double r = margins.right * 0.01;
+  const Shares s = shares_of(margins);
   for (Index n = 1; n <= net.NNode; ++n) {
-    net.CAD_Y(n) = static_cast<float>((net.CAD_Y(n) + u) / (1.0 + u) / (1.0 + d));
-    net.CAD_X(n) = static_cast<float>((net.CAD_X(n) + l) / (1.0 + l) / (1.0 + r));
+    net.CAD_Y(n) = framed(net.CAD_Y(n), s.u, s.d);
+    net.CAD_X(n) = framed(net.CAD_X(n), s.l, s.r);
   }
+}
+
+std::int16_t First_Node_Framed_Beyond(const Network& net, const FrameMargins& margins) {
+  const Shares s = shares_of(margins);
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    const float x = net.CAD_X(n), y = net.CAD_Y(n);
+    if (!frame_may_move(x, framed(x, s.l, s.r)) || !frame_may_move(y, framed(y, s.u, s.d))) return n;
+  }
+  return 0;
 }
 
 void mnuCADComFrm_Click() {
@@ -163,7 +195,13 @@ void DlgFrame::cmdOK_Click() {
     select_box(i);
     return;
   }
-  Frame_CAD_Positions(the_network(), {value[0], value[1], value[2], value[3]});
+  const FrameMargins margins{value[0], value[1], value[2], value[3]};
+  if (const std::int16_t node = First_Node_Framed_Beyond(the_network(), margins); node != 0) {
+    Msg_Frame_Beyond_File(node, lowest_kept_cad_position(), highest_kept_cad_position());
+    select_box(first_spreading(value));
+    return;
+  }
+  Frame_CAD_Positions(the_network(), margins);
   passing_over_failure(Make_CAD_Lists);
   passing_over_failure([] { shell_registry().run(command_name::Show_CAD); });
   accept();

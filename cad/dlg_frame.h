@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,12 @@ struct FrameMargins {
 // the share u / (1 + u) at the y = 0 side and a positive Down pulls the y = 1
 // side in to 1 / (1 + d); Left and Right do the same for x = 0 and x = 1.
 void Frame_CAD_Positions(Network& net, const FrameMargins& margins);
+
+// The first node 1..NNode whose position the margins would move beyond what
+// the data file keeps (kept_cad_positions.h); 0 when there is none. A
+// position already beyond (read from a file written elsewhere) may move, but
+// not farther out, so that positive margins bring it back step by step.
+std::int16_t First_Node_Framed_Beyond(const Network& net, const FrameMargins& margins);
 
 // The CAD menu's Edit Frame command: ends the pending CAD mouse mode and
 // shows the dialog modally. A failure shows "Error occured on Edit Frame
@@ -62,7 +69,10 @@ class DlgFrame : public QDialog {
   // rebuilds and redraws the CAD picture, and closes. A margin that is not a
   // number (or too large for a 16-bit whole number) shows "Please input
   // numeric data."; one below -50 shows "More than -50%". Either puts the
-  // focus on its box with its text selected and changes nothing.
+  // focus on its box with its text selected and changes nothing. Margins that
+  // would move a node beyond what the data file keeps are refused naming the
+  // node and the positions the file keeps, the focus on the first negative
+  // margin, and change nothing: a save would fail on such a position.
   void cmdOK_Click();
   void cmdCancel_Click();
   void Form_Unload();

@@ -6,6 +6,7 @@
 
 #include "database/airway_node_checks.h"
 #include "database/assist_fan_check.h"
+#include "database/cad_position_check.h"
 #include "database/cell_editing.h"
 #include "database/data_pages.h"
 #include "database/edited_since_check.h"
@@ -164,6 +165,7 @@ void mnuDataComCheck_Click() {
     // The field's change handling cuts or pads the name to its 12 characters.
     window.txtMine_Change();
     if (!basic_data_kept(net) || !check_tables(window, net)) return;
+    if (!Check_CAD_Positions(net)) return;
     mark_node_kinds(net);
   }
   Msg_Data_OK();

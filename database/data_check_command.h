@@ -1,8 +1,9 @@
 // Database > Check and Fix Data: checks every table of the database window
 // edited since the last successful check, in a fixed order, stores each into
 // the network once it has passed, rebuilds the junctions from the airway
-// table and refills the tables, and ends with "The data are all right !" or
-// stops at the first table that fails (which has said why).
+// table and refills the tables, checks the CAD positions a save writes, and
+// ends with "The data are all right !" or stops at the first table or
+// position that fails (which has said why).
 //
 // Callers: the menu item, the toolbar's "Check Data" and the File commands
 // that recommend a check, all through the shell registry's name

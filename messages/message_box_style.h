@@ -2,8 +2,9 @@
 // the line break, the few box styles the catalogue uses, and one call that
 // shows a box with them.
 //
-// Used by calc_file_messages.cpp and data_messages.cpp only; other code calls
-// the named procedures.
+// Used by the catalogue's own files only (calc_file_messages.cpp,
+// data_messages.cpp, cad_position_messages.cpp); other code calls the named
+// procedures.
 #pragma once
 
 #include <cstdint>

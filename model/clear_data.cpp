@@ -184,6 +184,8 @@ void Clear_All_Data(Network& net, const std::function<void()>& unload_child_wind
   net.Thermal_Exist = 0;
   net.Opt_Calc_Range = 0;
   net.Opt_Move_Sel = 0;
+  // The graphic window's picture belongs to the network it showed.
+  net.Graph_Opened = 0;
   for (Index i = 1; i <= capacity::pictures; ++i) net.Network_Picture(i).clear();
 
   clear_intakes_and_main_fans(net);

@@ -44,7 +44,9 @@ void empty_node_record(Network& net, Index n);
 
 // Empties the network tables: every airway, node, intake, main fan (model set
 // and panel copy), assist fan and thermal row, and the network's pictures; CAD_Exist, Result_Exist,
-// Annual_Done, Thermal_Exist, Opt_Calc_Range and Opt_Move_Sel become 0;
+// Annual_Done, Thermal_Exist, Opt_Calc_Range and Opt_Move_Sel become 0, and
+// so does Graph_Opened: the graphic picture showed the network cleared, and a
+// CAD generation takes no positions from it for the next one;
 // NIntake and NMain_Fan become 1, NAssist_Fan and NThermal 0. NNode,
 // Max_Node_No, Data_Version, the mine header, the parameters, the other
 // options, the results and the view settings keep their values, and so do

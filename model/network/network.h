@@ -278,7 +278,7 @@ struct Network {
   std::int16_t Opt_Grid_Sel = 0;                     // 0 free cells, 1 by row, 2 by column
   std::int16_t Print_Reverse = 0;                    // flag: print or copy a picture with inverted colours
   std::int16_t Print_Zoom = 0;                       // flag: print or copy only the zoom rectangle
-  std::int16_t Graph_Opened = 0;                     // 1 once the graphic window was opened from the Window menu
+  std::int16_t Graph_Opened = 0;                     // 1 once the graphic window showed these data (Window menu)
 
   // ---- Lookup tables (filled by Init_Data, never changed) ----------------
   Table1<std::string, 0, capacity::seasons> Season_Name;

@@ -72,6 +72,13 @@ float largest_kept(FieldFormat field) {
   return largest;
 }
 
+float lowest_kept(FieldFormat field) {
+  float lowest = -largest_kept({field.pattern, field.width - 1});
+  while (lowest < 0.0f && !kept_value(lowest, field)) lowest = std::nextafter(lowest, 0.0f);
+  // As the file gives it back: the field's last decimal may round it inward.
+  return kept_value(lowest, field).value_or(0.0f);
+}
+
 float smallest_kept(FieldFormat field) { return static_cast<float>(std::pow(10.0, -decimals_of(field.pattern).all)); }
 
 int kept_decimals(FieldFormat field) { return decimals_of(field.pattern).all; }

@@ -101,6 +101,11 @@ namespace v6_graphic {
 inline constexpr FieldFormat view_value{"0.0", 10};
 }  // namespace v6_graphic
 
+// Section 20, CAD: each coordinate of a node's position on the schematic plan.
+namespace v6_cad {
+inline constexpr FieldFormat position{"###0.00000", 10};
+}  // namespace v6_cad
+
 // ---- What a field keeps -------------------------------------------------------------
 
 // The value the file gives back when `value` is written in `field` and read
@@ -113,6 +118,9 @@ std::optional<float> kept_value(float value, FieldFormat field);
 // its last decimal).
 float largest_kept(FieldFormat field);
 float smallest_kept(FieldFormat field);
+// The lowest value the field keeps: a negative value gives one of its columns
+// to the sign.
+float lowest_kept(FieldFormat field);
 
 // The decimals the field keeps at most.
 int kept_decimals(FieldFormat field);

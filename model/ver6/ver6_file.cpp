@@ -12,6 +12,7 @@
 #include "model/conversions/text_pieces.h"
 #include "model/equipment_nodes_check.h"
 #include "model/junction_check.h"
+#include "model/kept_cad_positions.h"
 #include "model/ver6/ver6_frame.h"
 #include "model/ver6/ver6_sections.h"
 #include "platform/core/error.h"
@@ -128,10 +129,12 @@ bool Read_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
 namespace {
 
 // A save of `net` that writes nothing, its data lines collected in `lines`
-// when given.
-void write_trial(const Network& net, std::string* lines) {
+// when given. With `positions_left_out`, the CAD positions the file cannot
+// keep are tried as 0.
+void write_trial(const Network& net, std::string* lines, bool positions_left_out = false) {
   // The writer of section 16 takes the 3D view's colours into its network.
   const std::unique_ptr<Network> copy = net.clone();
+  if (positions_left_out) zero_unkept_cad_positions(*copy);
   V6Writing trial{*copy, lines};
   for (const V6Section& s : sections) {
     trial.section = &s;
@@ -145,7 +148,11 @@ void write_trial(const Network& net, std::string* lines) {
 
 }  // namespace
 
-void check_ver6_savable(const Network& net) { write_trial(net, nullptr); }
+void check_ver6_savable(const Network& net) {
+  // A position of the CAD plan that the file cannot keep does not refuse the
+  // data: the data check names its node, and it is mended in the CAD window.
+  write_trial(net, nullptr, true);
+}
 
 std::string ver6_data_text(const Network& net) {
   std::string lines;

@@ -47,13 +47,14 @@ bool Save_Ver6_Data_File(Network& net, const std::string& path, std::string* fai
 // too wide for its field or not finite, a text that would read back as a
 // comment line), naming the section, without writing anything and without a
 // message. The import of a version 4/5 data set calls it, so that what it
-// accepts can be saved.
+// accepts can be saved. CAD positions the file cannot keep are left out: the
+// data check names them, to be mended before a save (kept_cad_positions.h).
 void check_ver6_savable(const Network& net);
 
 // Every data line a save of `net` would write, in order, each followed by a
 // line feed, without the comments of the template: two networks give the
-// same text exactly when their files would hold the same data. Raises as
-// check_ver6_savable does. The File commands compare it with the text of the
+// same text exactly when their files would hold the same data. Raises as a
+// save would (CAD positions the file cannot keep included). The File commands compare it with the text of the
 // network last read or saved, to know whether the network has changed since.
 std::string ver6_data_text(const Network& net);
 

@@ -149,9 +149,12 @@ std::int32_t int32_field(const DataLine& line, int first, int last, FieldFormat 
   return fitting(value, line, first, last, saved_as);
 }
 
+float float_field(const DataLine& line, int first, int last) {
+  return convert_field(line, first, last, [](std::string_view t) { return parse_strict_float(t); });
+}
+
 float float_field(const DataLine& line, int first, int last, FieldFormat saved_as) {
-  const float value = convert_field(line, first, last, [](std::string_view t) { return parse_strict_float(t); });
-  return fitting(value, line, first, last, saved_as);
+  return fitting(float_field(line, first, last), line, first, last, saved_as);
 }
 
 void check_field_range(const DataLine& line, int first, int last, int value, int lo, int hi) {

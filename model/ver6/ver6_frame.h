@@ -26,7 +26,8 @@
 // written right-justified in fixed columns and read back by column with strict
 // conversion; a value wider than its field fails the save instead of losing
 // digits, and a reader refuses a value that its writer could not write back
-// (FieldFormat, ver6_fields.h), so whatever a read accepts can be saved.
+// (FieldFormat, ver6_fields.h), so whatever a read accepts can be saved. The
+// one exception is the CAD plan's positions (model/kept_cad_positions.h).
 #pragma once
 
 #include <cstdint>
@@ -200,6 +201,10 @@ double double_field(const DataLine& line, int first, int last, FieldFormat saved
 // A 16-bit number as it stands, for a number field that is not stored (an
 // item number checked by the caller).
 std::int16_t int16_field(const DataLine& line, int first, int last);
+// A single-precision number as it stands, whether or not its field would
+// write it back; for the CAD positions, which the data check names when the
+// file cannot keep them.
+float float_field(const DataLine& line, int first, int last);
 // A 16-bit number that must lie in lo..hi, such as a node number or a count
 // used to index a table; outside it raises SubscriptOutOfRange.
 std::int16_t ranged_field(const DataLine& line, int first, int last, std::int16_t lo, std::int16_t hi);

@@ -14,6 +14,15 @@
 // begins with "**" and holds more is a comment line, and the section then
 // runs to the end of the file. Comment lines of block 2 are kept only before
 // its first data line. Reading a position makes the positions valid.
+//
+// A position is read as it stands even when its field could not write it
+// back (a file written by another program, "-2320.4000"): the plan is no data
+// of the flows, and the file opens so that the position can be mended; the
+// data check names the node and a save that meets it fails naming it too.
+#include <string>
+
+#include "model/conversions/number_format.h"
+#include "model/kept_cad_positions.h"
 #include "model/ver6/ver6_sections.h"
 #include "platform/core/error.h"
 
@@ -22,7 +31,14 @@ namespace {
 
 constexpr std::int16_t max_node = static_cast<std::int16_t>(capacity::nodes);
 constexpr FieldFormat colour_format{"", 10};
-constexpr FieldFormat position_format{"###0.00000", 10};
+
+// "node 7: its CAD position -2320.4, 0.5 lies beyond -999.9999 .. 9999.999,
+// the positions a data file keeps".
+std::string position_not_kept(const Network& net, Index n) {
+  return "node " + std::to_string(n) + ": its CAD position " + format_number(net.CAD_X(n), "") + ", " +
+         format_number(net.CAD_Y(n), "") + " lies beyond " + format_number(lowest_kept_cad_position(), "") + " .. " +
+         format_number(highest_kept_cad_position(), "") + ", the positions a data file keeps";
+}
 
 }  // namespace
 
@@ -34,9 +50,12 @@ bool Write_V6_CAD(V6Writing& w) {
   write_data_line(w, colours);
   copy_block(w);
   if (net.CAD_Exist != 0) {
-    for (Index n = 1; n <= net.NNode; ++n)
+    for (Index n = 1; n <= net.NNode; ++n) {
+      if (!cad_position_kept(net.CAD_X(n)) || !cad_position_kept(net.CAD_Y(n)))
+        raise(ErrorCode::Overflow, position_not_kept(net, n));
       write_data_line(w, fixed_field(static_cast<std::int16_t>(n), "####0", 5) +
-                             fixed_field(net.CAD_X(n), position_format) + fixed_field(net.CAD_Y(n), position_format));
+                             fixed_field(net.CAD_X(n), v6_cad::position) + fixed_field(net.CAD_Y(n), v6_cad::position));
+    }
   }
   write_closing_line(w);
   return true;
@@ -61,8 +80,8 @@ bool Read_V6_CAD(V6Reading& r) {
       continue;
     }
     const std::int16_t n = ranged_field(line, 1, 5, 0, max_node);
-    net.CAD_X(n) = float_field(line, 6, 15, position_format);
-    net.CAD_Y(n) = float_field(line, 16, 25, position_format);
+    net.CAD_X(n) = float_field(line, 6, 15);
+    net.CAD_Y(n) = float_field(line, 16, 25);
     any = true;
   }
   if (any) net.CAD_Exist = -1;

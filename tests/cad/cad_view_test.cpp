@@ -164,5 +164,21 @@ TEST(FitCadNodes, ScalesTheNodesWithAirwaysIntoTheMiddleWithoutDistortion) {
   EXPECT_NEAR(net.CAD_Y(1), 0.5f, 1e-6);
 }
 
+// Positions as far out as a file may hold them (it is read as it stands and
+// mended here) still fit into the picture.
+TEST(FitCadNodes, BringsPositionsFromFarOutIntoThePicture) {
+  testing::set_up_ring_plan();
+  Network& net = the_network();
+  const float xs[] = {0.0f, 3.0e38f, 3.3e38f, 3.2e38f, 3.1e38f};
+  for (std::int16_t n = 1; n <= 4; ++n) net.CAD_X(n) = xs[n];
+  Fit_CAD_Nodes(net);
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    EXPECT_GE(net.CAD_X(n), 0.1f - 1e-6f) << n;
+    EXPECT_LE(net.CAD_X(n), 0.9f + 1e-6f) << n;
+  }
+  EXPECT_NEAR(net.CAD_X(1), 0.1f, 1e-6);
+  EXPECT_NEAR(net.CAD_X(2), 0.9f, 1e-6);
+}
+
 }  // namespace
 }  // namespace zorvak

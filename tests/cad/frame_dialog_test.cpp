@@ -9,6 +9,7 @@
 
 #include "cad/cad_lists.h"
 #include "cad/dlg_frame.h"
+#include "model/ver6/ver6_file.h"
 #include "shell/app_state.h"
 #include "shell/menu_table.h"
 #include "shell/zorvak60.h"
@@ -132,6 +133,59 @@ TEST_F(FrameDialog, AMarginThatIsNoSixteenBitNumberIsRefusedAsNotNumeric) {
       {{"0", "0", "0", "-32769"}, 3}, {{"-51", "0", "12x", "0"}, 2},  // every text is read before any range is checked
   };
   for (const Case& c : cases) expect_refused(c.margins, numeric_box(), c.focused);
+}
+
+// Margins of -50 on every side, OK, again and again: each time every
+// position x becomes 4x - 2, and node 1 (0.1, 0.3) reaches x = -2320.4 at the
+// sixth, beyond the -999.9999 a data file keeps. That frame is refused, naming
+// the node and what the file keeps, and every save still works.
+TEST_F(FrameDialog, AFrameThatWouldCarryANodeBeyondTheFileIsRefused) {
+  const Network& net = the_network();
+  for (int i = 1; i <= 5; ++i) ok({"-50", "-50", "-50", "-50"});
+  EXPECT_NEAR(net.CAD_X(1), -579.6f, 1e-2);
+  EXPECT_EQ(redraws, 5);
+  const std::unique_ptr<Network> before = net.clone();
+
+  services.boxes.expect(
+      {"This frame moves Node 1 beyond the CAD positions of the data file.\r\r"
+       " The data file keeps CAD positions from -999.9999  to  9999.999 .\r"
+       "Change the margins !",
+       "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true, ""});
+  with_dialog({"-50", "-50", "-50", "-50"}, [](DlgFrame& d) {
+    d.cmdOK->click();
+    EXPECT_EQ(DlgFrame::loaded(), &d);
+    EXPECT_TRUE(has_window_focus(d.txtValue[0]));
+    EXPECT_EQ(d.txtValue[0]->selectedText(), "-50");
+  });
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_TRUE(*before == net) << "nothing moved";
+  EXPECT_EQ(redraws, 5);
+  EXPECT_NO_THROW(ver6_data_text(net)) << "a save writes every position";
+
+  // A margin that spreads the drawing less is taken: y becomes 2y - 1.
+  ok({"-50", "0", "0", "0"});
+  EXPECT_NEAR(net.CAD_Y(1), -750.6f, 1e-2);
+}
+
+// A position already beyond what the file keeps (read from a file written
+// elsewhere) may come back by steps, but no frame carries it farther out.
+TEST_F(FrameDialog, APositionAlreadyBeyondComesBackAndGoesNoFarther) {
+  Network& net = the_network();
+  net.CAD_X(3) = -5000.0f;
+  services.boxes.expect_text_containing("This frame moves Node 3 beyond");
+  with_dialog({"0", "0", "-50", "0"}, [](DlgFrame& d) {
+    d.cmdOK->click();
+    EXPECT_EQ(DlgFrame::loaded(), &d);
+    EXPECT_TRUE(has_window_focus(d.txtValue[2]));
+  });
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.CAD_X(3), -5000.0f);
+
+  ok({"0", "0", "100", "100"});  // x becomes (x + 1) / 4
+  EXPECT_NEAR(net.CAD_X(3), -1249.75f, 1e-2);
+  ok({"0", "0", "100", "100"});
+  EXPECT_NEAR(net.CAD_X(3), -312.1875f, 1e-2);
+  EXPECT_NO_THROW(ver6_data_text(net));
 }
 
 TEST_F(FrameDialog, AMarginIsRoundedToTheNearestEvenWholeNumber) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "model/kept_cad_positions.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/support/file_lines.h"
 #include "tests/support/network_diff.h"
@@ -42,6 +43,10 @@ std::vector<std::string> accepted_network_faults(const Network& net, const Netwo
   if (!sound(net, "the network accepted", faults)) return faults;
 
   const std::unique_ptr<Network> first = net.clone();  // a save takes the 3D view's colours into its network
+  // A position of the CAD plan that the file cannot keep is read as it
+  // stands, for the data check to name and the user to mend: the copy saved
+  // holds it mended.
+  zero_unkept_cad_positions(*first);
   const std::string saved = folder + "accepted.azv";
   std::string failure;
   if (!Save_Ver6_Data_File(*first, saved, &failure)) return {"the network accepted does not save: " + failure};

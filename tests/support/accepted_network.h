@@ -2,11 +2,13 @@
 // and for the fuzz targets alike:
 // - the network invariants hold (network_invariants.h) and every value is a
 //   finite number (network_finite.h);
-// - it saves as a version 6 file, and that file reads back to a network that
-//   holds the invariants and saves the same data lines again, and whose own
-//   file reads back to an equal network. A file keeps each value to the
-//   decimals of its field, so the network read back is compared with the one
-//   that was read at those decimals, through the data lines it saves.
+// - it saves as a version 6 file (once any CAD position the file cannot
+//   keep, which the data check names, is mended), and that file reads back
+//   to a network that holds the invariants and saves the same data lines
+//   again, and whose own file reads back to an equal network. A file keeps
+//   each value to the decimals of its field, so the network read back is
+//   compared with the one that was read at those decimals, through the data
+//   lines it saves.
 #pragma once
 
 #include <string>

@@ -1,0 +1,20 @@
+// The messages about positions of the CAD plan that the data file cannot
+// keep: the frame dialog refuses a frame that would move a node there, and
+// the data check names a node that stands there. The bounds are the caller's
+// (model/kept_cad_positions.h).
+#pragma once
+
+#include <cstdint>
+
+namespace zorvak {
+
+// The frame dialog's margins would move `node` beyond the positions the file
+// keeps, from `lowest` to `highest`.
+void Msg_Frame_Beyond_File(const std::int16_t& node, const float& lowest, const float& highest);
+
+// The position (x, y) of `node` lies beyond what the file keeps, from
+// `lowest` to `highest`; it says how to bring it back.
+void Msg_CAD_Position_Not_Kept(const std::int16_t& node, const float& x, const float& y, const float& lowest,
+                               const float& highest);
+
+}  // namespace zorvak

@@ -1,0 +1,147 @@
+// The CAD plan's positions in Database > Check and Fix Data: a position the
+// data file cannot keep (it keeps -999.9999 to 9999.999) is named with its
+// node before the check says "The data are all right !", since every save
+// would fail on it; and a file that holds one, written by another program,
+// opens and is mended in the CAD window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <string>
+
+#include "model/init_data.h"
+#include "model/ver6/ver6_file.h"
+#include "platform/qt/common_dialog.h"
+#include "shell/app_state.h"
+#include "shell/shell_registry.h"
+#include "shell/zorvak60.h"
+#include "tests/database/database_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace zorvak::testing {
+namespace {
+
+const std::string kAllRight = "The data are all right !";
+const std::string kKept = " The data file keeps CAD positions from -999.9999  to  9999.999 .";
+
+class CadPositions : public DatabaseTest {
+ protected:
+  void check() {
+    shell_registry().run("mnuDataComCheck_Click");
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+  }
+};
+
+TEST_F(CadPositions, TheCheckNamesTheFirstNodeWhosePositionTheFileCannotKeep) {
+  struct Case {
+    const char* what;
+    float x3, y3, x4;
+    std::int16_t cad_exist;
+    std::string named;  // empty: all right
+  };
+  const Case cases[] = {
+      {"far to the left", -2320.4f, 0.5f, 0.5f, -1, "CAD position of Node 3:  -2320.4,  0.5\r"},
+      {"far down", 0.5f, 10000.0f, 0.5f, -1, "CAD position of Node 3:  0.5,  10000\r"},
+      {"two nodes: the first is named", 0.5f, -1000.0f, 1e30f, -1, "CAD position of Node 3:  0.5,  -1000\r"},
+      {"at the bounds", -999.9999f, 9999.999f, 0.5f, -1, ""},
+      {"no CAD positions: a save writes none", -2320.4f, 0.5f, 0.5f, 0, ""},
+  };
+  Init_Data(the_network());
+  open_window();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Network& net = the_network();
+    Init_Data(net);
+    net.CAD_Exist = c.cad_exist;
+    for (std::int16_t n = 1; n <= 5; ++n) net.CAD_X(n) = net.CAD_Y(n) = 0.5f;
+    net.CAD_X(3) = c.x3;
+    net.CAD_Y(3) = c.y3;
+    net.CAD_X(4) = c.x4;
+    net.Check_Count = 0;
+    if (c.named.empty()) {
+      expect_messages({kAllRight});
+    } else {
+      expect_messages({c.named + "\r" + kKept});
+    }
+    check();
+    EXPECT_EQ(net.Check_Count, c.named.empty() ? 1 : 0);
+  }
+}
+
+// The sample network with CAD positions and node 3 at -2320.4 across, as a
+// program that writes the field wider than this one would: File > Open takes
+// it; the check names the node; a save fails naming it; the CAD window fits
+// the plan when it opens, and then the check passes and the file saves and
+// opens again.
+TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
+  {
+    folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+    const std::unique_ptr<Network> sample = Network::create();
+    Init_Data(*sample);
+    sample->CAD_Exist = -1;
+    for (std::int16_t n = 1; n <= 5; ++n) sample->CAD_X(n) = sample->CAD_Y(n) = 0.5f;
+    ASSERT_TRUE(Save_Ver6_Data_File(*sample, folder.file("far.azv")));
+  }
+  std::string bytes = folder.read("far.azv");
+  const std::string line = "    3   0.50000   0.50000";
+  ASSERT_NE(bytes.find(line), std::string::npos);
+  bytes.replace(bytes.find(line), line.size(), "    3-2320.4000   0.50000");
+  folder.write("far.azv", bytes);
+  ZORVAK60& w = shown_main_window();
+  Init_Data(the_network());
+  std::string chosen;
+  w.cmnDlgZORVAK.set_runner([&chosen](CommonDialog& d, CommonDialog::Box) {
+    d.FileName = chosen;
+    return !chosen.empty();
+  });
+  const auto menu = [&w](const char* item, std::int16_t index = kNoIndex) {
+    w.item(item, index)->trigger();
+    process_events();
+  };
+
+  chosen = folder.file("far.azv");
+  menu("mnuFileComOpen");
+  Network& net = the_network();
+  ASSERT_EQ(net.Data_Version, 6);
+  EXPECT_EQ(net.CAD_X(3), -2320.4f);
+
+  expect_messages({"CAD position of Node 3:  -2320.4,  0.5\r\r" + kKept});
+  menu("mnuDataComCheck");  // the database window is active after the open
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.Check_Count, 0);
+
+  // Saved without the check the File menu recommends: the save fails, and
+  // says which node.
+  services.boxes.expect_text_containing("You have not checked Network Data.", zorvak::answer::No);
+  services.boxes.expect_text_containing("Sorry, failed Save Ver.6 Data File command.");
+  chosen = folder.file("mended.azv");
+  menu("mnuFileComSaveAs");
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_NE(services.boxes.shown().back().detail.find("node 3: its CAD position -2320.4, 0.5 lies beyond"),
+            std::string::npos)
+      << services.boxes.shown().back().detail;
+  EXPECT_FALSE(folder.exists("mended.azv"));
+
+  menu("mnuWinSelCom", 3);  // the CAD window fits the plan into its picture
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    EXPECT_GE(net.CAD_X(n), 0.0f) << n;
+    EXPECT_LE(net.CAD_X(n), 1.0f) << n;
+  }
+  const std::unique_ptr<Network> mended = net.clone();
+  menu("mnuWinSelCom", 0);
+  expect_messages({kAllRight});
+  menu("mnuDataComCheck");
+  chosen = folder.file("mended.azv");
+  menu("mnuFileComSaveAs");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_TRUE(folder.exists("mended.azv"));
+
+  chosen = folder.file("mended.azv");
+  menu("mnuFileComOpen");
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    EXPECT_NEAR(net.CAD_X(n), mended->CAD_X(n), 1e-5) << n;
+    EXPECT_NEAR(net.CAD_Y(n), mended->CAD_Y(n), 1e-5) << n;
+  }
+}
+
+}  // namespace
+}  // namespace zorvak::testing
