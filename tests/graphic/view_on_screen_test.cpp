@@ -96,13 +96,18 @@ class ViewOnScreenTest : public ShellTest {
 
   // Pixels of `screen` apart from `want` (of the same size) by more than the
   // rounding of a gradient drawn into a pixmap and into the window, and the
-  // rectangle that holds them.
-  static int pixels_apart(const QImage& screen, const QImage& want, QRect& where) {
+  // rectangle that holds them; those in `frame` are counted apart.
+  struct Apart {
+    int outside = 0, in_frame = 0;
+    QRect where;
+  };
+  static Apart pixels_apart(const QImage& screen, const QImage& want, const QRegion& frame) {
+    Apart apart;
     if (screen.size() != want.size()) {
-      where = QRect(QPoint(0, 0), want.size());
-      return want.width() * want.height();
+      apart.outside = want.width() * want.height();
+      apart.where = QRect(QPoint(0, 0), want.size());
+      return apart;
     }
-    int apart = 0;
     for (int y = 0; y < want.height(); ++y) {
       const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
       const auto* w = reinterpret_cast<const QRgb*>(want.constScanLine(y));
@@ -110,35 +115,39 @@ class ViewOnScreenTest : public ShellTest {
         const int d = std::max({std::abs(qRed(s[x]) - qRed(w[x])), std::abs(qGreen(s[x]) - qGreen(w[x])),
                                 std::abs(qBlue(s[x]) - qBlue(w[x]))});
         if (d <= 2) continue;
-        ++apart;
-        where |= QRect(x, y, 1, 1);
+        ++(frame.contains(QPoint(x, y)) ? apart.in_frame : apart.outside);
+        apart.where |= QRect(x, y, 1, 1);
       }
     }
     return apart;
   }
 
   // Waits until the screen shows the workspace as it must look; on a
-  // timeout the test fails with the step's name and the pixels apart.
+  // timeout the test fails with the step's name and the pixels apart. The
+  // frame of the 3D view is drawn a second time for the comparison, which
+  // may round a few edge pixels apart from the frame shown (a view drawn
+  // straight into a window of its own does); a stale or blank window over
+  // the view is thousands.
   void expect_screen_shows_the_windows(const std::string& step) {
+    constexpr int kEdgePixels = 32;
     QImage screen, want;
-    int apart = 0;
-    QRect where;
+    Apart apart;
     const bool same = QTest::qWaitFor(
         [&] {
           process_events();
           want = expected();
           screen = screen_shows(QRect(viewport().mapToGlobal(QPoint(0, 0)), viewport().size()));
-          where = QRect();
-          apart = pixels_apart(screen, want, where);
-          return apart == 0;
+          apart = pixels_apart(screen, want, view_in_front());
+          return apart.outside == 0 && apart.in_frame <= kEdgePixels;
         },
         5000);
     save_shot(screen, "screen-" + step);
     if (same) return;
     save_shot(want, "expected-" + step);
-    ADD_FAILURE() << step << ": the screen shows " << apart << " pixels of the workspace otherwise than its windows"
-                  << " paint them, within (" << where.x() << ", " << where.y() << ") " << where.width() << " x "
-                  << where.height();
+    ADD_FAILURE() << step << ": the screen shows " << apart.outside + apart.in_frame
+                  << " pixels of the workspace otherwise than its windows paint them (" << apart.in_frame
+                  << " in the 3D view's part in front), within (" << apart.where.x() << ", " << apart.where.y() << ") "
+                  << apart.where.width() << " x " << apart.where.height();
   }
 
   MdiChildWindow* child(ChildKind kind) const { return main->child_window(kind); }
@@ -161,8 +170,11 @@ class ViewOnScreenTest : public ShellTest {
 TEST_F(ViewOnScreenTest, TheScreenShowsEveryWindowInItsStackingOrder) {
   open_cad();
   child(ChildKind::Cad)->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return child(ChildKind::Cad)->geometry() == viewport().rect(); }));
+  expect_screen_shows_the_windows("cad-maximised");
   main->mnuWinSelCom_Click(2);
   process_events();
+  expect_screen_shows_the_windows("graphic-2d-over-maximised-cad");
   mnuGraphDim_Click(1);
   ASSERT_EQ(main->Tag("mnuGraphComDim"), "3d");
   expect_screen_shows_the_windows("graphic-3d-over-maximised-cad");
