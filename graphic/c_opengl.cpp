@@ -61,55 +61,33 @@ COpenGL::~COpenGL() {
   if (context_ != nullptr) disconnect(context_.get(), nullptr, this, nullptr);
 }
 
+GlViewProperties& COpenGL::changed() {
+  stale_ = true;
+  return stored();
+}
+
 void COpenGL::ListNo(std::int32_t value) {
   ListNo_ = value;
   stale_ = true;
 }
 float COpenGL::Zoom() const { return stored().Zoom; }
-void COpenGL::Zoom(float value) {
-  stored().Zoom = value;
-  stale_ = true;
-}
+void COpenGL::Zoom(float value) { changed().Zoom = value; }
 float COpenGL::TranslateX() const { return stored().TranslateX; }
-void COpenGL::TranslateX(float value) {
-  stored().TranslateX = value;
-  stale_ = true;
-}
+void COpenGL::TranslateX(float value) { changed().TranslateX = value; }
 float COpenGL::TranslateY() const { return stored().TranslateY; }
-void COpenGL::TranslateY(float value) {
-  stored().TranslateY = value;
-  stale_ = true;
-}
+void COpenGL::TranslateY(float value) { changed().TranslateY = value; }
 float COpenGL::TranslateZ() const { return stored().TranslateZ; }
-void COpenGL::TranslateZ(float value) {
-  stored().TranslateZ = value;
-  stale_ = true;
-}
+void COpenGL::TranslateZ(float value) { changed().TranslateZ = value; }
 float COpenGL::RotateX() const { return stored().RotateX; }
-void COpenGL::RotateX(float value) {
-  stored().RotateX = value;
-  stale_ = true;
-}
+void COpenGL::RotateX(float value) { changed().RotateX = value; }
 float COpenGL::RotateY() const { return stored().RotateY; }
-void COpenGL::RotateY(float value) {
-  stored().RotateY = value;
-  stale_ = true;
-}
+void COpenGL::RotateY(float value) { changed().RotateY = value; }
 float COpenGL::RotateZ() const { return stored().RotateZ; }
-void COpenGL::RotateZ(float value) {
-  stored().RotateZ = value;
-  stale_ = true;
-}
+void COpenGL::RotateZ(float value) { changed().RotateZ = value; }
 std::int32_t COpenGL::MaterialColor() const { return stored().MaterialColor; }
-void COpenGL::MaterialColor(std::int32_t value) {
-  stored().MaterialColor = value;
-  stale_ = true;
-}
+void COpenGL::MaterialColor(std::int32_t value) { changed().MaterialColor = value; }
 std::int32_t COpenGL::BackColor() const { return stored().BackColor; }
-void COpenGL::BackColor(std::int32_t value) {
-  stored().BackColor = value;
-  stale_ = true;
-}
+void COpenGL::BackColor(std::int32_t value) { changed().BackColor = value; }
 void COpenGL::GType(const std::string& value) {
   GType_ = value;
   stale_ = true;

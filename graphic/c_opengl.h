@@ -38,6 +38,8 @@ class QOpenGLFramebufferObject;
 
 namespace zorvak {
 
+struct GlViewProperties;
+
 class COpenGL : public QWidget {
   Q_OBJECT
 
@@ -113,6 +115,9 @@ class COpenGL : public QWidget {
 
  private:
   void SetupLighting();
+  // The stored camera and colours, about to be changed: the next paint
+  // draws a new frame.
+  GlViewProperties& changed();
   // Draws the scene into `image`, made of the picture's size; false without
   // a context.
   bool render(QImage& image);

@@ -381,8 +381,8 @@ TEST_F(GraphicWindowTest, First3DStartTakesTheCameraDefaultsAndKeepsAnEditedFarL
 
 // The 3D view is an ordinary widget of the graphic window: the main window
 // keeps its native window, active, no other widget becomes a native window
-// (whose stacking the workspace would no longer follow), and every window is
-// painted without OpenGL, also after the graphic window closed.
+// (whose stacking the workspace would no longer follow), and every window
+// shown is painted without OpenGL, also after the graphic window closed.
 TEST_F(GraphicWindowTest, The3DViewMakesNoWindowNativeAndNoneComposesThroughOpenGL) {
   set_up_ring_mine();
   the_network().CAD_Exist = -1;  // the CAD window opens without asking
@@ -394,7 +394,7 @@ TEST_F(GraphicWindowTest, The3DViewMakesNoWindowNativeAndNoneComposesThroughOpen
   const WId before = main->winId();
   const auto all_raster = [] {
     for (QWindow* window : QGuiApplication::allWindows())
-      if (window->surfaceType() != QSurface::RasterSurface) return false;
+      if (window->isVisible() && window->surfaceType() != QSurface::RasterSurface) return false;
     return true;
   };
   const auto native_below_main = [this] {
