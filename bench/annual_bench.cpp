@@ -3,17 +3,30 @@
 // flows of a converged flow run, and a whole annual run of temperature passes
 // and flow runs from those flows. Counters: passes over the nodes of a call,
 // turns of a run.
+//
+// The run's progress text shows the time since its start after every node;
+// the whole run is measured on the benchmark's clock, which does nothing, and
+// (built with Qt) on the program's own clock as the program runs: TZ unset,
+// as on most desktops, so that the local zone is /etc/localtime.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "bench/bench_support.h"
 #include "engine/airway_climate.h"
 #include "engine/annual_calc.h"
 #include "engine/annual_solver.h"
+
+#ifdef ZORVAK_BENCH_PROGRAM_CLOCK
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/qt/qt_services.h"
+#endif
 
 namespace zorvak {
 namespace {
@@ -47,10 +60,40 @@ BENCHMARK(BM_AnnualPass)
     ->Arg(static_cast<int>(Numbering::Given))
     ->Unit(benchmark::kMillisecond);
 
+enum class RunClock { Quiet = 0, Program = 1 };
+
+#ifdef ZORVAK_BENCH_PROGRAM_CLOCK
+// The program's own clock, installed while it lives, made and read with TZ
+// unset; TZ is put back afterwards.
+class ProgramClock {
+ public:
+  ProgramClock() : tz_(unset_tz()) {}
+  ~ProgramClock() {
+    if (!tz_.isNull()) qputenv("TZ", tz_);
+  }
+
+ private:
+  static QByteArray unset_tz() {
+    QByteArray tz = qgetenv("TZ");
+    qunsetenv("TZ");
+    return tz;
+  }
+
+  QByteArray tz_;
+  SystemClock clock_;
+  ScopedServices installed_{Services{nullptr, nullptr, nullptr, &clock_, nullptr}};
+};
+#endif
+
 // A whole annual run: temperature passes and flow runs until the largest
-// change is at most the threshold (10 degrees for 550 nodes).
+// change is at most the threshold (10 degrees for 550 nodes), its progress
+// text on the clock asked for.
 void BM_AnnualRun(benchmark::State& state) {
   bench::QuietServices quiet;
+#ifdef ZORVAK_BENCH_PROGRAM_CLOCK
+  std::optional<ProgramClock> program;
+  if (static_cast<RunClock>(state.range(1)) == RunClock::Program) program.emplace();
+#endif
   bench::QuietDisplay display;
   const auto prepared = bench::capacity_mine_with_flows(static_cast<Numbering>(state.range(0)), display);
   auto net = prepared->clone();
@@ -66,9 +109,15 @@ void BM_AnnualRun(benchmark::State& state) {
   state.counters["boxes"] = quiet.boxes_shown;
 }
 BENCHMARK(BM_AnnualRun)
-    ->ArgName("numbering")
-    ->Arg(static_cast<int>(Numbering::RowByRow))
-    ->Arg(static_cast<int>(Numbering::Given))
+    ->ArgNames({"numbering", "clock"})  // clock 0 the benchmark's, 1 the program's
+    ->Args({static_cast<int>(Numbering::RowByRow), static_cast<int>(RunClock::Quiet)})
+#ifdef ZORVAK_BENCH_PROGRAM_CLOCK
+    ->Args({static_cast<int>(Numbering::RowByRow), static_cast<int>(RunClock::Program)})
+#endif
+    ->Args({static_cast<int>(Numbering::Given), static_cast<int>(RunClock::Quiet)})
+#ifdef ZORVAK_BENCH_PROGRAM_CLOCK
+    ->Args({static_cast<int>(Numbering::Given), static_cast<int>(RunClock::Program)})
+#endif
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,17 +1,19 @@
 // The cost of the 3D view on the display's OpenGL (Mesa's llvmpipe under
 // Xvfb): the capacity mine of 550 nodes compiled into the scene's display
 // list as solids with the grid and the marks of its fans and intakes; a
-// frame read back at 800 x 600 (Save, Copy), and a frame drawn and swapped
-// onto the screen at 1600 x 1000, which must take less than 25 ms (40 frames
-// a second) for the camera sliders and the auto rotation to move smoothly.
+// frame read back at 800 x 600 (Save, Copy), and a frame on the screen at
+// 1600 x 1000 (drawn offscreen, read back, painted into its window and put
+// on the X server), which must take less than 25 ms (40 frames a second)
+// for the camera sliders and the auto rotation to move smoothly.
 // Needs a display: run it under xvfb-run as the tests are (a screen of at
 // least 1600 x 1000 for the last).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
-#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -24,6 +26,9 @@
 #include "graphic/graph_symbol_size.h"
 #include "model/network/lookup_tables.h"
 #include "shell/app_state.h"
+
+// After the Qt headers: X11 defines macros that Qt uses as names.
+#include <X11/Xlib.h>
 
 namespace zorvak {
 namespace {
@@ -53,12 +58,11 @@ void load_capacity_scene() {
   net.Far_Length = std::max(net.Far_Length, -3.0 * view.TranslateZ);
 }
 
-// The capacity mine's scene in a view shown in a window of its own, of the
+// The capacity mine's scene in a view shown as a window of its own, of the
 // size asked for; quiet message boxes while it lives.
 struct CapacityView {
   bench::QuietServices services;
-  COpenGL* view = new COpenGL;  // owned by its widget
-  std::unique_ptr<QWidget> window{&view->widget()};
+  std::unique_ptr<COpenGL> view = std::make_unique<COpenGL>();
   CGraphic scene;
 };
 
@@ -72,11 +76,14 @@ std::unique_ptr<CapacityView> capacity_view(benchmark::State& state, QSize size)
   auto shown = std::make_unique<CapacityView>();
   load_capacity_scene();
   COpenGL& view = *shown->view;
-  shown->window->resize(size);
+  view.resize(size);
   view.ListNo(1);
   view.GType("none");
-  shown->window->show();
-  bench::wait_until([&view, size] { return view.isExposed() && view.size() == size; });
+  view.show();
+  bench::wait_until([&view, size] {
+    return view.windowHandle() != nullptr && view.windowHandle()->isExposed() && view.size() == size;
+  });
+  view.Initialize();
   if (!view.OpenGLReady()) {
     state.SkipWithError("no OpenGL context with the fixed-function pipeline");
     return nullptr;
@@ -121,19 +128,26 @@ void BM_View3dPaintCapacityMine(benchmark::State& state) {
   state.counters["drawn_sixteenths"] = drawn;
 }
 
+// The X server's connection of the application, or null.
+Display* x_display() {
+  auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 == nullptr ? nullptr : x11->display();
+}
+
 // One frame on the screen at 1600 x 1000, as the auto rotation paints them:
-// drawn and swapped, finished. Counter: frames a second (of the clock).
+// drawn, read back and painted into the window, and the server done with
+// it. Counter: frames a second (of the clock).
 void BM_View3dFrame1600x1000(benchmark::State& state) {
   const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(1600, 1000));
   if (!shown) return;
   COpenGL& view = *shown->view;
+  Display* display = x_display();
   int frames = 0;
-  const auto counted = QObject::connect(&view, &COpenGL::frameSwapped, [&frames] { ++frames; });
+  const auto counted = QObject::connect(&view, &COpenGL::frameShown, [&frames] { ++frames; });
   for (auto _ : state) {
     turn(view);
     view.Paint();
-    view.makeCurrent();
-    glFinish();
+    if (display != nullptr) XSync(display, False);
   }
   QObject::disconnect(counted);
   state.counters["frames"] = frames;

@@ -92,13 +92,13 @@ class Session {
     ZORVAK60& main = windows_.main();
     if (MDIGraph::instance() == nullptr) main.mnuWinSelCom_Click(2);
     bench::process_events();
-    bool swapped = false;
+    bool painted = false;
     COpenGL& view = GL_View();
-    const auto connection = QObject::connect(&view, &COpenGL::frameSwapped, [&swapped] { swapped = true; });
+    const auto connection = QObject::connect(&view, &COpenGL::frameShown, [&painted] { painted = true; });
     QElapsedTimer clock;
     clock.start();
     mnuGraphDim_Click(1);
-    const bool shown = bench::wait_until([&swapped] { return swapped; });
+    const bool shown = bench::wait_until([&painted] { return painted; });
     const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     QObject::disconnect(connection);
     phase_ = Phase::With3DView;

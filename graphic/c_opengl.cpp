@@ -6,15 +6,16 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QPlatformSurfaceEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSurfaceFormat>
-#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
 #include "graphic/gl_scene_sink.h"
+#include "platform/qt/colour.h"
 #include "shell/app_state.h"
 
 namespace zorvak {
@@ -43,41 +44,54 @@ bool has_fixed_function(const QOpenGLContext* context) {
 }  // namespace
 
 COpenGL::COpenGL() {
-  setSurfaceType(QSurface::OpenGLSurface);
-  setFormat(view_format());
-  widget_ = QWidget::createWindowContainer(this);
+  // Every pixel comes from the frame: nothing to clear first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
 }
 
 COpenGL::~COpenGL() {
   if (ready_ && context_ != nullptr) {
     makeCurrent();
     glDeleteLists(static_cast<GLuint>(ListNo_), 1);
-    grab_target_.reset();
+    target_.reset();
     doneCurrent();
   }
   // The context goes after this destructor has run: its signal must no
   // longer reach this object.
-  if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
+  if (context_ != nullptr) disconnect(context_.get(), nullptr, this, nullptr);
 }
 
+GlViewProperties& COpenGL::changed() {
+  stale_ = true;
+  return stored();
+}
+
+void COpenGL::ListNo(std::int32_t value) {
+  ListNo_ = value;
+  stale_ = true;
+}
 float COpenGL::Zoom() const { return stored().Zoom; }
-void COpenGL::Zoom(float value) { stored().Zoom = value; }
+void COpenGL::Zoom(float value) { changed().Zoom = value; }
 float COpenGL::TranslateX() const { return stored().TranslateX; }
-void COpenGL::TranslateX(float value) { stored().TranslateX = value; }
+void COpenGL::TranslateX(float value) { changed().TranslateX = value; }
 float COpenGL::TranslateY() const { return stored().TranslateY; }
-void COpenGL::TranslateY(float value) { stored().TranslateY = value; }
+void COpenGL::TranslateY(float value) { changed().TranslateY = value; }
 float COpenGL::TranslateZ() const { return stored().TranslateZ; }
-void COpenGL::TranslateZ(float value) { stored().TranslateZ = value; }
+void COpenGL::TranslateZ(float value) { changed().TranslateZ = value; }
 float COpenGL::RotateX() const { return stored().RotateX; }
-void COpenGL::RotateX(float value) { stored().RotateX = value; }
+void COpenGL::RotateX(float value) { changed().RotateX = value; }
 float COpenGL::RotateY() const { return stored().RotateY; }
-void COpenGL::RotateY(float value) { stored().RotateY = value; }
+void COpenGL::RotateY(float value) { changed().RotateY = value; }
 float COpenGL::RotateZ() const { return stored().RotateZ; }
-void COpenGL::RotateZ(float value) { stored().RotateZ = value; }
+void COpenGL::RotateZ(float value) { changed().RotateZ = value; }
 std::int32_t COpenGL::MaterialColor() const { return stored().MaterialColor; }
-void COpenGL::MaterialColor(std::int32_t value) { stored().MaterialColor = value; }
+void COpenGL::MaterialColor(std::int32_t value) { changed().MaterialColor = value; }
 std::int32_t COpenGL::BackColor() const { return stored().BackColor; }
-void COpenGL::BackColor(std::int32_t value) { stored().BackColor = value; }
+void COpenGL::BackColor(std::int32_t value) { changed().BackColor = value; }
+void COpenGL::GType(const std::string& value) {
+  GType_ = value;
+  stale_ = true;
+}
 
 void COpenGL::Translatef(float x, float y, float z) { glTranslatef(x, y, z); }
 
@@ -91,6 +105,7 @@ void COpenGL::Zoomf(float s) { glScalef(s, s, s); }
 
 void COpenGL::Compile_List(std::function<void()> compile) {
   compile_ = std::move(compile);
+  stale_ = true;
   if (!ready_ || !compile_) return;
   makeCurrent();
   compile_();
@@ -102,56 +117,23 @@ void COpenGL::Initialize() {
   context_ = std::make_unique<QOpenGLContext>();
   context_->setFormat(view_format());
   if (!context_->create()) return;
-  ready_ = has_fixed_function(context_.get());
+  surface_ = std::make_unique<QOffscreenSurface>();
+  surface_->setFormat(context_->format());
+  surface_->create();
+  ready_ = surface_->isValid() && has_fixed_function(context_.get()) && context_->makeCurrent(surface_.get());
   if (!ready_) return;
   connect(context_.get(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ready_ = false; });
-  makeCurrent();
   SetupLighting();
   if (compile_) compile_();
   doneCurrent();
 }
 
 void COpenGL::makeCurrent() {
-  if (context_ == nullptr) return;
-  if (handle() != nullptr) {
-    context_->makeCurrent(this);
-    return;
-  }
-  // No native window yet (or no more): a surface of the context's own.
-  if (offscreen_ == nullptr) {
-    offscreen_ = std::make_unique<QOffscreenSurface>();
-    offscreen_->setFormat(context_->format());
-    offscreen_->create();
-  }
-  context_->makeCurrent(offscreen_.get());
+  if (context_ != nullptr && surface_ != nullptr) context_->makeCurrent(surface_.get());
 }
 
 void COpenGL::doneCurrent() {
   if (context_ != nullptr) context_->doneCurrent();
-}
-
-bool COpenGL::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest) {
-    Paint();
-    return true;
-  }
-  // The native window goes (the view leaves its window): the context is
-  // kept, current on nothing.
-  if (event->type() == QEvent::PlatformSurface && context_ != nullptr &&
-      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-          QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed &&
-      QOpenGLContext::currentContext() == context_.get() && context_->surface() == this)
-    context_->doneCurrent();
-  return QWindow::event(event);
-}
-
-void COpenGL::exposeEvent(QExposeEvent*) {
-  if (isExposed()) Paint();
-}
-
-void COpenGL::resizeEvent(QResizeEvent*) {
-  Resize(width(), height());
-  if (isExposed()) requestUpdate();
 }
 
 // A directional light from above and slightly south, fixed in eye space: it
@@ -180,43 +162,82 @@ void COpenGL::SetupLighting() {
 void COpenGL::Resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  stale_ = true;
 }
 
-int COpenGL::pixel_width() const { return std::max(static_cast<int>(std::lround(width_ * devicePixelRatio())), 1); }
-int COpenGL::pixel_height() const { return std::max(static_cast<int>(std::lround(height_ * devicePixelRatio())), 1); }
+void COpenGL::resizeEvent(QResizeEvent*) { Resize(width(), height()); }
+
+QSize COpenGL::pixel_size() const {
+  const qreal ratio = devicePixelRatioF();
+  return {std::max(static_cast<int>(std::lround(width_ * ratio)), 1),
+          std::max(static_cast<int>(std::lround(height_ * ratio)), 1)};
+}
 
 void COpenGL::Paint() {
-  if (!isExposed()) return;
-  Initialize();
-  if (!ready_ || !context_->makeCurrent(this)) return;
-  draw_scene(pixel_width(), pixel_height());
-  context_->swapBuffers(this);
-  emit frameSwapped();
+  stale_ = true;
+  if (isVisible()) repaint();
+}
+
+void COpenGL::update() {
+  stale_ = true;
+  QWidget::update();
 }
 
 QImage COpenGL::grabFramebuffer() {
-  Initialize();
-  if (!ready_) return {};
-  makeCurrent();
-  const QSize size(pixel_width(), pixel_height());
-  if (grab_target_ == nullptr || grab_target_->size() != size)
-    grab_target_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth);
-  grab_target_->bind();
-  draw_scene(size.width(), size.height());
-  const QImage image = grab_target_->toImage();
-  grab_target_->release();
-  return image.convertToFormat(QImage::Format_RGB32);
+  QImage image;
+  if (!render(image)) return {};
+  return image;
 }
 
-void COpenGL::draw_scene(int pixel_width, int pixel_height) {
+void COpenGL::paintEvent(QPaintEvent* event) {
+  const bool drawn = stale_ && render(frame_);
+  if (drawn) stale_ = false;
+  QPainter painter(this);
+  if (frame_.isNull()) {
+    painter.fillRect(event->rect(), qcolor_of(BackColor()));
+    return;
+  }
+  painter.drawImage(QPoint(0, 0), frame_);
+  if (drawn) emit frameShown();
+}
+
+bool COpenGL::render(QImage& image) {
+  Initialize();
+  if (!ready_) return false;
+  makeCurrent();
+  const QSize size = pixel_size();
+  if (target_ == nullptr || target_->size() != size)
+    target_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth);
+  if (!target_->isValid() || !target_->bind()) {
+    doneCurrent();
+    return false;
+  }
+  draw_scene(size);
+  // The frame's rows as the image keeps them (the picture's top first, see
+  // draw_scene), each pixel 0xffRRGGBB: the read needs no conversion.
+  if (image.size() != size || image.format() != QImage::Format_RGB32) image = QImage(size, QImage::Format_RGB32);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
+  target_->release();
+  doneCurrent();
+  image.setDevicePixelRatio(devicePixelRatioF());
+  return true;
+}
+
+void COpenGL::draw_scene(QSize pixels) {
   Network& net = the_network();
   net.GL_Material_Color = MaterialColor();
   net.GL_Back_Color = BackColor();
 
-  // The perspective at every paint, so a new far length shows at once.
-  glViewport(0, 0, static_cast<GLsizei>(pixel_width), static_cast<GLsizei>(pixel_height));
+  // The perspective at every paint, so a new far length shows at once. The
+  // picture is drawn upside down in the framebuffer (y turned over in clip
+  // space), so its top comes first in memory, where the image wants it;
+  // the lighting is in eye space and does not see the turn, and no face is
+  // culled.
+  glViewport(0, 0, static_cast<GLsizei>(pixels.width()), static_cast<GLsizei>(pixels.height()));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
+  glScalef(1.0f, -1.0f, 1.0f);
   gluPerspective(45.0, static_cast<double>(width_) / height_, 1.0, net.Far_Length);
 
   if (GType_ == "none") {

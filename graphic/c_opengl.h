@@ -5,22 +5,28 @@
 // ListNo that holds the scene. It does not know the network's airways: the
 // scene builder (c_graphic.h) compiles them into the list.
 //
-// The view is a native window of its own, an OpenGL surface that a window
-// shows through widget(): it draws and swaps straight onto the screen, so no
-// other window is ever composed through OpenGL and showing the first view
-// makes no window anew. Its context is made once (Initialize, or the first
-// time it shows) and lives as long as the view, whatever window shows it;
-// the scene compiled into it stays.
+// The view is an ordinary widget. It draws the scene offscreen, with its
+// context current on a surface of its own, into a framebuffer of the view's
+// size, reads the finished frame back and paints it as an image. No window
+// is made native for it and none is composed through OpenGL: the view
+// stacks, clips, takes clicks and prints like any other picture of its
+// window. Its context is made once (Initialize, or the first paint) and
+// lives as long as the view, whatever window shows it; the scene compiled
+// into it stays.
+//
+// A frame is drawn anew when asked (update, Paint, a new size, a new list or
+// a property set here); any other repaint (a window moved off the view)
+// shows the last frame again.
 //
 // The camera and colours are the stored GL_View of the application's
 // network, so a data file reads and writes them with no context at all;
 // ListNo and GType are the view's own. Callers set properties and call
-// update() (a paint at the next frame) or Paint() (now).
-// No palette is made: the surface is always true colour.
+// update() (a frame at the next paint) or Paint() (now).
+// No palette is made: the frame is always true colour.
 #pragma once
 
 #include <QImage>
-#include <QWindow>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,23 +35,20 @@
 class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
-class QWidget;
 
 namespace zorvak {
 
-class COpenGL : public QWindow {
+struct GlViewProperties;
+
+class COpenGL : public QWidget {
   Q_OBJECT
 
  public:
   COpenGL();
   ~COpenGL() override;
 
-  // The widget through which a window shows the view. It owns the view:
-  // deleting it ends the view.
-  QWidget& widget() const { return *widget_; }
-
   std::int32_t ListNo() const { return ListNo_; }
-  void ListNo(std::int32_t value) { ListNo_ = value; }
+  void ListNo(std::int32_t value);
   float Zoom() const;
   void Zoom(float value);
   float TranslateX() const;
@@ -66,7 +69,7 @@ class COpenGL : public QWindow {
   void BackColor(std::int32_t value);
   // "none" (uniform MaterialColor) or "display" (by temperature).
   const std::string& GType() const { return GType_; }
-  void GType(const std::string& value) { GType_ = value; }
+  void GType(const std::string& value);
 
   // On the current matrix: a translation; rotations about x, then y, then z
   // (degrees); a uniform scale.
@@ -77,8 +80,8 @@ class COpenGL : public QWindow {
   // True once a compatibility context with the fixed-function pipeline was
   // made; False before, and when none could be made.
   bool OpenGLReady() const { return ready_; }
-  // Makes the context now, when the view has none yet (else it is made the
-  // first time the view shows), so OpenGLReady answers at once.
+  // Makes the context now, when the view has none yet (else it is made at
+  // the first paint or grab), so OpenGLReady answers at once.
   void Initialize();
 
   // The compile of list ListNo: run now in the view's context when it has
@@ -88,47 +91,53 @@ class COpenGL : public QWindow {
   // The picture's size in pixels; a height below 1 counts as 1.
   void Resize(int width, int height);
 
-  // Draws the picture and swaps it onto the screen now, while the view shows.
+  // Draws a new frame and shows it now, while the view is shown.
   void Paint();
-  // A paint at the next frame.
-  void update() { requestUpdate(); }
+  // A new frame at the next paint.
+  void update();
   // Draws the picture into an image of the view's size and hands it back
-  // (shown or not), opaque.
+  // (shown or not), opaque; what the view shows is left as it is.
   QImage grabFramebuffer();
 
-  // The view's context, null before it is made; current on the view (or,
-  // while it has no native window, on a surface of its own) between the two.
+  // The view's context, null before it is made; current on the view's own
+  // surface between the two.
   QOpenGLContext* context() const { return context_.get(); }
   void makeCurrent();
   void doneCurrent();
 
  signals:
-  // A frame was swapped onto the screen.
-  void frameSwapped();
+  // A new frame was painted onto the view.
+  void frameShown();
 
  protected:
-  bool event(QEvent* event) override;
-  void exposeEvent(QExposeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetupLighting();
+  // The stored camera and colours, about to be changed: the next paint
+  // draws a new frame.
+  GlViewProperties& changed();
+  // Draws the scene into `image`, made of the picture's size; false without
+  // a context.
+  bool render(QImage& image);
   // Clears, sets the viewport and the perspective (from the present
   // Far_Length) and the camera, and calls the list, on the current
-  // framebuffer of `pixels` wide and high.
-  void draw_scene(int pixel_width, int pixel_height);
-  int pixel_width() const;
-  int pixel_height() const;
+  // framebuffer of `pixels` wide and high, the picture's top in its first
+  // row.
+  void draw_scene(QSize pixels);
+  QSize pixel_size() const;
 
   std::int32_t ListNo_ = 0;
   std::string GType_;
   bool ready_ = false;
+  bool stale_ = true;  // the next paint draws a new frame
   int width_ = 1, height_ = 1;
   std::function<void()> compile_;
   std::unique_ptr<QOpenGLContext> context_;
-  std::unique_ptr<QOffscreenSurface> offscreen_;           // where the context is current without a window
-  std::unique_ptr<QOpenGLFramebufferObject> grab_target_;  // the picture grabFramebuffer draws
-  QWidget* widget_ = nullptr;
+  std::unique_ptr<QOffscreenSurface> surface_;        // where the context is current
+  std::unique_ptr<QOpenGLFramebufferObject> target_;  // what a frame is drawn into
+  QImage frame_;                                      // the frame on the screen
 };
 
 }  // namespace zorvak

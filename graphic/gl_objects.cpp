@@ -28,9 +28,8 @@ COpenGL& GL_View() {
   if (view.isNull()) {
     view = new COpenGL;
     view->setObjectName("GL_View");
-    view->widget().setObjectName("picDraw3D");
-    // It goes with the main window (its widget owns it).
-    QObject::connect(&zorvak60(), &QObject::destroyed, &view->widget(), &QObject::deleteLater);
+    // It goes with the main window.
+    QObject::connect(&zorvak60(), &QObject::destroyed, view.data(), &QObject::deleteLater);
   }
   return *view;
 }
@@ -49,8 +48,8 @@ CGraphic& GL_Graphic() {
 void Park_GL_View() {
   QPointer<COpenGL>& view = view_object();
   if (view.isNull()) return;
-  view->widget().hide();
-  view->widget().setParent(nullptr);
+  view->hide();
+  view->setParent(nullptr);
 }
 
 bool OpenGL_Ready() {

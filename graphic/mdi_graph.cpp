@@ -127,9 +127,9 @@ MDIGraph::MDIGraph() : MdiChildWindow(ChildKind::Graphic) {
 MDIGraph::~MDIGraph() {
   // The view object outlives the window.
   COpenGL* view = GL_View_If_Made();
-  if (view != nullptr && view->widget().parentWidget() == picDraw_) {
+  if (view != nullptr && view->parentWidget() == picDraw_) {
     view->removeEventFilter(this);
-    picDraw_->removeWidget(&view->widget());
+    picDraw_->removeWidget(view);
     Park_GL_View();
   }
 }
@@ -151,7 +151,7 @@ AreaRect MDIGraph::area() const {
 
 QImage MDIGraph::shown_picture() {
   COpenGL* view = GL_View_If_Made();
-  if (three_d() && view != nullptr && picDraw_->currentWidget() == &view->widget()) return view->grabFramebuffer();
+  if (three_d() && view != nullptr && picDraw_->currentWidget() == view) return view->grabFramebuffer();
   return drawing_;
 }
 
@@ -431,11 +431,11 @@ void MDIGraph::Show_Picture_Page(bool flat) {
     picDraw_->setCurrentWidget(flat_page_);
     return;
   }
-  if (view.widget().parentWidget() != picDraw_) {
-    picDraw_->addWidget(&view.widget());
+  if (view.parentWidget() != picDraw_) {
+    picDraw_->addWidget(&view);
     view.installEventFilter(this);
   }
-  picDraw_->setCurrentWidget(&view.widget());
+  picDraw_->setCurrentWidget(&view);
 }
 
 void MDIGraph::Clear_Picture() {
@@ -467,9 +467,11 @@ bool MDIGraph::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == GL_View_If_Made()) {
-    // In 3D only the right-click menu works on the picture.
+    // In 3D only the right-click menu works on the picture; a click
+    // activates the window, as on the 2D picture.
     if (press && mouse->button() == Qt::RightButton) picDraw_MouseDown(2, 0.0f, 0.0f);
-    return press;
+    if (release) Form_Activate();
+    return true;
   }
   auto* page = qobject_cast<QWidget*>(watched);
   if (page == nullptr || page != flat_page_) return false;

@@ -6,7 +6,8 @@
 // bottom edges while the drawing is zoomed. Inside picShade lies picDraw, one
 // place with two pages: the persistent 2D picture, replayed from the graphic
 // display lists in the unit square, and the 3D view object GL_View, which
-// renders directly. The page shown follows the dimension (Set_Graph_Menus).
+// paints the frame it renders. The page shown follows the dimension
+// (Set_Graph_Menus).
 // picDraw is as large as the whole square at the present zoom and moved to
 // negative offsets to show the view window (graphic/graph_view.h); the 2D
 // picture holds only the part of it that picShade shows.

@@ -140,8 +140,11 @@ void QtMousePointer::set(std::int16_t shape) {
   }
 }
 
+SystemClock::SystemClock() : zone_(QTimeZone::systemTimeZone()) {}
+
 LocalDateTime SystemClock::now() const {
-  QDateTime t = QDateTime::currentDateTime();
+  const QDateTime t =
+      zone_.isValid() ? QDateTime::currentDateTimeUtc().toTimeZone(zone_) : QDateTime::currentDateTime();
   QDate d = t.date();
   QTime h = t.time();
   return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second(), h.msec() / 1000.0};

@@ -2,6 +2,7 @@
 // the mouse pointer, the clock and the program folder.
 #pragma once
 
+#include <QTimeZone>
 #include <Qt>
 #include <memory>
 
@@ -38,9 +39,19 @@ class QtMousePointer : public MousePointerService {
   std::int16_t shape_ = pointer::Default;
 };
 
+// The local date and time. The local zone is read once, when the clock is
+// made; every reading converts the universal time through the zone's rules,
+// held in memory. A reading through the C library's local time instead looks
+// at the zone's file each time (with TZ unset, /etc/localtime), which the
+// calculations' progress text, read after every node, must not pay for. Where
+// the zone cannot be named, each reading goes through the C library.
 class SystemClock : public ClockService {
  public:
+  SystemClock();
   LocalDateTime now() const override;
+
+ private:
+  QTimeZone zone_;
 };
 
 class ApplicationFolder : public ProgramFolderService {

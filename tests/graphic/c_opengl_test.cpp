@@ -1,8 +1,8 @@
 // The 3D view on a real context (xcb under Xvfb, Mesa's llvmpipe): the clear
-// colour, the zoom, the lit colour at two zooms, wire frame against solids,
-// the far length at the next paint, a picture without height, the scene
-// and the context kept when the view moves to another window, and the frame
-// on the screen.
+// colour, the zoom, the lit colour at two zooms, the picture's way up, wire
+// frame against solids, the far length at the next paint, a picture without
+// height, the scene and the context kept when the view moves to another
+// window, and the frame on the screen as the X server shows it.
 #include "graphic/c_opengl.h"
 
 #include <GL/gl.h>
@@ -11,8 +11,6 @@
 #include <QColor>
 #include <QImage>
 #include <QOpenGLContext>
-#include <QPixmap>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +25,7 @@
 #include "ring_mine.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/shots.h"
+#include "tests/support/x_server.h"
 
 namespace zorvak {
 namespace {
@@ -51,8 +50,8 @@ class GlViewTest : public ::testing::Test {
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
     view_ = new COpenGL;
-    view_->widget().setParent(window_.get());
-    view_->widget().resize(400, 300);
+    view_->setParent(window_.get());
+    view_->resize(400, 300);
     view_->ListNo(1);
     view_->GType("none");
     view_->BackColor(rgb(128, 128, 128));
@@ -148,6 +147,35 @@ TEST_F(GlViewTest, ALitAirwayHasOneColourAtEveryZoom) {
   EXPECT_EQ(at_one.blue(), 0);
 }
 
+// The picture is the right way up: seen from above, east is to the right
+// and north at the top. Of a triangle of airways at the south-west,
+// south-east and north-east corners, the south and east sides lie along the
+// bottom and the right of the picture; only the diagonal crosses the top
+// and the left halves.
+TEST_F(GlViewTest, FromAboveEastIsRightAndNorthIsUp) {
+  testing::set_up_ring_mine({{0, 0, 0}, {400, 0, 0}, {400, 400, 0}});
+  Network& net = the_network();
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) net.Airway_Height(n, k) = 20.0f;
+  }
+  Set_Graphic_Frame();
+  net.Far_Length = 1500.0;
+  net.Airway_Dia_Times = 2;
+  view_->BackColor(rgb(128, 128, 128));
+  view_->MaterialColor(rgb(160, 80, 0));
+  show();
+  look_from_above(1.0f, 1000.0f);
+  compile();
+  const QImage image = frame();
+  testing::save_shot(image, "view3d-triangle");
+  const int w = image.width(), h = image.height();
+  const auto drawn_in = [&image](QRect part) { return drawn(image.copy(part)); };
+  const int top = drawn_in(QRect(0, 0, w, h / 2)), bottom = drawn_in(QRect(0, h / 2, w, h - h / 2));
+  const int left = drawn_in(QRect(0, 0, w / 2, h)), right = drawn_in(QRect(w / 2, 0, w - w / 2, h));
+  EXPECT_GT(bottom, 3 * top / 2) << "top " << top << ", bottom " << bottom;
+  EXPECT_GT(right, 3 * left / 2) << "left " << left << ", right " << right;
+}
+
 TEST_F(GlViewTest, AWireFrameCoversFewerPixelsThanTheSolids) {
   show();
   look_from_above(0.3f, 500.0f);
@@ -195,10 +223,10 @@ TEST_F(GlViewTest, MovedToAnotherWindowItKeepsItsContextAndTheScene) {
   QSignalSpy lost(view_->context(), &QOpenGLContext::aboutToBeDestroyed);
   QWidget other;
   other.resize(400, 300);
-  view_->widget().hide();
-  view_->widget().setParent(nullptr);
-  view_->widget().setParent(&other);
-  view_->widget().show();
+  view_->hide();
+  view_->setParent(nullptr);
+  view_->setParent(&other);
+  view_->show();
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view_));
@@ -206,29 +234,27 @@ TEST_F(GlViewTest, MovedToAnotherWindowItKeepsItsContextAndTheScene) {
   EXPECT_EQ(lost.count(), 0);
   EXPECT_TRUE(view_->OpenGLReady());
   EXPECT_EQ(drawn(again), before);
-  view_->widget().setParent(window_.get());
+  view_->setParent(window_.get());
 }
 
-// The frame on the screen is the frame grabbed.
+// The frame on the screen, as the X server shows it, is the frame grabbed.
 TEST_F(GlViewTest, PaintsOnTheScreenWhatItGrabs) {
   show();
   look_from_above(0.3f, 500.0f);
   compile();
-  QSignalSpy swapped(view_, &COpenGL::frameSwapped);
+  QSignalSpy shown(view_, &COpenGL::frameShown);
   view_->update();
-  QTRY_VERIFY(swapped.count() > 0);
-  const QImage screen = view_->screen()->grabWindow(view_->winId()).toImage();
+  ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.count() > 0; }));
   const QImage grabbed = frame();
+  QImage screen;
+  const bool same = QTest::qWaitFor([&] {
+    screen = testing::screen_shows(QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size()));
+    return screen == grabbed;
+  });
   testing::save_shot(screen, "view3d-screen");
   testing::save_shot(grabbed, "view3d-grabbed");
-  ASSERT_EQ(screen.size(), grabbed.size());
   EXPECT_GT(drawn(grabbed), 100);
-  // The window and the image of the grab may round an edge's pixel apart.
-  const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
-  int apart = 0;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) apart += shown.pixel(x, y) != grabbed.pixel(x, y);
-  EXPECT_LE(apart, 20);
+  EXPECT_TRUE(same);
 }
 
 }  // namespace

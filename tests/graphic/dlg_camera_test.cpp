@@ -442,7 +442,7 @@ TEST_F(CameraTest, TicksAndSliderMovesRepaintTheView) {
   process_events();
   const QImage first = view->grabFramebuffer();
 
-  QSignalSpy painted(view, &COpenGL::frameSwapped);
+  QSignalSpy painted(view, &COpenGL::frameShown);
   for (int i = 0; i < 10; ++i) tmrRolling_Timer();
   ASSERT_TRUE(QTest::qWaitFor([&painted] { return painted.count() > 0; }));
   const QImage turned = view->grabFramebuffer();

@@ -327,7 +327,7 @@ TEST_F(GraphicWindowTest, GraphicItemsFollowTheDimensionAndTheRotation) {
                                        "mnuGraphComDim",   "mnuGraphComSave",   "mnuGraphComCamera",
                                        "mnuGraphComRoll",  "mnuGraphComPara",   "mnuGraphComLvl"};
   EXPECT_EQ(shown(), solid);
-  EXPECT_EQ(w.picDraw_place()->currentWidget(), &GL_View().widget());
+  EXPECT_EQ(w.picDraw_place()->currentWidget(), &GL_View());
   the_network().Result_Exist = 1;
   w.Form_Activate();
   std::set<std::string> with_results = solid;
@@ -379,33 +379,47 @@ TEST_F(GraphicWindowTest, First3DStartTakesTheCameraDefaultsAndKeepsAnEditedFarL
   EXPECT_FLOAT_EQ(view.RotateX(), -30.0f);
 }
 
-// The 3D view draws onto a native window of its own: the main window keeps
-// its native window, active, and every window but the view stays one that
-// is painted without OpenGL, also after the graphic window closed.
-TEST_F(GraphicWindowTest, The3DViewMakesNoWindowAnewAndNoOtherWindowComposesThroughOpenGL) {
+// The 3D view is an ordinary widget of the graphic window: the main window
+// keeps its native window, active, no other widget becomes a native window
+// (whose stacking the workspace would no longer follow), and every window
+// shown is painted without OpenGL, also after the graphic window closed.
+TEST_F(GraphicWindowTest, The3DViewMakesNoWindowNativeAndNoneComposesThroughOpenGL) {
   set_up_ring_mine();
+  the_network().CAD_Exist = -1;  // the CAD window opens without asking
   MDIGraph& w = open();
   main->mnuWinSelCom_Click(0);
+  main->mnuWinSelCom_Click(3);
   main->mnuWinSelCom_Click(2);
   process_events();
   const WId before = main->winId();
-  const auto raster_but_the_view = [] {
+  const auto all_raster = [] {
     for (QWindow* window : QGuiApplication::allWindows())
-      if (window != GL_View_If_Made() && window->surfaceType() != QSurface::RasterSurface) return false;
+      if (window->isVisible() && window->surfaceType() != QSurface::RasterSurface) return false;
     return true;
   };
-  ASSERT_TRUE(raster_but_the_view());
+  const auto native_below_main = [this] {
+    std::vector<std::string> native;
+    for (const QWidget* widget : main->findChildren<QWidget*>())
+      if (widget->isVisible() && widget->testAttribute(Qt::WA_NativeWindow))
+        native.push_back(widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")");
+    return native;
+  };
+  ASSERT_TRUE(all_raster());
+  ASSERT_EQ(native_below_main(), std::vector<std::string>{});
   mnuGraphDim_Click(1);
   ASSERT_EQ(main->Tag("mnuGraphComDim"), "3d");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&GL_View()));
-  EXPECT_EQ(GL_View().surfaceType(), QSurface::OpenGLSurface);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  ASSERT_TRUE(GL_View().OpenGLReady());
+  EXPECT_TRUE(GL_View().isVisible());
   EXPECT_EQ(main->winId(), before);
   EXPECT_TRUE(main->isActiveWindow());
-  EXPECT_TRUE(raster_but_the_view());
+  EXPECT_TRUE(all_raster());
+  EXPECT_EQ(native_below_main(), std::vector<std::string>{});
   w.close();
   process_events();
   EXPECT_EQ(main->winId(), before);
-  EXPECT_TRUE(raster_but_the_view());
+  EXPECT_TRUE(all_raster());
+  EXPECT_EQ(native_below_main(), std::vector<std::string>{});
 }
 
 TEST_F(GraphicWindowTest, WithoutOpenGLThe2DViewShownComesBack) {
@@ -469,7 +483,7 @@ TEST_F(GraphicWindowTest, ClosingTheWindowStopsTheRotationAndKeepsTheViewObject)
   EXPECT_FALSE(main->tmrRolling()->isActive());
   EXPECT_FALSE(main->item("mnuGraphComRoll")->isChecked());
   EXPECT_EQ(&GL_View(), view);
-  EXPECT_EQ(view->widget().parent(), nullptr);
+  EXPECT_EQ(view->parent(), nullptr);
 }
 
 TEST_F(GraphicWindowTest, ZoomInChosenTwiceLeavesTheModeAndShowsTheWholeNetwork) {
@@ -549,9 +563,8 @@ TEST_F(GraphicWindowTest, In3DARightClickPopsTheGraphicMenuUp) {
   menu->hide();
 }
 
-// The first 3D view makes Qt create the main window anew; the window asks to
-// be active again, so the database window's grid still takes the focus its
-// Tag follows.
+// After the first 3D view the main window is still the active one, so the
+// database window's grid still takes the focus its Tag follows.
 TEST_F(GraphicWindowTest, After3DStartTheOtherWindowsStillGetTheirFocus) {
   set_up_ring_mine();
   open();

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimeZone>
+#include <cmath>
+#include <ctime>
 
 #include "platform/qt/text.h"
 #include "tests/support/modal.h"
@@ -123,6 +128,66 @@ TEST(MousePointer, IsOneSettingNotAStack) {
   p.set(pointer::Default);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(p.get(), pointer::Default);
+}
+
+// TZ set while the object lives, and the C library told; put back after.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* tz) : had_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
+    qputenv("TZ", tz);
+    tzset();
+  }
+  ~LocalZone() {
+    if (had_)
+      qputenv("TZ", saved_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+ private:
+  bool had_;
+  QByteArray saved_;
+};
+
+// The milliseconds from 1970 to a local date and time, its fields taken as
+// they are (no zone), so that two readings compare.
+qint64 field_msecs(QDate date, QTime time) { return QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch(); }
+qint64 field_msecs(const LocalDateTime& t) {
+  return field_msecs(QDate(t.year, t.month, t.day),
+                     QTime(t.hour, t.minute, t.second, static_cast<int>(std::lround(t.fraction * 1000.0))));
+}
+qint64 field_msecs(const QDateTime& t) { return field_msecs(t.date(), t.time()); }
+
+// The program's clock reads the local time the C library reads, in zones
+// with and without summer time and at offsets of part of an hour.
+class ProgramClockZones : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramClockZones, ReadsTheLocalTimeOfTheCLibrary) {
+  const LocalZone zone(GetParam());
+  const SystemClock clock;
+  const QDateTime before = QDateTime::currentDateTime();
+  const LocalDateTime read = clock.now();
+  const QDateTime after = QDateTime::currentDateTime();
+  EXPECT_GE(field_msecs(read), field_msecs(before));
+  EXPECT_LE(field_msecs(read), field_msecs(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ProgramClockZones,
+                         ::testing::Values("UTC", "Europe/Berlin", "America/New_York", "America/St_Johns",
+                                           "Asia/Kolkata", "Australia/Lord_Howe", "Pacific/Chatham",
+                                           "CET-1CEST,M3.5.0,M10.5.0/3"));
+
+// The zone is read once, when the clock is made: a calculation that reads
+// the clock after every node does not have the zone looked up each time.
+TEST(ProgramClock, ReadsTheZoneWhenItIsMade) {
+  const LocalZone first("Asia/Kolkata");
+  const SystemClock clock;
+  const LocalZone later("America/New_York");
+  const QDateTime in_kolkata = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Kolkata"));
+  EXPECT_NEAR(static_cast<double>(field_msecs(clock.now())), static_cast<double>(field_msecs(in_kolkata)), 2000.0);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// What the X server shows, and clicks that go through it as a user's do: for
+// the tests of stacking and activation, which the widgets' own pictures and
+// events posted to widgets cannot show. On the xcb platform only.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+
+namespace zorvak::testing {
+
+// The part `rect` (global coordinates) of the screen as the X server shows it:
+// a grab of the root window, which holds whatever window lies on top.
+QImage screen_shows(const QRect& rect);
+
+// Whether the server takes clicks through its XTEST extension.
+bool server_takes_clicks();
+
+// Moves the pointer to `at` (global coordinates) and presses and releases
+// `button` there, through the server: the click reaches whichever window the
+// server shows at that point.
+void click_through_server(QPoint at, Qt::MouseButton button);
+
+}  // namespace zorvak::testing
