@@ -437,6 +437,19 @@ void MDIAna::Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)
     });
   };
   renumber_value(6, "##0");
+  // "Calculate Node" names the first intake after a flow run and before a
+  // climate run ("##0"); a climate run then writes there the node it
+  // computes and, after each pass, how many nodes wait (the seasonal run
+  // with a leading blank). The first intake's old number becomes its new
+  // one.
+  step([&] {
+    const std::int16_t intake = the_network().Intake_Node(1);
+    const std::string shown = caption(LabelArray::lblDisp, 9);
+    if (!is_numeric(shown)) return;
+    const std::int16_t node = parse_strict_int16(trim_blanks(shown));
+    if (node >= 1 && shown == format_number(node, "##0") && new_number(node) == intake)
+      set_caption(LabelArray::lblDisp, 9, format_number(intake, "##0"));
+  });
   // The recirculation lists: each line the pass (3 characters), three
   // blanks, the node (3 characters), blanks and the ratio.
   step([&] {
