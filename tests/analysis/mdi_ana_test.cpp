@@ -282,7 +282,6 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
   ana.set_caption(LabelArray::lblDisp, 7, "  1     2   0.50\r  2     4   0.25\r");
   ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
   ana.set_caption(LabelArray::lblDisp, 11, " 1");
-  ana.set_caption(LabelArray::lblDisp, 9, " 5");  // the seasonal run's count of waiting nodes
 
   renumber();
   ASSERT_EQ(net.Intake_Node(1), 1);
@@ -290,7 +289,6 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 6), "4");
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 7), "  1     4   0.50\r  2     2   0.25\r");
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), " 5");
-  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), " 5") << "a count, not a node";
   // The nodal grid lists the old node 5, with its pressure, first.
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 1), "1");
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 2), "-50.00");
@@ -313,6 +311,21 @@ TEST_F(AnalysisWindowTest, ARenumberingAfterAFlowRunGivesTheCalculateNodeLineThe
   ASSERT_EQ(the_network().Intake_Node(1), 1);
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), "1");
   EXPECT_EQ(ana.lblDisp[9]->text().toStdString(), "1");
+}
+
+// Counts of nodes in the panels stay as they are through a renumbering: the
+// number of nodes the seasonal display starts with, and the nodes its run
+// left waiting.
+TEST_F(AnalysisWindowTest, ARenumberingLeavesTheCountsOfNodesInThePanels) {
+  turn_the_sample_round();
+  MDIAna& ana = open();
+  ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
+  ana.set_caption(LabelArray::lblDisp, 11, "5");
+  ana.set_caption(LabelArray::lblDisp, 9, " 5");
+  renumber();
+  ASSERT_EQ(the_network().Intake_Node(1), 1);
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), "5");
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), " 5");
 }
 
 TEST_F(AnalysisWindowTest, DeactivationDisablesThePanelsAndActivationReturnsToTheGridLastFocused) {
