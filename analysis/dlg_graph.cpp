@@ -22,6 +22,7 @@
 
 #include "messages/calc_file_messages.h"
 #include "platform/core/error.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/command_names.h"
@@ -172,6 +173,9 @@ void DlgGraph::cmdCopy_Click() {
 }
 
 void DlgGraph::cmdPrint_Click() {
+  // The dialog stays until its print has ended: a close asked while the print
+  // box is shown comes after.
+  const EventLoopWork work;
   cmdClose->hide();
   cmdPrint->hide();
   cmdCopy->hide();

@@ -426,17 +426,27 @@ void MDIAna::Show_New_Results() {
 }
 
 void MDIAna::Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)>& new_number) {
-  // A node number shown through a pattern, at the end of the text.
-  auto renumber_value = [&](int index, const char* pattern) {
+  // A node number shown through `pattern`, and nothing else (a count of
+  // nodes is shown through another pattern), whose node `follows` says the
+  // value names.
+  auto renumber_value = [&](int index, const char* pattern, const auto& follows) {
     step([&] {
-      const std::string shown = trim_blanks(caption(LabelArray::lblDisp, index));
-      if (!is_numeric(shown)) return;
-      const std::int16_t node = parse_strict_int16(shown);
-      if (node < 1) return;
+      const std::string shown = caption(LabelArray::lblDisp, index);
+      const std::string number = trim_blanks(shown);
+      if (!is_numeric(number)) return;
+      const std::int16_t node = parse_strict_int16(number);
+      if (node < 1 || shown != format_number(node, pattern) || !follows(node)) return;
       set_caption(LabelArray::lblDisp, index, format_number(new_number(node), pattern));
     });
   };
-  renumber_value(6, "##0");
+  const auto any_node = [](std::int16_t) { return true; };
+  renumber_value(6, "##0", any_node);
+  // "Calculate Node" names the first intake after a flow run and before a
+  // climate run ("##0"); a climate run then writes there the node it
+  // computes and, after each pass, how many nodes wait (the seasonal run
+  // through " ##0"). Where it names the first intake it follows it.
+  const std::int16_t intake = the_network().Intake_Node(1);
+  renumber_value(9, "##0", [&](std::int16_t node) { return new_number(node) == intake; });
   // The recirculation lists: each line the pass (3 characters), three
   // blanks, the node (3 characters), blanks and the ratio.
   step([&] {
@@ -452,8 +462,9 @@ void MDIAna::Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)
     }
     set_caption(LabelArray::lblDisp, 7, list);
   });
-  // The seasonal display shows in value 11 the node it computed last.
-  if (caption(LabelArray::lblTitle, 22) == kSeasonalNodeTitle) renumber_value(11, " ##0");
+  // The seasonal display shows in value 11 the node it computed last
+  // (" ##0"), and before its run the number of nodes ("##0").
+  if (caption(LabelArray::lblTitle, 22) == kSeasonalNodeTitle) renumber_value(11, " ##0", any_node);
 }
 
 void MDIAna::Init_Grid_Press() { zorvak::Init_Grid_Press(*grdPress, the_network()); }

@@ -108,9 +108,10 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // filled by the first visit of its page once there are results again.
   void Show_New_Results();
   // After the nodes were renumbered: the panel values that name a node (the
-  // node of the largest flow imbalance, the recirculation lists, the node
-  // the seasonal calculation was at) name its new number. `new_number`
-  // gives the new number of each old one.
+  // node of the largest flow imbalance, the recirculation lists, the first
+  // intake as the node the climate calculation starts from, the node the
+  // seasonal calculation was at) name its new number. `new_number` gives the
+  // new number of each old one.
   void Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)>& new_number);
 
  protected:

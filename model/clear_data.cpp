@@ -32,18 +32,6 @@ void clear_intakes_and_main_fans(Network& net) {
   }
 }
 
-void clear_assist_fans(Network& net) {
-  for (Index a = 1; a <= capacity::assist_fans; ++a) {
-    net.AFan_Head(a) = 0.0f;
-    net.AFan_Flow(a) = 0.0f;
-    net.AFan_Suction(a) = 0;
-    net.AFan_Discharge(a) = 0;
-    net.AFan_Comm(a).clear();
-    clear_pictures(net.AFan_Picture, a);
-    clear_pictures(net.AFan_Row_Picture, a);
-  }
-}
-
 // Airway_Shape and Airway_Height are left: every airway line of a file sets them.
 void clear_nodes_and_airways(Network& net) {
   for (Index n = 1; n <= capacity::nodes; ++n) {
@@ -166,6 +154,16 @@ void empty_main_fan_panel(Network& net, Index fan) {
   }
 }
 
+void empty_assist_fan(Network& net, Index fan) {
+  net.AFan_Suction(fan) = 0;
+  net.AFan_Discharge(fan) = 0;
+  net.AFan_Head(fan) = 0.0f;
+  net.AFan_Flow(fan) = 0.0f;
+  net.AFan_Comm(fan).clear();
+  clear_pictures(net.AFan_Picture, fan);
+  clear_pictures(net.AFan_Row_Picture, fan);
+}
+
 void empty_node_record(Network& net, Index n) {
   net.Node_NJunc(n) = 0;
   net.Node_NRow(n) = 0;
@@ -189,7 +187,7 @@ void Clear_All_Data(Network& net, const std::function<void()>& unload_child_wind
   for (Index i = 1; i <= capacity::pictures; ++i) net.Network_Picture(i).clear();
 
   clear_intakes_and_main_fans(net);
-  clear_assist_fans(net);
+  for (Index a = 1; a <= capacity::assist_fans; ++a) empty_assist_fan(net, a);
   clear_nodes_and_airways(net);
   clear_thermal_rows(net);
 

@@ -34,6 +34,12 @@ void empty_main_fan(Network& net, Index fan);
 // fan never inherits the mark of the fan that was there before.
 void empty_main_fan_panel(Network& net, Index fan);
 
+// One assist fan emptied: nodes, head, flow, comment, its picture files and
+// those of its grid row. Used by Clear_All_Data and by the starting state of
+// a new network (Init_Data), so neither leaves a picture of an old fan
+// behind.
+void empty_assist_fan(Network& net, Index fan);
+
 // A node's own record, emptied: junction and listing counts, the used flag,
 // coordinates, elevation, an empty comment and the picture files. Its CAD
 // position, kind and junction slots are the callers' business: deleting a

@@ -1,5 +1,6 @@
 #include "model/init_data.h"
 
+#include "model/clear_data.h"
 #include "model/conversions/date_time_text.h"
 #include "model/conversions/number_text.h"
 #include "model/data_defaults.h"
@@ -51,7 +52,7 @@ void init_counts_and_junctions(Network& net) {
 }
 
 // Intake 1 at node 1, a surface main fan at node 5 with its panel copy, no
-// assist fans.
+// assist fans (each emptied as a file read empties it).
 void init_intake_and_fans(Network& net) {
   net.Intake_Node(1) = 1;
   net.Node_Kind(1) = node_kind::Intake;
@@ -82,14 +83,7 @@ void init_intake_and_fans(Network& net) {
   copy_fan_set_to_panel(net, 1);
   copy_fan_point_texts(net, 1, plain_text);
 
-  for (Index a = 1; a <= capacity::assist_fans; ++a) {
-    net.AFan_Suction(a) = 0;
-    net.AFan_Discharge(a) = 0;
-    net.AFan_Head(a) = 0.0f;
-    net.AFan_Flow(a) = 0.0f;
-    net.AFan_Comm(a).clear();
-    clear_pictures(net.AFan_Picture, a);
-  }
+  for (Index a = 1; a <= capacity::assist_fans; ++a) empty_assist_fan(net, a);
 }
 
 // Flags and options, positions, colours, view and camera. Wet_Model came

@@ -2,6 +2,7 @@
 
 #include "platform/core/program_title.h"
 #include "platform/core/services.h"
+#include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/data_printing.h"
 #include "shell/shell_registry.h"
@@ -10,6 +11,9 @@
 namespace zorvak {
 
 void Print_Dialog_Grid(FlexGrid& grid, const std::string& question, const std::string& title) {
+  // The dialog stays until its print has ended: a close asked while the
+  // question waits for its answer or while the rows print comes after.
+  const EventLoopWork work;
   const MessageBoxRequest ask{
       question, std::string(kProgramTitle), MsgButtons::YesNo, MsgIcon::Question, MsgDefault::First, false, ""};
   if (message_box().show(ask) != answer::Yes) return;

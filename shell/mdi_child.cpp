@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QVariant>
 
-#include "platform/qt/event_loop_work.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -19,9 +18,8 @@ MdiChildWindow::MdiChildWindow(ChildKind kind) : kind_(kind) {
 }
 
 void MdiChildWindow::closeEvent(QCloseEvent* event) {
-  // Work that lets the event loop run may hold this window: the close waits
-  // for its end.
-  if (EventLoopWork::defer_close(*this, *event)) return;
+  // A close asked while work that lets the event loop run is running
+  // arrives here once that work has ended (platform/qt/event_loop_work.h).
   if (ZORVAK60* main = zorvak60_if_loaded()) main->child_window_closing(this);
   QMdiSubWindow::closeEvent(event);
 }

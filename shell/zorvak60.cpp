@@ -338,9 +338,8 @@ void ZORVAK60::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // Work that lets the event loop run holds the windows it works on: the
-  // close waits for its end.
-  if (EventLoopWork::defer_close(*this, *event)) return;
+  // A close asked while work that lets the event loop run is running
+  // arrives here once that work has ended (platform/qt/event_loop_work.h).
   if (!close_confirmed_) {
     std::int16_t cancel = 0;
     MDIForm_QueryUnload(cancel, 0);

@@ -3,23 +3,22 @@
 // refresh after a print.
 //
 // While such work runs it holds windows and grids that an event could free: a
-// close of the main window or of a child window, or a command that closes
-// them (File New, Open, Exit). So, for as long as an EventLoopWork object
-// lives (the outermost one, when they nest):
+// close of the main window, of a child window or of a dialog, or a command
+// that closes them (File New, Open, Exit). So, for as long as an
+// EventLoopWork object lives (the outermost one, when they nest):
 // - yield() lets queued events run, but no user input: a click or a key waits
 //   in the queue until the work is over;
-// - a window asked to close (by the window manager, or by code) does not
-//   close: its close event is ignored and the close is asked again once the
-//   work has ended (defer_close);
+// - a window asked to close (by the window manager, or by code), be it the
+//   main window, a child window or a dialog, does not close: its close event
+//   is held back and the close is asked again once the work has ended. A
+//   window shown during the work (the print's question, the print box, a
+//   failure message) is the work's own and closes as usual;
 // - a menu or toolbar command started meanwhile (by a timer, say) waits and
 //   runs once the work has ended (after_work).
 // Nothing asked during the work is lost; it only waits for the work's end.
 #pragma once
 
 #include <functional>
-
-class QCloseEvent;
-class QWidget;
 
 namespace zorvak {
 
@@ -36,11 +35,6 @@ class EventLoopWork {
 
   // Whether work is running.
   static bool running();
-
-  // For a window's close event: while work runs, ignores the event, keeps
-  // `window` and closes it again once the outermost work has ended, and
-  // returns true; otherwise returns false and leaves the event alone.
-  static bool defer_close(QWidget& window, QCloseEvent& event);
 
   // Runs `command` now when no work runs; otherwise keeps it and runs it once
   // the outermost work has ended. Returns true when it was kept.

@@ -27,6 +27,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
+#include "tests/printing/close_during_print.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/focus.h"
@@ -436,6 +437,22 @@ TEST_F(ParaDialog, PrintAsksFirstAndPrintsTheGridOnYes) {
             (std::vector<std::string>{"Prepare_Printer", "Print_Grid grdPara \"Calcuration Parameters\""}));
   EXPECT_TRUE(services.boxes.all_expected_shown());
 }
+
+// A close that comes while Print runs waits for the print's end: the print
+// reads the grid to its last row, then the dialog closes.
+class ParaPrintClose : public ParaDialog, public ::testing::WithParamInterface<testing::PrintStage> {};
+
+TEST_P(ParaPrintClose, ACloseDuringThePrintWaitsForItsLastRow) {
+  open();
+  EXPECT_TRUE(testing::close_waits_for_print({*dialog, *dialog->grdPara, *dialog->cmdPrint, "Print out parameter ?"},
+                                             GetParam(), services.boxes, folder));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.isNull(); })) << "the close after the print";
+  EXPECT_EQ(DlgCPara::loaded(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Para, ParaPrintClose,
+                         ::testing::Values(testing::PrintStage::Question, testing::PrintStage::Rows),
+                         [](const auto& info) { return testing::stage_name(info.param); });
 
 TEST_F(ParaDialog, OptionFontReachesTheDialogLoadingItHidden) {
   ZORVAK60& main = shown_main_window();

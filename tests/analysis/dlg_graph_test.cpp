@@ -10,11 +10,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QLogValueAxis>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <functional>
@@ -232,6 +235,38 @@ TEST_F(ChartWindow, PrintFailureSaysWhyAndStillShowsTheButtons) {
   EXPECT_TRUE(services.boxes.all_expected_shown());
   ASSERT_FALSE(services.boxes.shown().empty());
   EXPECT_EQ(services.boxes.shown().back().detail, "the printer Broken Laser could not start the document");
+}
+
+// A close that comes while the print box is shown (as code or another
+// program closes the dialog; the box's own event loop lets it run) waits for
+// the end of the print: one page is printed, the buttons come back, and then
+// the dialog closes.
+TEST_F(ChartWindow, ACloseWhileThePrintBoxIsShownWaitsForTheEndOfThePrint) {
+  testing::TempDir dir;
+  const std::string paper = dir.file("chart.pdf");
+  QPointer<DlgGraph> chart;
+  bool still_shown = false;
+  zorvak60().cmnDlgZORVAK.set_runner([&](CommonDialog& box, CommonDialog::Box kind) {
+    if (kind != CommonDialog::Box::Printer) return false;
+    chart->close();
+    QEventLoop shown;
+    QTimer::singleShot(0, &shown, &QEventLoop::quit);
+    shown.exec();
+    still_shown = !chart.isNull() && chart->isVisible();
+    testing::print_to_pdf(box.printer(), paper);
+    return true;
+  });
+  draw("fan", [&](DlgGraph& d) {
+    chart = &d;
+    QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
+    ASSERT_FALSE(chart.isNull()) << "the dialog was freed during its print";
+    EXPECT_TRUE(still_shown) << "the dialog closed during its print";
+    for (QPushButton* b : {d.cmdCopy, d.cmdPrint, d.cmdClose})
+      EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+  });
+  const std::string info = testing::run_tool("pdfinfo", {QString::fromStdString(paper)});
+  EXPECT_TRUE(QRegularExpression(R"(Pages:\s+1\n)").match(QString::fromStdString(info)).hasMatch()) << info;
+  EXPECT_TRUE(QTest::qWaitFor([&chart] { return chart.isNull(); }));
 }
 
 }  // namespace

@@ -56,6 +56,32 @@ class AnalysisWindowTest : public testing::AnalysisWindowFixture {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
   }
 
+  // CAD > Renumbering Nodes: Start, then Close with Yes to applying the new
+  // numbers.
+  void renumber() {
+    QWidget* dialog = shell_registry().dialog("DlgRenum_Node");
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    process_events();
+    dialog->findChild<QPushButton*>("cmdStart")->click();
+    services.boxes.expect_text_containing("Change All Network Data?", answer::Yes);
+    services.boxes.expect_text_containing("End Optimization of Nodal No.!");
+    dialog->findChild<QPushButton*>("cmdClose")->click();
+    process_events();
+    ASSERT_TRUE(services.boxes.all_expected_shown());
+  }
+
+  // The sample turned round: its intake at node 5, its fan at node 1. A
+  // renumbering makes every node n 6 - n.
+  static void turn_the_sample_round() {
+    Network& net = the_network();
+    net.Intake_Node(1) = 5;
+    net.Node_Kind(5) = node_kind::Intake;
+    net.MFan_Suction(1) = net.MFan_Discharge(1) = 1;
+    net.Edit_MFan_Suction(1) = net.Edit_MFan_Discharge(1) = 1;
+    net.Node_Kind(1) = node_kind::SurfaceFan;
+  }
+
   // Whether the Analysis menu popped up; closes it.
   bool menu_popped() {
     QMenu* menu = main->menu("mnuAnalysisCom");
@@ -244,11 +270,7 @@ TEST_F(AnalysisWindowTest, AResultPageIsFilledOnItsFirstVisitAfterResultsExist) 
 // result grids of the open analysis window name the new numbers.
 TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumbers) {
   Network& net = the_network();
-  net.Intake_Node(1) = 5;
-  net.Node_Kind(5) = node_kind::Intake;
-  net.MFan_Suction(1) = net.MFan_Discharge(1) = 1;
-  net.Edit_MFan_Suction(1) = net.Edit_MFan_Discharge(1) = 1;
-  net.Node_Kind(1) = node_kind::SurfaceFan;
+  turn_the_sample_round();
   net.Result_Exist = -1;
   for (std::int16_t n = 1; n <= 5; ++n) net.Node_Press(n) = -10.0f * n;
   MDIAna& ana = open();
@@ -261,16 +283,7 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
   ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
   ana.set_caption(LabelArray::lblDisp, 11, " 1");
 
-  QWidget* dialog = shell_registry().dialog("DlgRenum_Node");
-  ASSERT_NE(dialog, nullptr);
-  dialog->show();
-  process_events();
-  dialog->findChild<QPushButton*>("cmdStart")->click();
-  services.boxes.expect_text_containing("Change All Network Data?", answer::Yes);
-  services.boxes.expect_text_containing("End Optimization of Nodal No.!");
-  dialog->findChild<QPushButton*>("cmdClose")->click();
-  process_events();
-  ASSERT_TRUE(services.boxes.all_expected_shown());
+  renumber();
   ASSERT_EQ(net.Intake_Node(1), 1);
 
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 6), "4");
@@ -280,6 +293,39 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 1), "1");
   EXPECT_EQ(ana.grdPress->TextMatrix(1, 2), "-50.00");
   EXPECT_EQ(ana.grdFlow->TextMatrix(1, 1), "  1 <-   2");
+}
+
+// A flow run leaves the first intake in the line "Calculate Node" of the
+// temperature panel; after a renumbering it names the intake's new number,
+// before any other calculation.
+TEST_F(AnalysisWindowTest, ARenumberingAfterAFlowRunGivesTheCalculateNodeLineTheIntakesNewNumber) {
+  turn_the_sample_round();
+  MDIAna& ana = open();
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(ana.caption(LabelArray::lblTitle, 19), "Calculate Node");
+  ASSERT_EQ(ana.caption(LabelArray::lblDisp, 9), "5");
+
+  renumber();
+  ASSERT_EQ(the_network().Intake_Node(1), 1);
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), "1");
+  EXPECT_EQ(ana.lblDisp[9]->text().toStdString(), "1");
+}
+
+// Counts of nodes in the panels stay as they are through a renumbering: the
+// number of nodes the seasonal display starts with, and the nodes its run
+// left waiting.
+TEST_F(AnalysisWindowTest, ARenumberingLeavesTheCountsOfNodesInThePanels) {
+  turn_the_sample_round();
+  MDIAna& ana = open();
+  ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
+  ana.set_caption(LabelArray::lblDisp, 11, "5");
+  ana.set_caption(LabelArray::lblDisp, 9, " 5");
+  renumber();
+  ASSERT_EQ(the_network().Intake_Node(1), 1);
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 11), "5");
+  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), " 5");
 }
 
 TEST_F(AnalysisWindowTest, DeactivationDisablesThePanelsAndActivationReturnsToTheGridLastFocused) {

@@ -7,8 +7,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/shell_registry.h"
+#include "tests/printing/close_during_print.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -242,6 +245,28 @@ TEST_F(RenumberDialog, PrintAsksAndPrintsTheTable) {
   services.boxes.expect(kApply, answer::No);
   close();
 }
+
+// A close that comes while Print runs waits for the print's end: the print
+// reads the table to its last row, then the dialog closes and asks whether
+// to apply the new numbers.
+class RenumberPrintClose : public RenumberDialog, public ::testing::WithParamInterface<testing::PrintStage> {};
+
+TEST_P(RenumberPrintClose, ACloseDuringThePrintWaitsForItsLastRow) {
+  open();
+  dialog->cmdStart->click();
+  const QPointer<DlgRenum_Node> window(dialog);
+  EXPECT_TRUE(
+      testing::close_waits_for_print({*dialog, *dialog->grdRenum_Node, *dialog->cmdPrint, "Print out solutions ?"},
+                                     GetParam(), services.boxes, folder));
+  services.boxes.expect(kApply, answer::No);
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "the close after the print";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(the_network().Intake_Node(1), 5) << "nothing applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renumber, RenumberPrintClose,
+                         ::testing::Values(testing::PrintStage::Question, testing::PrintStage::Rows),
+                         [](const auto& info) { return testing::stage_name(info.param); });
 
 }  // namespace
 }  // namespace zorvak

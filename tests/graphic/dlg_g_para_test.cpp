@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "graphic_dialog_fixture.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "tests/printing/close_during_print.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/support/focus.h"
 #include "tests/support/save_and_open.h"
@@ -338,6 +340,21 @@ TEST_F(GraphParaDialog, PrintAsksFirstAndPrintsTheGridOnYes) {
   EXPECT_EQ(printing->calls,
             (std::vector<std::string>{"Prepare_Printer", "Print_Grid grdPara \"3D Graphic Parameters\""}));
 }
+
+// A close that comes while Print runs waits for the print's end: the print
+// reads the grid to its last row, then the dialog closes.
+class GraphParaPrintClose : public GraphParaDialog, public ::testing::WithParamInterface<testing::PrintStage> {};
+
+TEST_P(GraphParaPrintClose, ACloseDuringThePrintWaitsForItsLastRow) {
+  open_dialog();
+  EXPECT_TRUE(testing::close_waits_for_print({*dialog, *dialog->grdPara, *dialog->cmdPrint, "Print out parameter ?"},
+                                             GetParam(), services.boxes, folder));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.isNull(); })) << "the close after the print";
+}
+
+INSTANTIATE_TEST_SUITE_P(GraphPara, GraphParaPrintClose,
+                         ::testing::Values(testing::PrintStage::Question, testing::PrintStage::Rows),
+                         [](const auto& info) { return testing::stage_name(info.param); });
 
 }  // namespace
 }  // namespace zorvak

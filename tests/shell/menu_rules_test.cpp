@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include "platform/core/error.h"
 #include "platform/qt/qt_services.h"
@@ -90,19 +91,30 @@ TEST_F(MenuRules, OpeningAMenuAMessageBoxOrAnotherWindowLeavesTagsAndEditItems) 
   w.item("mnuEditComCut")->setEnabled(true);
   const MenuState before = menu_state(w);
 
-  // A menu opened with its access key and closed again.
+  // A menu opened with its access key and closed again. Qt counts the menu
+  // shown at once; it is open when the X server shows it (and the menu has
+  // the keyboard), and closed when the server has taken it off the screen.
   QTest::keyClick(w.windowHandle(), Qt::Key_E, Qt::AltModifier);
   QMenu* edit = w.menu("mnuEditCom");
-  EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit)) << "the menu did not open";
   QTest::keyClick(edit, Qt::Key_Escape);
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->windowHandle()->isExposed(); })) << "the menu did not close";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   EXPECT_EQ(menu_state(w), before) << "menu";
 
-  // A message box.
-  testing::when_modal_shown([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+  // A message box, answered once the X server shows it.
+  bool box_shown = false;
+  testing::when_modal_shown([&box_shown](QWidget* box) {
+    box_shown = QTest::qWaitForWindowExposed(box);
+    static_cast<QMessageBox*>(box)->accept();
+  });
   QtMessageBox().show(
       {"A note", "ZORVAK for Windows", MsgButtons::OkOnly, MsgIcon::Information, MsgDefault::First, false, ""});
-  QTest::qWait(50);
+  ASSERT_TRUE(box_shown) << "the message box did not open";
+  // The main window takes the keyboard back (a window manager gives it back
+  // by itself, after the box has left the screen).
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   EXPECT_EQ(menu_state(w), before) << "message box";
 
   // Another top-level window takes the focus, then the main window gets it back.

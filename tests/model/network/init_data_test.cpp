@@ -399,7 +399,12 @@ void take_what_init_data_names(const Network& fresh, Network& out) {
     out.AFan_Head(a) = fresh.AFan_Head(a);
     out.AFan_Flow(a) = fresh.AFan_Flow(a);
     out.AFan_Comm(a) = fresh.AFan_Comm(a);
-    for (Index p = 1; p <= 3; ++p) out.AFan_Picture(a, p) = fresh.AFan_Picture(a, p);
+    // Emptied as a file read empties it, the pictures of its grid row
+    // included.
+    for (Index p = 1; p <= 3; ++p) {
+      out.AFan_Picture(a, p) = fresh.AFan_Picture(a, p);
+      out.AFan_Row_Picture(a, p) = fresh.AFan_Row_Picture(a, p);
+    }
   }
 
   for (Index i = 0; i <= 12; ++i) out.Season_Name(i) = fresh.Season_Name(i);
