@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QWindow>
 #include <algorithm>
@@ -26,9 +25,7 @@
 #include "graphic/graph_symbol_size.h"
 #include "model/network/lookup_tables.h"
 #include "shell/app_state.h"
-
-// After the Qt headers: X11 defines macros that Qt uses as names.
-#include <X11/Xlib.h>
+#include "tests/support/x_server.h"
 
 namespace zorvak {
 namespace {
@@ -128,12 +125,6 @@ void BM_View3dPaintCapacityMine(benchmark::State& state) {
   state.counters["drawn_sixteenths"] = drawn;
 }
 
-// The X server's connection of the application, or null.
-Display* x_display() {
-  auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 == nullptr ? nullptr : x11->display();
-}
-
 // One frame on the screen at 1600 x 1000, as the auto rotation paints them:
 // drawn, read back and painted into the window, and the server done with
 // it. Counter: frames a second (of the clock).
@@ -141,13 +132,12 @@ void BM_View3dFrame1600x1000(benchmark::State& state) {
   const std::unique_ptr<CapacityView> shown = capacity_view(state, QSize(1600, 1000));
   if (!shown) return;
   COpenGL& view = *shown->view;
-  Display* display = x_display();
   int frames = 0;
   const auto counted = QObject::connect(&view, &COpenGL::frameShown, [&frames] { ++frames; });
   for (auto _ : state) {
     turn(view);
     view.Paint();
-    if (display != nullptr) XSync(display, False);
+    testing::wait_for_server();
   }
   QObject::disconnect(counted);
   state.counters["frames"] = frames;

@@ -48,4 +48,8 @@ void click_through_server(QPoint at, Qt::MouseButton button) {
   XFlush(display);
 }
 
+void wait_for_server() {
+  if (Display* display = x_display()) XSync(display, False);
+}
+
 }  // namespace zorvak::testing

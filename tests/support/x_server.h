@@ -1,6 +1,7 @@
 // What the X server shows, and clicks that go through it as a user's do: for
 // the tests of stacking and activation, which the widgets' own pictures and
-// events posted to widgets cannot show. On the xcb platform only.
+// events posted to widgets cannot show; and a wait for the server, for the
+// benchmarks of what reaches the screen. On the xcb platform only.
 #pragma once
 
 #include <QImage>
@@ -21,5 +22,9 @@ bool server_takes_clicks();
 // `button` there, through the server: the click reaches whichever window the
 // server shows at that point.
 void click_through_server(QPoint at, Qt::MouseButton button);
+
+// Returns once the server has handled every request the application sent it
+// (a picture painted is on the screen).
+void wait_for_server();
 
 }  // namespace zorvak::testing
