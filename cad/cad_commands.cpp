@@ -12,6 +12,8 @@
 #include "cad/mdi_cad.h"
 #include "cad/node_redraw.h"
 #include "cad/symbol_size.h"
+#include "database/data_check_command.h"
+#include "database/data_pages.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/text_pieces.h"
 #include "platform/core/error.h"
@@ -167,9 +169,9 @@ void mnuCADComColor_Click() {
 void mnuCADComRenum_Node_Click() {
   try {
     set_mode("exit", pointer::Default);
-    std::int16_t answer = 0;
-    Msg_Do_Check_Data(answer);
-    if (answer != zorvak::answer::Cancel) show_dialog(dialog_name::DlgRenum_Node);
+    // The question says that OK runs the data check: what the tables hold
+    // unchecked is stored, so that it is renumbered with the network.
+    if (Check_Data_Before_Change(true)) show_dialog(dialog_name::DlgRenum_Node);
   } catch (const std::exception&) {
     Msg_Error_On("Renumbering Nodal menu");
   }
@@ -198,11 +200,16 @@ void mnuCADComDel_Click() {
     std::int16_t answer = 0;
     Msg_Delete_Node(n, answer);
     if (answer == zorvak::answer::Cancel) return;
+    // The tables' unchecked edits go into the network first: the tables show
+    // the network without the node afterwards.
+    if (!Check_Data_Before_Change(false)) return;
     Redraw_CAD_Node(window->canvas(), n, net.Node_NJunc(n), "erase", true);
     window->picDraw().update();
     Delete_Node_Links(net, n);
-    // The slots of the neighbours closed up: other pictures pick anew.
+    // The slots of the neighbours closed up: other pictures pick anew, and
+    // an open database window lists the airways left.
     shell_registry().numbering_changed(ChildKind::Cad);
+    Show_Network_Tables();
   } catch (const std::exception&) {
     Msg_Error_On("Delete Node menu");
     if (window != nullptr) window->Set_MousePointer(pointer::Default);

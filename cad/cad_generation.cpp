@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "database/data_check_command.h"
+#include "database/data_pages.h"
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
@@ -75,11 +77,15 @@ void set_node_kinds(Network& net) {
 bool Generate_CAD_Data() {
   Network& net = the_network();
   if (net.CAD_Exist != 0 && !replace_present_positions()) return false;
+  // The nodes in use and the element kinds change: the tables are refilled
+  // from the network, so what they hold unchecked is stored first.
+  if (!Check_Data_Before_Change(false)) return false;
   if (!back_up_positions(net)) return false;
   place_nodes(net);
   set_node_kinds(net);
   derive_element_kinds(net);
   net.CAD_Exist = -1;
+  Show_Network_Tables();
   message_box().show(
       {"Generate CAD Data !", kProgramTitle, MsgButtons::OkOnly, MsgIcon::Exclamation, MsgDefault::First, true, ""});
   return true;

@@ -3,14 +3,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabBar>
 #include <exception>
 #include <string>
 
 #include "cad/make_cad_lists.h"
 #include "database/control_layout.h"
 #include "database/data_pages.h"
-#include "database/edited_since_check.h"
 #include "database/mdi_data.h"
 #include "engine/renumber_network.h"
 #include "messages/calc_file_messages.h"
@@ -213,18 +211,10 @@ void DlgRenum_Node::Change_Node_No() {
     // The other windows that name nodes follow: old node n is New_Node_No(n).
     shell_registry().nodes_renumbered(
         [this, renumbered](std::int16_t n) { return n >= 1 && n <= renumbered ? New_Node_No(n) : n; });
-    Show_Node_Grid();
-    Show_Airway_Grid();
-    Show_Inlet_Grid();
-    for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) Show_Main_Fan(f);
-    // The panel ends on the fan of the selected tab: a value typed there, the
-    // data check and the fan diagram all act on that fan.
-    const int tab = MDIData::loaded().tabFan->currentIndex();
-    if (tab >= 0) Show_Main_Fan(static_cast<std::int16_t>(tab + 1));
-    Show_Assist_Fan_Grid();
-    Show_Thermal_Grid();
-    // The tables hold the renumbered network: no edit waits in them.
-    remember_stored_tables();
+    // The database window shows the renumbered network, opened for it when
+    // it is not open.
+    static_cast<void>(MDIData::loaded());
+    Show_Network_Tables();
     message_box().show({"End Optimization of Nodal No.!", std::string(kProgramTitle), MsgButtons::OkOnly,
                         MsgIcon::Exclamation, MsgDefault::First, true, ""});
     net.CAD_Exist = -1;

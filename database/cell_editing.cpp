@@ -281,6 +281,13 @@ bool MDIData::Commit_Grid_Editor(std::int16_t Index) {
   return true;
 }
 
+void MDIData::Close_Grid_Editor(std::int16_t Index) {
+  FlexGrid* grid = edited_grid(Index);
+  if (grid == nullptr) return;
+  txtEdit[Index]->hide();
+  if (cboView[0]->parentWidget() == grid->parentWidget()) cboView[0]->hide();
+}
+
 void MDIData::grid_lost_focus(std::int16_t Index) {
   skip_failing_step([&] {
     switch (Index) {

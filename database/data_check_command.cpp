@@ -16,6 +16,7 @@
 #include "database/network_builder.h"
 #include "database/thermal_check.h"
 #include "engine/fan_curve.h"
+#include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/derived_data.h"
 #include "model/network/network.h"
@@ -176,6 +177,20 @@ void mnuDataComCheck_Click() {
   net.Edit_Flag_Thermal = 0;
   ++net.Check_Count;
   remember_stored_tables();
+}
+
+bool Check_Data_Before_Change(bool ask_always) {
+  if (!Commit_Edit_Box()) return false;
+  const bool edited = tables_edited_since_check();
+  if (!ask_always && !edited) return true;
+  std::int16_t answer = 0;
+  Msg_Do_Check_Data(answer);
+  if (answer == zorvak::answer::Cancel) return false;
+  if (!edited) return true;
+  Network& net = the_network();
+  const std::int16_t checks = net.Check_Count;
+  mnuDataComCheck_Click();
+  return net.Check_Count != checks;
 }
 
 }  // namespace zorvak

@@ -19,4 +19,15 @@ namespace zorvak {
 // main fans and counts the check in Check_Count.
 void mnuDataComCheck_Click();
 
+// Before a command changes the network behind the tables (CAD > Renumbering
+// Nodes, CAD > Delete Node, CAD positions made anew): what the tables hold
+// and no check has stored goes into the network first. Otherwise the refill
+// after the command would drop it, or a later check would rebuild the network
+// from the tables as they stood and undo the command. An open cell editor is
+// written into its cell; then, when ask_always or when the tables hold such
+// edits, Msg_Do_Check_Data asks, and its OK runs the check whenever there is
+// anything to store. False when the command must not go on: Cancel, a value
+// refused, or a check that did not pass (each has said why).
+bool Check_Data_Before_Change(bool ask_always);
+
 }  // namespace zorvak

@@ -30,6 +30,14 @@ namespace zorvak {
 
 namespace {
 
+// The grid of editor index `editor` (MDIData::edited_grid), about to be filled
+// anew from the network: an editor still open over its cells is closed first.
+FlexGrid& grid_to_fill(std::int16_t editor) {
+  MDIData& window = MDIData::loaded();
+  window.Close_Grid_Editor(editor);
+  return *window.edited_grid(editor);
+}
+
 template <class Integer>
 void put_whole(FlexGrid& grid, std::int32_t row, std::int32_t col, Integer value, const char* pattern) {
   grid.Set_TextMatrix(row, col, format_number(value, pattern));
@@ -152,7 +160,7 @@ void Show_Node_Row(const std::int16_t& n, const std::int16_t& r) {
 }
 
 void Show_Node_Grid() {
-  FlexGrid& grid = *MDIData::loaded().grdNode;
+  FlexGrid& grid = grid_to_fill(1);
   const Network& net = the_network();
   RedrawPause pause(grid);
   grid.Set_Rows(Count_Nodes() + 1);
@@ -214,7 +222,7 @@ void Show_Airway_Row(const std::int16_t& n, const std::int16_t& k, const std::in
 }
 
 void Show_Airway_Grid() {
-  FlexGrid& grid = *MDIData::loaded().grdRoot;
+  FlexGrid& grid = grid_to_fill(0);
   const Network& net = the_network();
   RedrawPause pause(grid);
   grid.Set_Rows(Count_Airway_Rows() + 1);
@@ -232,7 +240,7 @@ void Show_Airway_Grid() {
 }
 
 void Show_Inlet_Grid() {
-  FlexGrid& grid = *MDIData::loaded().grdInlet;
+  FlexGrid& grid = grid_to_fill(2);
   Network& net = the_network();
   RedrawPause pause(grid);
   for (std::int16_t i = 1; i <= net.NIntake; ++i) {
@@ -247,7 +255,7 @@ void Show_Inlet_Grid() {
 }
 
 void Show_Assist_Fan_Grid() {
-  FlexGrid& grid = *MDIData::loaded().grdAFan;
+  FlexGrid& grid = grid_to_fill(4);
   Network& net = the_network();
   RedrawPause pause(grid);
   for (std::int16_t i = 1; i <= net.NAssist_Fan; ++i) {
@@ -265,7 +273,7 @@ void Show_Assist_Fan_Grid() {
 }
 
 void Show_Thermal_Grid() {
-  FlexGrid& grid = *MDIData::loaded().grdThermo;
+  FlexGrid& grid = grid_to_fill(5);
   const Network& net = the_network();
   RedrawPause pause(grid);
   for (std::int16_t i = 1; i <= net.NThermal; ++i) {
@@ -300,7 +308,7 @@ void Show_Main_Fan(const std::int16_t& f) {
   }
   w.Fan_Shown = f;
   fill_picture_list(*w.cboView[1], net.MFan_Picture(f, 1), net.MFan_Picture(f, 2), net.MFan_Picture(f, 3));
-  FlexGrid& grid = *w.grdMFan;
+  FlexGrid& grid = grid_to_fill(3);
   RedrawPause pause(grid);
   for (std::int16_t i = 1; i <= capacity::fan_points; ++i) {
     const std::string& text = net.Edit_MFan_Q_Text(f, i);
@@ -333,6 +341,24 @@ void Show_All_Data() {
   w.Fan_Shown = 0;
   if (fans) Show_Main_Fan(1);
   // The tables now show the network: nothing in them waits for a check.
+  remember_stored_tables();
+}
+
+void Show_Network_Tables() {
+  MDIData* window = MDIData::instance();
+  if (window == nullptr) return;
+  MDIData& w = *window;
+  const Network& net = the_network();
+  Show_Node_Grid();
+  Show_Airway_Grid();
+  Show_Inlet_Grid();
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) Show_Main_Fan(f);
+  // The panel ends on the fan of the selected tab: a value typed there, the
+  // data check and the fan diagram all act on that fan.
+  const int tab = w.tabFan->currentIndex();
+  if (tab >= 0) Show_Main_Fan(static_cast<std::int16_t>(tab + 1));
+  Show_Assist_Fan_Grid();
+  Show_Thermal_Grid();
   remember_stored_tables();
 }
 

@@ -34,6 +34,13 @@ double number_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
 float single_cell(const FlexGrid& grid, std::int32_t row, std::int32_t col);
 
 void Show_All_Data();
+// After a command changed the network behind the tables (a renumbering, a
+// deleted node, CAD positions made anew): every grid page and the main-fan
+// panel show the network as it now is, the panel on the fan of its selected
+// tab, and nothing in the tables waits for a check, so no later check rebuilds
+// the network from what they showed before. Nothing when the window is not
+// open: it shows the network when it opens.
+void Show_Network_Tables();
 void Show_Mine_Data();
 void Show_Node_Grid();
 void Show_Node_Row(const std::int16_t& n, const std::int16_t& r);

@@ -172,9 +172,18 @@ void MDIData::Set_Fan_Fields_State(bool enabled) {
 
 void MDIData::connect_main_fan_panel() {
   // A tab strip has no event before its selection moves: the fan shown until
-  // then is the one being left.
+  // then is the one being left. A point typed for it and still in the grid's
+  // text box goes into its cell first, so that it is stored with that fan;
+  // when it is refused the tab goes back, with the box open over its point.
   connect(tabFan, &QTabBar::currentChanged, this, [this] {
-    if (Fan_Shown >= 1 && Fan_Shown <= the_network().NMain_Fan_Edit) tabFan_BeforeClick(Fan_Shown);
+    if (Fan_Shown >= 1 && Fan_Shown <= the_network().NMain_Fan_Edit) {
+      if (!Commit_Grid_Editor(3)) {
+        const QSignalBlocker quiet(tabFan);
+        tabFan->setCurrentIndex(Fan_Shown - 1);
+        return;
+      }
+      tabFan_BeforeClick(Fan_Shown);
+    }
     tabFan_Click();
   });
   for (std::int16_t i = 1; i <= 6; ++i)

@@ -91,6 +91,13 @@ class MDIData : public MdiChildWindow, public AirwayRowSource {
   // open on a page not shown counts. False when the text was refused (the box
   // stays open); true otherwise, also when no box is open.
   bool Commit_Grid_Editor(std::int16_t Index);
+  // Hides the text box of grid Index, and the picture list when it lies on
+  // that grid's page, without writing them: the fills of the grid call it,
+  // since other rows come to stand under the cells and an editor left open
+  // would write into whichever row stands there when it is left. The
+  // commands write an open box into its cell before they run, so only a box
+  // opened for rows that no longer exist is dropped here.
+  void Close_Grid_Editor(std::int16_t Index);
 
   void grdRoot_Click();
   void grdRoot_DblClick();

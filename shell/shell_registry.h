@@ -70,10 +70,11 @@ class ShellRegistry {
   // a factory, by its class name).
   void report(const std::string& what);
 
-  // The commit of a cell editor left open on a window's grid, which the
-  // commands that read or refill the tables (the Database commands, File >
-  // Save, Save As and Export) run first. It gives false when the editor's
-  // text was refused and stays open: the command then does not go on.
+  // The commit of a cell editor left open on a window's grid, which every
+  // menu and toolbar command runs first (ZORVAK60::run_menu_command), so that
+  // no command reads, refills or reorders the tables under an open editor.
+  // It gives false when the editor's text was refused and stays open: the
+  // command then does not go on.
   using EditCommit = std::function<bool()>;
   void set_edit_commit(EditCommit commit);
   // True when nothing is installed, nothing is open, or the edit was written.

@@ -386,9 +386,12 @@ const std::map<std::string, OwnCommand>& own_commands() {
 
 void ZORVAK60::run_menu_command(const std::string& name, std::int16_t index) {
   try {
-    // The Database commands read and refill the tables: a value typed into a
-    // cell editor is written into its cell first. A refused one stops them.
-    if (name.rfind("mnuData", 0) == 0 && !shell_registry().commit_open_edit()) return;
+    // A value typed into a cell editor is written into its own cell before
+    // any command runs: a command may read the tables, refill or reorder
+    // them (a check, a renumbering, a deleted node or row), and an editor
+    // left open would then write its text into whatever row comes to stand
+    // under it. A refused value stops the command, its message said why.
+    if (!shell_registry().commit_open_edit()) return;
     if (auto it = own_commands().find(name); it != own_commands().end()) {
       (this->*(it->second))();
     } else if (name == "mnuWinSelCom") {

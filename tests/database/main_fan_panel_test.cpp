@@ -376,6 +376,50 @@ TEST_F(MainFanPanel, LeavingATabStoresItsHeadFlowGridIntoItsFan) {
   EXPECT_EQ(net.Edit_MFan_Q_Text(1, 6), "");
 }
 
+// A point typed into the grid's box and left there belongs to the fan it was
+// typed for: a tab switch stores it with that fan and leaves no box over the
+// next fan's points. A point the box refuses keeps the tab where it was.
+TEST_F(MainFanPanel, APointLeftInTheBoxIsStoredWithItsFanWhenTheTabIsSwitched) {
+  Network& net = the_network();
+  MDIData& w = open_on_fans();
+  add(w, 2);
+  w.tabFan->setCurrentIndex(1);
+  FlexGrid& grid = *w.grdMFan;
+  grid.SetFocus();
+  grid.Set_Row(6);
+  grid.Set_Col(1);
+  process_events();
+  QLineEdit& box = *w.txtEdit[3];
+  QTest::keyClick(&grid, Qt::Key_9);
+  QTest::keyClicks(&box, "000");
+  ASSERT_EQ(box.text(), "9000");
+  w.tabFan->setCurrentIndex(0);
+  EXPECT_TRUE(box.isHidden());
+  EXPECT_EQ(net.Edit_MFan_Q_Text(2, 6), "9000");
+  EXPECT_EQ(net.Edit_MFan_Q_Text(1, 6), "");
+  EXPECT_EQ(grid.TextMatrix(6, 1), "");
+  // Back on fan 2 no box stands open, and turning away writes nothing more.
+  w.tabFan->setCurrentIndex(1);
+  EXPECT_EQ(grid.TextMatrix(6, 1), "9000.0");
+  w.tabFan->setCurrentIndex(0);
+  EXPECT_EQ(net.Edit_MFan_Q_Text(1, 6), "");
+
+  w.tabFan->setCurrentIndex(1);
+  grid.SetFocus();
+  grid.Set_Row(7);
+  grid.Set_Col(1);
+  process_events();
+  // A character the data file cannot keep.
+  QTest::keyClick(&grid, Qt::Key_1);
+  box.insert(QString::fromUtf8("\u0416"));
+  services.boxes.expect_text_containing("a character that the data cannot keep", answer::Ok);
+  w.tabFan->setCurrentIndex(0);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(w.tabFan->currentIndex(), 1);
+  EXPECT_FALSE(box.isHidden());
+  EXPECT_EQ(net.Edit_MFan_Q_Text(1, 7), "");
+}
+
 // ---- Deleting ------------------------------------------------------------------------------
 
 TEST_F(MainFanPanel, DeletingMovesTheLaterFansDownWithTheirEdits) {
