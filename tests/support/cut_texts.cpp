@@ -25,7 +25,8 @@ std::string name_of(const QWidget& w, const QString& text) {
 
 // What a control needs to show its whole text, by its font. A label breaks
 // its lines where the text does (or, one that wraps its words, where it
-// must); a button needs what it asks for; a field or list, only to be in view.
+// must); a push button, its caption within its frame; a check or round
+// button, what it asks for; a field or list, only to be in view.
 QSize needed(const QWidget& w, QString& text) {
   if (const auto* label = qobject_cast<const QLabel*>(&w)) {
     text = label->text();
