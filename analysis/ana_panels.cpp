@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 
 #include "analysis/mdi_ana.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/scrolled_panel.h"
 #include "platform/qt/text.h"
 
 namespace zorvak {
@@ -76,7 +78,9 @@ void MDIAna::build_controls() {
   tabAna = named(new QTabWidget, "tabAna");
   outer->addWidget(tabAna);
 
-  tabAna->addTab(build_analyze_page(), "&Analyze");
+  // The calculation page scrolls where the window is narrower or lower than
+  // its panels: a value is shown whole or beyond a scroll bar, never cut.
+  tabAna->addTab(scrolled_panel(build_analyze_page()), "&Analyze");
   grdPress = named(new FlexGrid, "grdPress");
   grdFlow = named(new FlexGrid, "grdFlow");
   for (FlexGrid* grid : {grdPress, grdFlow}) {

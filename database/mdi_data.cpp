@@ -14,16 +14,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
 
 #include "database/control_layout.h"
 #include "database/data_pages.h"
 #include "platform/core/error.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/scrolled_panel.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
@@ -50,13 +53,13 @@ MDIData::MDIData() : MdiChildWindow(ChildKind::Database) {
 
   auto* basic = new QWidget;
   build_basic_page(basic);
-  tabData->addTab(basic, "&Basic Data");
+  tabData->addTab(scrolled_panel(basic), "&Basic Data");
   grdRoot = add_grid_page("&Airways", "grdRoot", 0);
   grdNode = add_grid_page("&Nodes", "grdNode", 1);
   grdInlet = add_grid_page("&Intake", "grdInlet", 2);
   auto* fans = new QWidget;
   build_main_fan_page(fans);
-  tabData->addTab(fans, "&Main Fans");
+  tabData->addTab(scrolled_panel(fans), "&Main Fans");
   grdAFan = add_grid_page("Assist &Fans", "grdAFan", 4);
   grdThermo = add_grid_page("&Thermal Cond.", "grdThermo", 5);
 
@@ -102,6 +105,8 @@ FlexGrid* MDIData::add_grid_page(const char* caption, const char* grid_name, std
 void MDIData::build_basic_page(QWidget* page) {
   Frm_Mine = named(new QGroupBox("Mine Data", page), "Frm_Mine");
   Frm_Mine->setGeometry(twips_rect(120, 120, 6615, 1750));
+  // The page needs the frame and as much room beyond it as before it.
+  page->setMinimumSize(pixels_from_twips(120 + 6615 + 120), pixels_from_twips(120 + 1750 + 120));
   const char* const captions[] = {"Name of &Mine :", "&Revised Date :", "Picture File :", "Data Version :"};
   const int tops[] = {360, 765, 1170, 360};
   for (int i = 0; i < 4; ++i) {
@@ -138,8 +143,10 @@ void MDIData::build_main_fan_page(QWidget* page) {
   Com_Graph = named(new QPushButton("Draw Graph", page), "Com_Graph");
   cmdPlus->setFixedSize(pixels_from_twips(645), pixels_from_twips(420));
   cmdMinus->setFixedSize(pixels_from_twips(645), pixels_from_twips(420));
-  // At least the designed width, and wide enough for the caption in any font.
-  Com_Graph->setMinimumWidth(pixels_from_twips(975));
+  // At least the designed width, and wide enough for the caption in any
+  // font: a least width set below the caption's would let a narrow window
+  // cut the caption.
+  Com_Graph->setMinimumWidth(std::max(pixels_from_twips(975), Com_Graph->sizeHint().width()));
   Com_Graph->setFixedHeight(pixels_from_twips(495));
   buttons->addWidget(lblTitle[0]);
   buttons->addSpacing(pixels_from_twips(200));
