@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "cad/cad_view.h"
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
 #include "model/network/lookup_tables.h"
@@ -77,6 +78,9 @@ bool Generate_CAD_Data() {
   if (net.CAD_Exist != 0 && !replace_present_positions()) return false;
   if (!back_up_positions(net)) return false;
   place_nodes(net);
+  // Metres reach beyond the positions the data file keeps; in the picture's
+  // square the new plan can be saved at once.
+  Fit_Generated_CAD_Nodes(net);
   set_node_kinds(net);
   derive_element_kinds(net);
   net.CAD_Exist = -1;
