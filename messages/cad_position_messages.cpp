@@ -45,9 +45,11 @@ void Msg_CAD_Position_Not_Kept(const std::int16_t& node, const float& x, const f
 }
 
 void Msg_CAD_Nodes_Placed(const std::vector<std::int16_t>& nodes, const float& lowest, const float& highest) {
+  const bool one = nodes.size() == 1;
   show_box(node_list(nodes) + ":  CAD positions beyond the data file." + CR + CR + kept_positions(lowest, highest) +
-               CR + "The plan is fitted over the other nodes, and these stand at its edge." + CR +
-               "CAD > Move Node moves them where they belong.",
+               CR + "The plan is fitted over the other nodes, and " + (one ? "this one stands" : "these stand") +
+               " at its edge." + CR + "CAD > Move Node moves " + (one ? "it" : "them") + " where " +
+               (one ? "it belongs." : "they belong."),
            msg::OkExclamation, Beep::Yes);
 }
 
