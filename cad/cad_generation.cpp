@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "cad/cad_view.h"
 #include "database/data_check_command.h"
 #include "database/data_pages.h"
 #include "messages/calc_file_messages.h"
@@ -82,6 +83,9 @@ bool Generate_CAD_Data() {
   if (!Check_Data_Before_Change(false)) return false;
   if (!back_up_positions(net)) return false;
   place_nodes(net);
+  // Metres reach beyond the positions the data file keeps; in the picture's
+  // square the new plan can be saved at once.
+  Fit_Generated_CAD_Nodes(net);
   set_node_kinds(net);
   derive_element_kinds(net);
   net.CAD_Exist = -1;

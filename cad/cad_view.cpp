@@ -1,10 +1,14 @@
 #include "cad/cad_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "cad/cad_lists.h"
 #include "cad/symbol_size.h"
+#include "model/kept_cad_positions.h"
 
 namespace zorvak {
 
@@ -19,27 +23,95 @@ void CadView::Print_CAD(PrinterObject& printer, float x0, float y0, float x1, fl
   Print(printer, x0, y0, x1, y1, Print_CAD_Lists);
 }
 
-void Fit_CAD_Nodes(Network& net) {
-  constexpr float kFar = std::numeric_limits<float>::max();
+namespace {
+
+// The fit of a plan: its box's centre and the scale that makes the box's
+// larger side 0.8, measured in double: a box as wide as the floats reach has
+// no width in float, and a small plan far from the origin no centre there.
+// Where float measures the plan as well (nearly every plan), the positions
+// are those of the float arithmetic the fit has always used, bit for bit, so
+// that a plan and its pictures stay as they were.
+struct PlanFit {
+  double cx = 0.0, cy = 0.0, scale = 1.0;
+  bool in_float = false;
+  float fcx = 0.0f, fcy = 0.0f, fe = 1.0f;
+
+  float x(float v) const { return in_float ? (v - fcx) * 0.8f / fe + 0.5f : to_plan(v, cx); }
+  float y(float v) const { return in_float ? (v - fcy) * 0.8f / fe + 0.5f : to_plan(v, cy); }
+
+ private:
+  float to_plan(float v, double c) const { return static_cast<float>((v - c) * scale + 0.5); }
+};
+
+// The fit of the nodes with airways that `counts` admits; none when it
+// admits none.
+template <class Counts>
+std::optional<PlanFit> fit_of(const Network& net, Counts counts) {
+  constexpr float kFar = std::numeric_limits<float>::infinity();
   float min_x = kFar, max_x = -kFar, min_y = kFar, max_y = -kFar;
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    if (net.Node_NJunc(n) <= 0) continue;
+    if (net.Node_NJunc(n) < 1 || !counts(n)) continue;
     min_x = std::min(min_x, net.CAD_X(n));
     max_x = std::max(max_x, net.CAD_X(n));
     min_y = std::min(min_y, net.CAD_Y(n));
     max_y = std::max(max_y, net.CAD_Y(n));
   }
-  if (min_x > max_x) return;  // no node has airways
-  const float EX = (max_x - min_x) + 1e-5f;
-  const float EY = (max_y - min_y) + 1e-5f;
-  // Halves first: positions far out (a file read as it stands) have no sum.
-  const float CX = min_x / 2.0f + max_x / 2.0f, CY = min_y / 2.0f + max_y / 2.0f;
-  const float E = EX / EY >= 1.0f ? EX : EY;
+  if (min_x > max_x) return std::nullopt;
+  PlanFit fit;
+  const double extent = std::max(static_cast<double>(max_x) - min_x, static_cast<double>(max_y) - min_y) + 1e-5;
+  fit.cx = (static_cast<double>(min_x) + max_x) / 2.0;
+  fit.cy = (static_cast<double>(min_y) + max_y) / 2.0;
+  fit.scale = 0.8 / extent;
+  // The same in float, halves first so that the sum cannot overflow.
+  const float ex = (max_x - min_x) + 1e-5f, ey = (max_y - min_y) + 1e-5f;
+  fit.fcx = min_x / 2.0f + max_x / 2.0f;
+  fit.fcy = min_y / 2.0f + max_y / 2.0f;
+  fit.fe = ex / ey >= 1.0f ? ex : ey;
+  const double off_centre = std::max(std::abs(fit.fcx - fit.cx), std::abs(fit.fcy - fit.cy));
+  fit.in_float = std::isfinite(ex) && std::isfinite(ey) && off_centre <= 1e-6 * extent;
+  return fit;
+}
+
+template <class Counts>
+void move_counted(Network& net, const PlanFit& fit, Counts counts) {
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    if (net.Node_NJunc(n) < 1) continue;
-    net.CAD_X(n) = (net.CAD_X(n) - CX) * 0.8f / E + 0.5f;
-    net.CAD_Y(n) = (net.CAD_Y(n) - CY) * 0.8f / E + 0.5f;
+    if (net.Node_NJunc(n) < 1 || !counts(n)) continue;
+    net.CAD_X(n) = fit.x(net.CAD_X(n));
+    net.CAD_Y(n) = fit.y(net.CAD_Y(n));
   }
+}
+
+// The edges of the fitted plan.
+constexpr float kLowEdge = 0.1f, kHighEdge = 0.9f;
+
+// One coordinate of a node whose position the file cannot keep, `to_plan`
+// the fit of that axis, when there is one.
+float placed(float v, bool with_airways, const std::optional<PlanFit>& fit, float (PlanFit::*to_plan)(float) const) {
+  if (!cad_position_kept(v)) return v > highest_kept_cad_position() ? kHighEdge : kLowEdge;
+  if (!with_airways || !fit) return v;
+  return std::clamp(((*fit).*to_plan)(v), kLowEdge, kHighEdge);
+}
+
+}  // namespace
+
+std::vector<std::int16_t> Fit_CAD_Nodes(Network& net) {
+  const auto kept = [&net](std::int16_t n) { return cad_node_kept(net, n); };
+  const std::optional<PlanFit> fit = fit_of(net, kept);
+  if (fit) move_counted(net, *fit, kept);
+  std::vector<std::int16_t> far;
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    if (kept(n)) continue;
+    far.push_back(n);
+    const bool with_airways = net.Node_NJunc(n) >= 1;
+    net.CAD_X(n) = placed(net.CAD_X(n), with_airways, fit, &PlanFit::x);
+    net.CAD_Y(n) = placed(net.CAD_Y(n), with_airways, fit, &PlanFit::y);
+  }
+  return far;
+}
+
+void Fit_Generated_CAD_Nodes(Network& net) {
+  const auto finite = [&net](std::int16_t n) { return std::isfinite(net.CAD_X(n)) && std::isfinite(net.CAD_Y(n)); };
+  if (const std::optional<PlanFit> fit = fit_of(net, finite)) move_counted(net, *fit, finite);
 }
 
 }  // namespace zorvak

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "drawing/picture_view.h"
 #include "model/network/network.h"
@@ -30,8 +31,23 @@ class CadView : public PictureView {
 CadView& the_cad_view();
 
 // Moves the CAD positions of the nodes with airways, without distortion,
-// until their bounding box's larger side is 0.8 and it is centred on
-// (0.5, 0.5). Nodes without airways keep their positions.
-void Fit_CAD_Nodes(Network& net);
+// until the bounding box of those whose positions the data file keeps
+// (model/kept_cad_positions.h) has the larger side 0.8 and is centred on
+// (0.5, 0.5). Nodes without airways keep such positions.
+//
+// A node whose position the file cannot keep (a file written by another
+// program) takes no part in the box, so one far node never squeezes the rest
+// of the plan: each coordinate the file cannot keep goes to the edge of the
+// fitted plan on its own side (0.1 below the lowest kept, and for a value
+// that is no number; 0.9 above the highest), and a coordinate it keeps is
+// fitted with the rest and held between those edges. Gives those nodes, in
+// ascending order, for the CAD window to name.
+std::vector<std::int16_t> Fit_CAD_Nodes(Network& net);
+
+// Moves the CAD positions of every node with airways and a finite position
+// as Fit_CAD_Nodes moves those the file keeps: the fit of freshly generated
+// positions, in metres or the graphic window's picture, which are one plan
+// however far they reach.
+void Fit_Generated_CAD_Nodes(Network& net);
 
 }  // namespace zorvak

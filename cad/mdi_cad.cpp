@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "cad/cad_generation.h"
 #include "cad/cad_lists.h"
@@ -16,7 +17,9 @@
 #include "cad/make_cad_lists.h"
 #include "cad/picture_box.h"
 #include "cad/symbol_size.h"
+#include "messages/cad_position_messages.h"
 #include "messages/calc_file_messages.h"
+#include "model/kept_cad_positions.h"
 #include "platform/core/numeric.h"
 #include "platform/qt/qt_services.h"
 #include "shell/app_state.h"
@@ -129,18 +132,25 @@ void MDICad::Form_Load() {
     main.Set_Tag("mnuEditCom", "cad");
     main.Set_Tag("mnuWindowCom", "cad");
   });
+  // Positions just generated are fitted already; those the network brought
+  // are fitted here.
+  bool generated = false;
   skip_failing_step([&] {
     if (net.CAD_Exist != 0) return;
     std::int16_t answer = 0;
     Msg_CAD_Generate_Mode(net, answer);
-    if (answer == zorvak::answer::Yes) Generate_CAD_Data();
+    if (answer == zorvak::answer::Yes) generated = Generate_CAD_Data();
   });
   Cross_On = 0;
   view.Area_X0 = view.Area_Y0 = view.View_X0 = view.View_Y0 = 0.0f;
   view.Area_X1 = view.Area_Y1 = view.View_X1 = view.View_Y1 = 1.0f;
   Save_View_Window();
   CAD_Marks.on = 1;
-  skip_failing_step([&] { Fit_CAD_Nodes(net); });
+  skip_failing_step([&] {
+    if (generated) return;
+    const std::vector<std::int16_t> far = Fit_CAD_Nodes(net);
+    if (!far.empty()) Msg_CAD_Nodes_Placed(far, lowest_kept_cad_position(), highest_kept_cad_position());
+  });
   skip_failing_step([&] {
     main.item("mnuCADCom")->setVisible(true);
     main.item("mnuCADComView")->setEnabled(true);

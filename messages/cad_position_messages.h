@@ -1,10 +1,12 @@
 // The messages about positions of the CAD plan that the data file cannot
-// keep: the frame dialog refuses a frame that would move a node there, and
-// the data check names a node that stands there. The bounds are the caller's
+// keep: the frame dialog refuses a frame that would move a node there, the
+// data check names a node that stands there, and the CAD window names the
+// nodes it has brought from there to the edge of its plan. The bounds are the caller's
 // (model/kept_cad_positions.h).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace zorvak {
 
@@ -16,5 +18,10 @@ void Msg_Frame_Beyond_File(const std::int16_t& node, const float& lowest, const 
 // `lowest` to `highest`; it says how to bring it back.
 void Msg_CAD_Position_Not_Kept(const std::int16_t& node, const float& x, const float& y, const float& lowest,
                                const float& highest);
+
+// The CAD window, opening, has put `nodes` (ascending), whose positions lay
+// beyond what the file keeps, from `lowest` to `highest`, at the edge of the
+// plan it fitted over the other nodes.
+void Msg_CAD_Nodes_Placed(const std::vector<std::int16_t>& nodes, const float& lowest, const float& highest);
 
 }  // namespace zorvak

@@ -26,9 +26,13 @@ float distance_beyond_kept(float x) {
   return 0.0f;
 }
 
+bool cad_node_kept(const Network& net, std::int16_t n) {
+  return cad_position_kept(net.CAD_X(n)) && cad_position_kept(net.CAD_Y(n));
+}
+
 std::int16_t first_node_not_kept(const Network& net) {
   for (std::int16_t n = 1; n <= net.NNode; ++n)
-    if (!cad_position_kept(net.CAD_X(n)) || !cad_position_kept(net.CAD_Y(n))) return n;
+    if (!cad_node_kept(net, n)) return n;
   return 0;
 }
 

@@ -5,10 +5,13 @@
 // or a file written by another program, holds positions beyond, and a save of
 // those fails.
 //
-// Callers: the frame dialog, which moves no position beyond; the data check,
-// which names the first node whose position the file cannot keep; the writer
-// of the file, which names it when a save fails; the import's trial save,
-// which leaves such positions to the data check.
+// Callers: the frame dialog, which moves no position beyond; the CAD
+// window's fit, which fits the plan over the positions the file keeps and
+// puts the others at its edge; the data check, which names the first node
+// whose position the file cannot keep; the writer of the file, which names it
+// when a save fails; the import's trial save, which leaves such positions to
+// the data check; the test whether the network changed since it was read,
+// which compares such positions as they stand.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,9 @@ bool cad_position_kept(float x);
 // How far `x` lies beyond the lowest or the highest coordinate the file
 // keeps; 0 within them, infinite for a value that is no number.
 float distance_beyond_kept(float x);
+
+// Whether the file keeps both coordinates of node `n`'s position.
+bool cad_node_kept(const Network& net, std::int16_t n);
 
 // The first node 1..NNode whose CAD_X or CAD_Y the file cannot keep; 0 when
 // it keeps every one. The positions are looked at whatever CAD_Exist says.

@@ -1,9 +1,13 @@
 #include "shell/unsaved_changes.h"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "messages/calc_file_messages.h"
+#include "model/kept_cad_positions.h"
 #include "model/ver6/ver6_file.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
@@ -17,10 +21,23 @@ namespace {
 
 // The data of the network as a save would write them; empty when the network
 // cannot be written (a value too wide for its field), which no saved network
-// gives.
+// gives. CAD positions the file cannot keep (a file written by another
+// program, read as it stands) stand as 0 in the data and follow them as their
+// bits: a network opened with them is as it was read, and a move of one of
+// them is a change.
 std::string data_text(const Network& net) {
   try {
-    return ver6_data_text(net);
+    if (net.CAD_Exist == 0 || first_node_not_kept(net) == 0) return ver6_data_text(net);
+    const std::unique_ptr<Network> kept = net.clone();
+    zero_unkept_cad_positions(*kept);
+    std::string text = ver6_data_text(*kept);
+    for (std::int16_t n = first_node_not_kept(net); n <= net.NNode; ++n) {
+      if (cad_node_kept(net, n)) continue;
+      text += "CAD position beyond the file " + std::to_string(n) + " " +
+              std::to_string(std::bit_cast<std::uint32_t>(net.CAD_X(n))) + " " +
+              std::to_string(std::bit_cast<std::uint32_t>(net.CAD_Y(n))) + "\n";
+    }
+    return text;
   } catch (const std::exception&) {
     return {};
   }

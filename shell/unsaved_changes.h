@@ -9,7 +9,9 @@
 // edit stored by a data check, a calculation's results, CAD positions, the
 // mine name or date of the Basic Data page), or when a table of the database
 // window holds an edit that no data check has stored yet (a cell typed, a
-// value left in a cell's text box on any page).
+// value left in a cell's text box on any page). CAD positions the file
+// cannot keep, read as the file holds them, are compared as they stand: a
+// file holding one is unchanged by being opened.
 //
 // Callers: File > Exit and every close request of the main window, File >
 // New, Open, the recent files and Import, before they go on.

@@ -1,5 +1,5 @@
-// CAD generation on the four-node ring: where the positions come from, what
-// the CAD window's fit makes of them, the question and the backup before
+// CAD generation on the four-node ring: where the positions come from, how
+// they are fitted into the picture, the question and the backup before
 // anything changes, and the node and element kinds it sets.
 #include "cad/cad_generation.h"
 
@@ -78,19 +78,31 @@ class CadGeneration : public ::testing::Test {
   std::string saved_data_folder_;
 };
 
-TEST_F(CadGeneration, FromCoordinatesNorthIsUpAfterTheFit) {
-  Network& net = the_network();
-  net.CAD_Exist = 0;
-  services.boxes.expect(generated_box());  // no question without positions
-  ASSERT_TRUE(Generate_CAD_Data());
-  EXPECT_NE(net.CAD_Exist, 0);
-  EXPECT_FLOAT_EQ(net.CAD_Y(4), -50.0f);  // metres as they are, unscaled
-
-  Fit_CAD_Nodes(net);
-  const float expected[5][2] = {{0, 0}, {0.1f, 0.7f}, {0.9f, 0.7f}, {0.9f, 0.3f}, {0.1f, 0.3f}};
-  for (Index n = 1; n <= 4; ++n) {
-    EXPECT_NEAR(net.CAD_X(n), expected[n][0], 1e-5) << "node " << n;
-    EXPECT_NEAR(net.CAD_Y(n), expected[n][1], 1e-5) << "node " << n;
+// The generation fits its plan into the picture's square at once, also from
+// metres beyond the positions a data file keeps (-999.9999 to 9999.999), so
+// the new plan saves whole whether or not the CAD window opens on it.
+TEST_F(CadGeneration, FromCoordinatesNorthIsUpFittedIntoThePicture) {
+  const std::int32_t offsets[][2] = {{0, 0}, {25000, -60000}};
+  for (const auto& offset : offsets) {
+    SCOPED_TRACE(::testing::Message() << "E-W + " << offset[0] << ", S-N + " << offset[1]);
+    testing::set_up_ring_plan();
+    Network& net = the_network();
+    const std::int32_t ew[] = {0, 0, 100, 100, 0};
+    const std::int32_t sn[] = {0, 0, 0, 50, 50};
+    for (Index n = 1; n <= 4; ++n) {
+      net.Node_EW(n) = ew[n] + offset[0];
+      net.Node_SN(n) = sn[n] + offset[1];
+    }
+    net.CAD_Exist = 0;
+    services.boxes.expect(generated_box());  // no question without positions
+    ASSERT_TRUE(Generate_CAD_Data());
+    EXPECT_NE(net.CAD_Exist, 0);
+    const float expected[5][2] = {{0, 0}, {0.1f, 0.7f}, {0.9f, 0.7f}, {0.9f, 0.3f}, {0.1f, 0.3f}};
+    for (Index n = 1; n <= 4; ++n) {
+      EXPECT_NEAR(net.CAD_X(n), expected[n][0], 1e-5) << "node " << n;
+      EXPECT_NEAR(net.CAD_Y(n), expected[n][1], 1e-5) << "node " << n;
+    }
+    EXPECT_TRUE(Fit_CAD_Nodes(net).empty()) << "the file keeps every generated position";
   }
   // The backup is written even without positions, in the last data folder.
   EXPECT_TRUE(data.exists("bakfile.cad"));
@@ -107,9 +119,10 @@ TEST_F(CadGeneration, FromTheGraphicWindowTheProjectedPositionsAreTaken) {
   }
   services.boxes.expect(generated_box());
   ASSERT_TRUE(Generate_CAD_Data());
+  // A box 0.75 wide and 0.3 high, fitted 0.8 wide about the middle.
   for (Index n = 1; n <= 4; ++n) {
-    EXPECT_EQ(net.CAD_X(n), net.Graph_X(n));
-    EXPECT_EQ(net.CAD_Y(n), net.Graph_Y(n));
+    EXPECT_NEAR(net.CAD_X(n), 0.5f + (net.Graph_X(n) - 0.625f) * 0.8f / 0.75f, 1e-5) << n;
+    EXPECT_NEAR(net.CAD_Y(n), 0.5f + (net.Graph_Y(n) - 0.25f) * 0.8f / 0.75f, 1e-5) << n;
   }
 }
 
@@ -129,7 +142,8 @@ TEST_F(CadGeneration, AnsweringYesBacksUpThePresentPositionsFirst) {
   services.boxes.expect(replace_question(), answer::Yes);
   services.boxes.expect(generated_box());
   ASSERT_TRUE(Generate_CAD_Data());
-  EXPECT_EQ(the_network().CAD_X(2), 100.0f);
+  EXPECT_NEAR(the_network().CAD_X(2), 0.9f, 1e-5);
+  EXPECT_NEAR(the_network().CAD_Y(2), 0.7f, 1e-5);
   const auto backup = backup_in(data);
   EXPECT_NEAR(backup->CAD_X(2), 0.9f, 1e-5);
   EXPECT_NEAR(backup->CAD_Y(2), 0.3f, 1e-5);

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/init_data.h"
 #include "tests/cad/ring_plan.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_printer.h"
@@ -164,20 +171,82 @@ TEST(FitCadNodes, ScalesTheNodesWithAirwaysIntoTheMiddleWithoutDistortion) {
   EXPECT_NEAR(net.CAD_Y(1), 0.5f, 1e-6);
 }
 
-// Positions as far out as a file may hold them (it is read as it stands and
-// mended here) still fit into the picture.
-TEST(FitCadNodes, BringsPositionsFromFarOutIntoThePicture) {
-  testing::set_up_ring_plan();
-  Network& net = the_network();
-  const float xs[] = {0.0f, 3.0e38f, 3.3e38f, 3.2e38f, 3.1e38f};
-  for (std::int16_t n = 1; n <= 4; ++n) net.CAD_X(n) = xs[n];
-  Fit_CAD_Nodes(net);
-  for (std::int16_t n = 1; n <= 4; ++n) {
-    EXPECT_GE(net.CAD_X(n), 0.1f - 1e-6f) << n;
-    EXPECT_LE(net.CAD_X(n), 0.9f + 1e-6f) << n;
+// The sample network (the chain 1-2-3-4-5) with positions a file written by
+// another program may hold, beyond the -999.9999 .. 9999.999 the data file
+// keeps: the other nodes keep their layout, fitted as without the far ones,
+// and each far coordinate goes to the plan's edge on its side (0.1 or 0.9).
+class FitSampleNetwork : public ::testing::Test {
+ protected:
+  // The sample network, with CAD positions.
+  Network& sample() {
+    Network& net = the_network();
+    Init_Data(net);
+    net.CAD_Exist = -1;
+    return net;
   }
-  EXPECT_NEAR(net.CAD_X(1), 0.1f, 1e-6);
-  EXPECT_NEAR(net.CAD_X(2), 0.9f, 1e-6);
+
+  testing::TestServices services;  // the clock of the sample's date
+};
+
+TEST_F(FitSampleNetwork, ANodeTheFileCannotKeepCostsTheOthersNoLayout) {
+  using XY = std::pair<float, float>;
+  constexpr float kBig = std::numeric_limits<float>::max();
+  constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+  // A box 1 wide and 0.75 high, made by nodes 1, 2 and 5: fitted 0.8 wide
+  // about the middle. Nodes 3 and 4 lie inside it, so the box stays when they
+  // move far; a sixth node has no airways.
+  const std::vector<XY> plan = {{0.0f, 0.0f}, {0.25f, 0.75f}, {0.5f, 0.25f}, {0.75f, 0.5f}, {1.0f, 0.25f}};
+  const std::vector<XY> fitted = {{0.1f, 0.2f}, {0.3f, 0.8f}, {0.5f, 0.4f}, {0.7f, 0.6f}, {0.9f, 0.4f}};
+  struct Case {
+    const char* what;
+    std::map<std::int16_t, XY> moved;
+    std::map<std::int16_t, XY> placed;
+    std::vector<std::int16_t> far;
+  };
+  const Case cases[] = {
+      {"every position kept", {}, {}, {}},
+      {"node 3 at -2320.4 across", {{3, {-2320.4f, 0.25f}}}, {{3, {0.1f, 0.4f}}}, {3}},
+      {"node 3 at the largest float across", {{3, {kBig, 0.25f}}}, {{3, {0.9f, 0.4f}}}, {3}},
+      {"node 3 at -3.4e38 and node 4 at 3.4e38 across",
+       {{3, {-3.4e38f, 0.25f}}, {4, {3.4e38f, 0.5f}}},
+       {{3, {0.1f, 0.4f}}, {4, {0.9f, 0.6f}}},
+       {3, 4}},
+      {"node 3 with no number down", {{3, {0.5f, kNoNumber}}}, {{3, {0.5f, 0.1f}}}, {3}},
+      {"node 3 at 20000 down, 0.5 across", {{3, {0.5f, 20000.0f}}}, {{3, {0.5f, 0.9f}}}, {3}},
+      {"node 6 without airways at -5000 across", {{6, {-5000.0f, 0.3f}}}, {{6, {0.1f, 0.3f}}}, {6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Network& net = sample();
+    for (std::int16_t n = 1; n <= 5; ++n) std::tie(net.CAD_X(n), net.CAD_Y(n)) = plan[n - 1];
+    if (c.moved.count(6) != 0) net.NNode = 6;
+    for (const auto& [n, at] : c.moved) std::tie(net.CAD_X(n), net.CAD_Y(n)) = at;
+
+    EXPECT_EQ(Fit_CAD_Nodes(net), c.far);
+    for (std::int16_t n = 1; n <= net.NNode; ++n) {
+      const XY expected = c.placed.count(n) != 0 ? c.placed.at(n) : fitted[n - 1];
+      EXPECT_NEAR(net.CAD_X(n), expected.first, 1e-5) << "node " << n;
+      EXPECT_NEAR(net.CAD_Y(n), expected.second, 1e-5) << "node " << n;
+    }
+  }
+}
+
+// The box is measured in double: four thousandths of a metre near 10000 m
+// have no middle in float, which put half the plan in the middle.
+TEST_F(FitSampleNetwork, APlanFarFromTheOriginSpreadsOverThePicture) {
+  Network& net = sample();
+  const float xs[] = {0.0f, 9999.0f, 9999.0f, 9999.0f, 9999.001f, 9999.001f};
+  for (std::int16_t n = 1; n <= 5; ++n) {
+    net.CAD_X(n) = xs[n];
+    net.CAD_Y(n) = 0.5f;
+  }
+  EXPECT_TRUE(Fit_CAD_Nodes(net).empty());
+  // The box is one float step (1/1024) wide, plus the fit's 1e-5.
+  const float half = 0.4f * (1.0f / 1024.0f) / (1.0f / 1024.0f + 1e-5f);
+  for (std::int16_t n = 1; n <= 5; ++n) {
+    EXPECT_NEAR(net.CAD_X(n), n <= 3 ? 0.5f - half : 0.5f + half, 1e-4) << "node " << n;
+    EXPECT_NEAR(net.CAD_Y(n), 0.5f, 1e-6) << "node " << n;
+  }
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
 #include "shell/shell_registry.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -29,6 +34,39 @@ class CadPositions : public DatabaseTest {
     shell_registry().run("mnuDataComCheck_Click");
     EXPECT_TRUE(services.boxes.all_expected_shown());
   }
+
+  // Writes the sample network with CAD positions `plan` (nodes 1 to 5) as
+  // "far.azv", node 3's `line` then replaced by `far_line` as a program that
+  // writes the field wider than this one would.
+  void write_far_file(const std::vector<std::pair<float, float>>& plan, const std::string& line,
+                      const std::string& far_line) {
+    folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+    const std::unique_ptr<Network> sample = Network::create();
+    Init_Data(*sample);
+    sample->CAD_Exist = -1;
+    for (std::int16_t n = 1; n <= 5; ++n) std::tie(sample->CAD_X(n), sample->CAD_Y(n)) = plan[n - 1];
+    ASSERT_TRUE(Save_Ver6_Data_File(*sample, folder.file("far.azv")));
+    std::string bytes = folder.read("far.azv");
+    ASSERT_NE(bytes.find(line), std::string::npos);
+    bytes.replace(bytes.find(line), line.size(), far_line);
+    folder.write("far.azv", bytes);
+  }
+
+  // Runs the main window's menu item as the user does.
+  void menu(const char* item, std::int16_t index = kNoIndex) {
+    zorvak60().item(item, index)->trigger();
+    process_events();
+  }
+
+  // File > Open and Save As choose this file.
+  void choose_files(ZORVAK60& w) {
+    w.cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box) {
+      d.FileName = chosen;
+      return !chosen.empty();
+    });
+  }
+
+  std::string chosen;
 };
 
 TEST_F(CadPositions, TheCheckNamesTheFirstNodeWhosePositionTheFileCannotKeep) {
@@ -73,30 +111,11 @@ TEST_F(CadPositions, TheCheckNamesTheFirstNodeWhosePositionTheFileCannotKeep) {
 // the plan when it opens, and then the check passes and the file saves and
 // opens again.
 TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
-  {
-    folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
-    const std::unique_ptr<Network> sample = Network::create();
-    Init_Data(*sample);
-    sample->CAD_Exist = -1;
-    for (std::int16_t n = 1; n <= 5; ++n) sample->CAD_X(n) = sample->CAD_Y(n) = 0.5f;
-    ASSERT_TRUE(Save_Ver6_Data_File(*sample, folder.file("far.azv")));
-  }
-  std::string bytes = folder.read("far.azv");
-  const std::string line = "    3   0.50000   0.50000";
-  ASSERT_NE(bytes.find(line), std::string::npos);
-  bytes.replace(bytes.find(line), line.size(), "    3-2320.4000   0.50000");
-  folder.write("far.azv", bytes);
+  const std::vector<std::pair<float, float>> at_middle(5, {0.5f, 0.5f});
+  write_far_file(at_middle, "    3   0.50000   0.50000", "    3-2320.4000   0.50000");
   ZORVAK60& w = shown_main_window();
   Init_Data(the_network());
-  std::string chosen;
-  w.cmnDlgZORVAK.set_runner([&chosen](CommonDialog& d, CommonDialog::Box) {
-    d.FileName = chosen;
-    return !chosen.empty();
-  });
-  const auto menu = [&w](const char* item, std::int16_t index = kNoIndex) {
-    w.item(item, index)->trigger();
-    process_events();
-  };
+  choose_files(w);
 
   chosen = folder.file("far.azv");
   menu("mnuFileComOpen");
@@ -121,7 +140,11 @@ TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
       << services.boxes.shown().back().detail;
   EXPECT_FALSE(folder.exists("mended.azv"));
 
-  menu("mnuWinSelCom", 3);  // the CAD window fits the plan into its picture
+  // The CAD window fits the plan into its picture and names the node it put
+  // at the plan's edge.
+  expect_messages({"Node 3:  CAD positions beyond the data file.\r\r" + kKept});
+  menu("mnuWinSelCom", 3);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     EXPECT_GE(net.CAD_X(n), 0.0f) << n;
     EXPECT_LE(net.CAD_X(n), 1.0f) << n;
@@ -141,6 +164,44 @@ TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
     EXPECT_NEAR(net.CAD_X(n), mended->CAD_X(n), 1e-5) << n;
     EXPECT_NEAR(net.CAD_Y(n), mended->CAD_Y(n), 1e-5) << n;
   }
+}
+
+// A laid-out sample network whose node 3 stands at -2320.4 across: the open
+// leaves the data as read, so New asks nothing; the CAD window keeps the
+// other nodes' layout, puts node 3 at the plan's left edge and names it; the
+// moved plan then counts as changed, and New asks before dropping it.
+TEST_F(CadPositions, AFarNodeCostsTheOthersNoLayoutAndTheOpenChangesNothing) {
+  const std::vector<std::pair<float, float>> plan = {
+      {0.1f, 0.2f}, {0.3f, 0.8f}, {0.5f, 0.4f}, {0.7f, 0.6f}, {0.9f, 0.4f}};
+  write_far_file(plan, "    3   0.50000   0.40000", "    3-2320.4000   0.40000");
+  ZORVAK60& w = shown_main_window();
+  Init_Data(the_network());
+  choose_files(w);
+  Network& net = the_network();
+
+  chosen = folder.file("far.azv");
+  menu("mnuFileComOpen");
+  ASSERT_EQ(net.CAD_X(3), -2320.4f);
+  EXPECT_FALSE(network_changed_since_saved());
+  menu("mnuFileComNew");  // drops the data as read, asking nothing
+  EXPECT_EQ(net.CAD_Exist, 0);
+
+  menu("mnuFileComOpen");
+  expect_messages({"Node 3:  CAD positions beyond the data file.\r\r" + kKept});
+  menu("mnuWinSelCom", 3);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  for (std::int16_t n = 1; n <= 5; ++n) {
+    const std::pair<float, float> expected = n == 3 ? std::pair{0.1f, 0.4f} : plan[n - 1];
+    EXPECT_NEAR(net.CAD_X(n), expected.first, 1e-4) << "node " << n;
+    EXPECT_NEAR(net.CAD_Y(n), expected.second, 1e-4) << "node " << n;
+  }
+
+  EXPECT_TRUE(network_changed_since_saved());
+  services.boxes.expect_text_containing("Network Data have been changed since they were read or saved last!",
+                                        zorvak::answer::Cancel);
+  menu("mnuFileComNew");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_NEAR(net.CAD_X(3), 0.1f, 1e-4) << "Cancel keeps the plan";
 }
 
 }  // namespace

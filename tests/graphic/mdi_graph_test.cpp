@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/cad_view.h"
 #include "graphic/c_opengl.h"
 #include "graphic/gl_objects.h"
 #include "graphic/graph_dimension.h"
@@ -643,7 +644,8 @@ TEST_F(GraphicWindowTest, ParameterAndBandDialogsEndTheMouseMode) {
 }
 
 // Create CAD Data ends the mouse mode and makes the CAD positions from the
-// projected positions of the window opened from the Window menu.
+// projected positions of the window opened from the Window menu, fitted into
+// the CAD picture's square.
 TEST_F(GraphicWindowTest, CreateCadDataPlacesTheNodesAtTheirGraphicPositions) {
   set_up_ring_mine();
   Network& net = the_network();
@@ -657,9 +659,15 @@ TEST_F(GraphicWindowTest, CreateCadDataPlacesTheNodesAtTheirGraphicPositions) {
   EXPECT_NE(net.CAD_Exist, 0);
   EXPECT_EQ(main->Tag("mnuGraphcom"), "exit");
   EXPECT_NE(w.picDraw().cursor().shape(), Qt::CrossCursor);
+  const std::unique_ptr<Network> picture = net.clone();
   for (std::int16_t n = 1; n <= 4; ++n) {
-    EXPECT_FLOAT_EQ(net.CAD_X(n), net.Graph_X(n)) << n;
-    EXPECT_FLOAT_EQ(net.CAD_Y(n), net.Graph_Y(n)) << n;
+    picture->CAD_X(n) = net.Graph_X(n);
+    picture->CAD_Y(n) = net.Graph_Y(n);
+  }
+  Fit_Generated_CAD_Nodes(*picture);
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    EXPECT_FLOAT_EQ(net.CAD_X(n), picture->CAD_X(n)) << n;
+    EXPECT_FLOAT_EQ(net.CAD_Y(n), picture->CAD_Y(n)) << n;
   }
 }
 

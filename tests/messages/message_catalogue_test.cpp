@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/cad_position_messages.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/init_data.h"
@@ -476,6 +477,25 @@ std::vector<Case> value_cases() {
                       kBeep)},
       {"Numeric_Data_In", tells([](World&) { Msg_Numeric_Data_In("'Head' Column", "Assist Fan Folder", 2); }),
        ok_exclamation("Please input numeric data.\r\r'Head' Column in Assist Fan Folder, row 2", kNoBeep)},
+      {"CAD_Nodes_Placed_One", tells([](World&) { Msg_CAD_Nodes_Placed({3}, -999.9999f, 9999.999f); }),
+       ok_exclamation("Node 3:  CAD positions beyond the data file.\r"
+                      "\r"
+                      " The data file keeps CAD positions from -999.9999  to  9999.999 .\r"
+                      "The plan is fitted over the other nodes, and this one stands at its edge.\r"
+                      "CAD > Move Node moves it where it belongs.",
+                      kBeep)},
+      {"CAD_Nodes_Placed_Many", tells([](World&) {
+         std::vector<std::int16_t> nodes;
+         for (std::int16_t n = 20; n <= 33; ++n) nodes.push_back(n);
+         Msg_CAD_Nodes_Placed(nodes, -999.9999f, 9999.999f);
+       }),
+       ok_exclamation("Nodes 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 and 2 more:  CAD positions beyond the "
+                      "data file.\r"
+                      "\r"
+                      " The data file keeps CAD positions from -999.9999  to  9999.999 .\r"
+                      "The plan is fitted over the other nodes, and these stand at its edge.\r"
+                      "CAD > Move Node moves them where they belong.",
+                      kBeep)},
       {"Text_Not_Kept", tells([](World&) { Msg_Text_Not_Kept("'Comment' Column", "Node Folder", 4); }),
        ok_exclamation("'Comment' Column in Node Folder, row 4\r"
                       "\r"
