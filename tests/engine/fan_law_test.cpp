@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(FanCurves, FanCurveNetworks,
                              CurveCase{"balanced_intakes", false, {3.066}, {8.23}},
                              // Two circuits of one airway each, a fan at the end of each: no node to
                              // balance, and both fans formerly on their head floor.
-                             CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}}),
+                             CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}},
+                             // A small fan whose points end at 57.8 m3/min, where its fit is just below 0:
+                             // the search for its limit flow formerly stepped past 0 and refused the run.
+                             CurveCase{"small_fan", false, {45.4 / 60}, {none}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1
@@ -247,6 +250,60 @@ TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
   EXPECT_EQ(net->Result_Exist, -1);
   expect_message_of_both_fans(*net, services.boxes.shown()[before_seasonal + 2].text);
 }
+
+// dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a surface
+// fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and neither an
+// intake nor a fan. Its pressure is fixed by no balance, so whatever flow the
+// solver would give airway 2-4 is no balance of the mine: every calculation
+// refuses the network before it runs, naming the node, as the data check
+// does, and leaves no result marked valid.
+enum class Command { Flow, Annual, Seasonal };
+
+class DeadEnd : public FanCurveTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(DeadEnd, IsRefusedNamingTheNodeWithNoResultValid) {
+  auto net = read("dead_end");
+  testing::seasonal_parameters(*net);
+  net->Wet_Method_Tag = "evaporate";
+  // Results marked valid, as a file saved with them would mark them, and an
+  // annual base for the seasonal calculation.
+  net->Result_Exist = -1;
+  net->Annual_Done = -1;
+  net->Month_Index = 7;
+  const auto before = net->clone();
+  services.boxes.expect_text_containing("The number of connected airways at Node No. 4 is only one.");
+  switch (GetParam()) {
+    case Command::Flow:
+      Calc_Flow(*net, display);
+      break;
+    case Command::Annual:
+      Calc_Annual(*net, display);
+      break;
+    case Command::Seasonal:
+      Calc_Seasonal(*net, display);
+      break;
+  }
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_EQ(net->Result_Exist, 0);
+  // Nothing was iterated: the pressures and flows are those the file brought.
+  EXPECT_TRUE(net->Node_Press == before->Node_Press);
+  EXPECT_TRUE(net->Airway_Flow == before->Airway_Flow);
+  EXPECT_EQ(net->Iter_No, before->Iter_No);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, DeadEnd,
+                         ::testing::Values(Command::Flow, Command::Annual, Command::Seasonal), [](const auto& info) {
+                           switch (info.param) {
+                             case Command::Flow:
+                               return std::string("Flow");
+                             case Command::Annual:
+                               return std::string("Annual");
+                             case Command::Seasonal:
+                               break;
+                           }
+                           return std::string("Seasonal");
+                         });
 
 }  // namespace
 }  // namespace zorvak
