@@ -37,8 +37,9 @@ namespace zorvak {
 //    ends the run as a failure (below) before anything of the success shows.
 // 5. Success, where nothing can fail any more: Result_Exist = true (-1);
 //    Msg_Fan_Outside_Points naming the main fans the solution has working
-//    outside the flows of their points (no box when there are none; the
-//    results are valid either way); Msg_Push_Button; mnuAnalysisComDiagram
+//    outside the flows of their points, each with the flow the results show
+//    (after the density correction; no box when there are none; the results
+//    are valid either way); Msg_Push_Button; mnuAnalysisComDiagram
 //    and mnuAnalysisComAnnual enabled; fraBase(1) visible; fraSprtr,
 //    optWetR(0) and optWetR(1) enabled; the window's Tag "Flow-Given"; the
 //    annual panel with the title of step 1 as its subtitle; Make_Flow_Sign.

@@ -190,6 +190,16 @@ class TwoFansOutside : public FanCurveTest {
     EXPECT_LT(booster.head(Q), 0.0);
   }
 
+  // The network after a flow calculation, which names both fans.
+  std::unique_ptr<Network> calculated() {
+    auto net = read("two_fans_outside");
+    services.boxes.expect_text_containing(outside_points);
+    services.boxes.expect_text_containing(push_button);
+    Calc_Flow(*net, display);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    return net;
+  }
+
   // The one box that names fans outside their points, among those shown.
   std::string outside_box() const {
     std::string found;
@@ -205,11 +215,7 @@ class TwoFansOutside : public FanCurveTest {
 };
 
 TEST_F(TwoFansOutside, TheFlowCalculationNamesBothFansOnceAndKeepsTheResultsValid) {
-  auto net = read("two_fans_outside");
-  services.boxes.expect_text_containing(outside_points);
-  services.boxes.expect_text_containing(push_button);
-  Calc_Flow(*net, display);
-  ASSERT_TRUE(services.boxes.all_expected_shown());
+  auto net = calculated();
   EXPECT_EQ(net->Result_Exist, -1);
   EXPECT_EQ(display.tag(), "Flow-Given");
   // The fans' own flow is the chain's (the flows are corrected for density
@@ -217,6 +223,33 @@ TEST_F(TwoFansOutside, TheFlowCalculationNamesBothFansOnceAndKeepsTheResultsVali
   const double Q = chain_solution(*net);
   for (std::int16_t f = 1; f <= 2; ++f) EXPECT_NEAR(delivered(*net, f), Q, allowed(Q)) << "main fan " << f;
   expect_message_of_both_fans(*net, outside_box());
+}
+
+// With the airways warmer than the intake air the density correction changes
+// every flow: the box quotes each fan at the flow the panel shows.
+TEST_F(TwoFansOutside, TheBoxQuotesTheFlowsThePanelShows) {
+  auto net = calculated();
+  for (std::int16_t n = 1; n <= net->NNode; ++n)
+    for (std::int16_t k = 1; k <= net->Node_NJunc(n); ++k) net->Airway_Temp(n, k) = 40.0f;
+
+  const std::size_t before = services.boxes.shown().size();
+  services.boxes.expect_text_containing(use_results, answer::Yes);
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  const std::string text = services.boxes.shown()[before + 1].text;
+  const std::regex quoted("works at (-?[0-9]+\\.[0-9]) m3/min");
+  std::vector<double> quoted_flows;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
+    quoted_flows.push_back(std::stod((*it)[1]));
+  const std::vector<double> shown = panel_values(display.caption(LabelArray::lblDisp, 4));
+  ASSERT_EQ(quoted_flows.size(), 2U) << text;
+  ASSERT_EQ(shown.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(quoted_flows[i], shown[i], 0.051) << "main fan " << i + 1;
+    EXPECT_NEAR(quoted_flows[i], delivered(*net, static_cast<std::int16_t>(i + 1)) * 60.0, 0.051);
+  }
 }
 
 TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
