@@ -284,6 +284,26 @@ TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
   expect_message_of_both_fans(*net, services.boxes.shown()[before_seasonal + 2].text);
 }
 
+// parallel_backwards.azv: a strong and a weak surface fan in parallel behind
+// one intake drift. The only balance has the weak fan driven backwards, which
+// no solution allows: the run fails, and the box after the failure names the
+// weak fan alone, at the flow the panel shows at the end of the run.
+TEST_F(FanCurveTest, ABackwardsFanIsNamedAtTheFlowThePanelShows) {
+  auto net = read("parallel_backwards");
+  services.boxes.expect_text_containing("Calculation Error about Nodal Pressure occurred");
+  services.boxes.expect_text_containing("Main fan 2 (4) would deliver -");
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, 0);
+  const std::string text = services.boxes.shown().back().text;
+  EXPECT_EQ(text.find("Main fan 1"), std::string::npos) << text;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("would deliver (-[0-9]+\\.[0-9]) m3/min"))) << text;
+  const std::vector<double> shown = panel_values(display.caption(LabelArray::lblDisp, 4));
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_NEAR(std::stod(m[1]), shown[1], 0.1);
+}
+
 // dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a surface
 // fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and neither an
 // intake nor a fan. Its pressure is fixed by no balance, so whatever flow the
