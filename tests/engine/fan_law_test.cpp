@@ -21,12 +21,15 @@
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/panel_checks.h"
 #include "tests/engine/reference_fan_law.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
+
+using testing::panel_values;
 
 const std::string use_results = "Calculation results are existing!";
 const std::string push_button = "After confirmation, push button !";
@@ -63,15 +66,6 @@ double delivered(const Network& w, std::int16_t f) {
   for (std::int16_t k = 1; k <= w.Node_NJunc(s); ++k)
     if (s == d || w.Junc_Node(s, k) != d) arriving -= w.Airway_Flow(s, k);
   return arriving;
-}
-
-// The numbers of the panel's fan lines ("# 1  -> -8.88" a line).
-std::vector<double> panel_values(const std::string& lines) {
-  std::vector<double> values;
-  const std::regex line("#[ -][0-9]+  -> (-?[0-9]+\\.[0-9]+)\r");
-  for (auto it = std::sregex_iterator(lines.begin(), lines.end(), line); it != std::sregex_iterator(); ++it)
-    values.push_back(std::stod((*it)[1]));
-  return values;
 }
 
 // The accuracy the solutions are held to: max(0.02 m3/s, 0.2 %).
