@@ -152,12 +152,12 @@ class FlowRun {
   // Newton's own measure: the pressures the run started from (the last
   // results, when the user started from them) or the iteration's best; a
   // fresh one when neither serves. Each step is shown as one more iteration
-  // and judged by the iteration's own stop test; Newton's own imbalance must
-  // be within newton_share of the tolerance as well. A state that passes
-  // before any step is taken as it is.
-  // Where Newton's own imbalance never comes within its share, the last
-  // state that passed the iteration's stop test as a solution is the run's
-  // end: the share only chooses the state to end on where there are several.
+  // and judged by the iteration's own stop test; the run ends on the first
+  // whose own imbalance is also within newton_share of the tolerance (a
+  // state that passes before any step is taken as it is). Where none comes
+  // within that share, the last state that passed the stop test as a
+  // solution, with every main fan on its law, is the run's end: the share
+  // only picks the state to end on where there are several.
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
