@@ -223,12 +223,11 @@ class FlowRun {
   // test as a solution, Newton's own imbalance not yet within its share, is
   // kept for the end of the continuation.
   bool take_if_solution(const flow::GradientNewton& newton) {
-    const NewtonState state(newton, net_.NNode, net_.NMain_Fan);
-    const float e_max = show_newton_state(state);
+    const float e_max = show_newton_state(newton);
     if (!(e_max < tolerance_)) return false;
     if (!within_newton_share(newton)) {
       if (is_solution()) {
-        passed_ = state;
+        passed_ = NewtonState(newton, net_.NNode, net_.NMain_Fan);
         solution_passed_ = true;
       }
       return false;
@@ -248,8 +247,10 @@ class FlowRun {
   }
 
   // Newton's state in the network as one more iteration: flows, imbalances
-  // and progress. Returns the largest error (m3/min).
-  float show_newton_state(const NewtonState& newton) {
+  // and progress. Returns the largest error (m3/min). `State` is Newton's
+  // method itself or a NewtonState kept of it.
+  template <typename State>
+  float show_newton_state(const State& newton) {
     newton_shown_ = true;
     take_newton_state(newton);
     const float elapsed = seconds_since_start();
@@ -265,7 +266,8 @@ class FlowRun {
   // a surface fan's pressure is minus its node's (its head at its flow to
   // within Newton's imbalance); an underground fan's is its head at its flow,
   // which its airway carries as a source both ways.
-  void take_newton_state(const NewtonState& newton) {
+  template <typename State>
+  void take_newton_state(const State& newton) {
     for (Index n = 1; n <= net_.NNode; ++n) {
       net_.Node_Press(n) = newton.pressure(n);
       net_.Node_Press_Old(n) = net_.Node_Press(n);
