@@ -195,8 +195,12 @@ class FlowRun {
   // The main fans a failed run leaves delivering a negative flow, with that
   // flow, in the state the panel shows at its end: the last state of
   // Newton's continuation where it showed one, else the iteration's last.
+  // Newton's last state speaks only where it is a balance by Newton's own
+  // measure (its imbalance within its share of the tolerance): on the way to
+  // one, its flows are no flows of the mine, and none is named.
   std::vector<FanBackwards> fans_driven_backwards_at_end() const {
     if (!newton_shown_) return fans_driven_backwards(net_, delivered_fan_flows(net_));
+    if (!newton_balanced_) return {};
     std::vector<double> shown(static_cast<std::size_t>(net_.NMain_Fan) + 1, 0.0);
     for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) shown[static_cast<std::size_t>(f)] = work_.Fan_Flow_Now(f);
     return fans_driven_backwards(net_, shown);
@@ -224,8 +228,9 @@ class FlowRun {
   // kept for the end of the continuation.
   bool take_if_solution(const flow::GradientNewton& newton) {
     const float e_max = show_newton_state(newton);
+    newton_balanced_ = within_newton_share(newton);
     if (!(e_max < tolerance_)) return false;
-    if (!within_newton_share(newton)) {
+    if (!newton_balanced_) {
       if (is_solution()) {
         passed_ = NewtonState(newton, net_.NNode, net_.NMain_Fan);
         solution_passed_ = true;
@@ -493,6 +498,7 @@ class FlowRun {
   std::vector<double> best_press_;
   std::vector<double> start_press_;  // the pressures the run started from
   bool newton_shown_ = false;        // Newton's continuation has shown a state
+  bool newton_balanced_ = false;     // its last shown state was within newton_share of the tolerance
   bool solution_passed_ = false;     // passed_ holds a state that passed the stop test as a solution
   NewtonState passed_;
 };

@@ -88,8 +88,10 @@ enum class FlowEnd {
 // Msg_Fan_Backwards names the main fans that the state the panel shows at the
 // end (the last state of Newton's method where it showed one, else the
 // iteration's last) has delivering a negative flow, with that flow: fans the
-// others or natural ventilation drive backwards. A fan whose flow shows as
-// 0.0 m3/min is not named.
+// others or natural ventilation drive backwards. Newton's last state names
+// fans only where it is a balance by Newton's own measure (its imbalance
+// within a tenth of the tolerance); a fan whose flow shows as 0.0 m3/min is
+// not named.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.

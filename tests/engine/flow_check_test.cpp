@@ -371,15 +371,14 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
         if (!(physics.fan_flow(f) > 0.0)) return false;
       return true;
     };
-    // A fan the panel shows driven backwards at the run's end has been named,
-    // at the flow the panel shows.
+    // A fan the box names is one the panel shows driven backwards at the
+    // run's end, at the flow the panel shows.
     const std::map<int, double> named_at_end = fans_named_backwards(fans_named ? boxes.texts()[1] : std::string());
     const std::vector<double> shown = testing::panel_values(display.caption(LabelArray::lblDisp, 4));
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      const int fan = static_cast<int>(i + 1);
-      if (!(shown[i] < -0.05)) continue;
-      ASSERT_EQ(named_at_end.count(fan), 1u) << "main fan " << fan << " shown at " << shown[i] << " m3/min";
-      EXPECT_NEAR(named_at_end.at(fan), shown[i], 0.1) << "main fan " << fan;
+    for (const auto& [fan, flow] : named_at_end) {
+      ASSERT_LE(static_cast<std::size_t>(fan), shown.size()) << "main fan " << fan;
+      EXPECT_NEAR(flow, shown[static_cast<std::size_t>(fan - 1)], 0.1) << "main fan " << fan;
+      EXPECT_LT(flow, 0.0) << "main fan " << fan;
     }
     EXPECT_FALSE(physics.solve() && every_fan_draws_air()) << text;
     EXPECT_FALSE(physics.solve_from(*net) && every_fan_draws_air()) << text;
@@ -546,6 +545,9 @@ struct CircuitOptions {
   float tolerance = calc_defaults::Flow_Tolerance;
   bool dead_end = false;
   bool surface_only = false;  // every circuit one airway to a surface fan, none balanced
+  // Curves humped for even seeds, their points from a flow of 0 to 0.5 of
+  // free delivery to one of 0.5 to 1.
+  bool varied_points = false;
 };
 
 std::unique_ptr<Network> fan_circuits(int seed, const CircuitOptions& options = {}) {
@@ -565,9 +567,9 @@ std::unique_ptr<Network> fan_circuits(int seed, const CircuitOptions& options = 
   auto fan_curve = [&](std::int16_t s, std::int16_t d) {
     const double a0 = std::round(uniform(10.0, 60.0));
     const double free_flow = std::round(uniform(options.flow_lo, options.flow_hi));
-    const bool humped = uniform(0.0, 1.0) < 0.4;
-    const double first = uniform(0.0, 1.0) < 0.3 ? 0.3 : 0.0;
-    const double last = uniform(0.0, 1.0) < 0.3 ? 0.7 : 1.0;
+    const bool humped = options.varied_points ? seed % 2 == 0 : uniform(0.0, 1.0) < 0.4;
+    const double first = options.varied_points ? uniform(0.0, 0.5) : (uniform(0.0, 1.0) < 0.3 ? 0.3 : 0.0);
+    const double last = options.varied_points ? uniform(0.5, 1.0) : (uniform(0.0, 1.0) < 0.3 ? 0.7 : 1.0);
     fixture.main_fan(s, d, 0, 0, 0, 0, 0);
     std::vector<std::pair<float, float>> points;
     for (int p = 0; p < 8; ++p) {
@@ -734,6 +736,35 @@ TEST_P(DeadEndCheck, TheFlowCalculationRefusesTheNetworkNamingTheNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedCircuits, DeadEndCheck, ::testing::Range(1, 13));
+
+// Three circuits of one airway to a surface fan each, at a tolerance of 0.01
+// m3/min, each with a balance in which its fan draws air: the solver fails
+// on them (its continuation stalls on the way), and a failed run's box may
+// name no fan backwards, though the continuation's last state, which is no
+// balance, has one delivering a negative flow. Should the solver come to
+// converge on them, the results must be the balance.
+TEST_F(IndependentCheck, AFailureOnAMineWithAForwardBalanceNamesNoFan) {
+  CircuitOptions options;
+  options.surface_only = true;
+  options.varied_points = true;
+  options.tolerance = 0.01f;
+  for (int seed : {1361, 1831}) {
+    auto net = fan_circuits(seed, options);
+    Physics physics(*net);
+    ASSERT_TRUE(physics.solve());
+    for (std::size_t f = 0; f < physics.fans().size(); ++f) ASSERT_GT(physics.fan_flow(f), 0.0) << "seed " << seed;
+    Init_Fan_Point(*net, display, 1);
+    std::int16_t status = 0;
+    const std::size_t before = boxes.texts().size();
+    Solve_Flow(*net, display, net->Flow_Tolerance, status);
+    if (status == 1) {
+      for (std::size_t f = 0; f < physics.fans().size(); ++f)
+        EXPECT_NEAR(physics.delivered(*net, f), physics.fan_flow(f), 0.01 * physics.fan_flow(f)) << "seed " << seed;
+      continue;
+    }
+    ASSERT_EQ(boxes.texts().size(), before + 1) << "seed " << seed << ": " << boxes.texts().back();
+  }
+}
 
 TEST_F(IndependentCheck, TheFanInTheLoopDrivesAirRoundIt) {
   auto net = fan_in_a_loop();
