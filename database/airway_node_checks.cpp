@@ -9,6 +9,7 @@
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "model/network/network.h"
+#include "model/single_airway_nodes.h"
 #include "platform/core/numeric.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -175,18 +176,10 @@ void Check_Node_Position(std::int16_t& flag) {
 
 void Check_Single_Airway_Nodes(std::int16_t& flag) {
   const Network& net = the_network();
-  for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    if (net.Node_NJunc(n) != 1) continue;
-    bool served = false;
-    for (std::int16_t f = 1; f <= net.NMain_Fan; ++f)
-      if (net.Edit_MFan_Suction(f) == n) served = true;
-    for (std::int16_t m = 1; m <= net.NIntake; ++m)
-      if (net.Intake_Node(m) == n) served = true;
-    if (served) continue;
-    flag = 1;
-    Msg_Single_Airway_Node(n);
-    return;
-  }
+  const std::int16_t n = first_single_airway_node(net, net.Edit_MFan_Suction);
+  if (n == 0) return;
+  flag = 1;
+  Msg_Single_Airway_Node(n);
 }
 
 }  // namespace zorvak

@@ -22,6 +22,8 @@ namespace zorvak {
 inline constexpr int annual_turn_limit = 100;
 
 // Runs the command:
+//  0. A network with a dead end (model/single_airway_nodes.h) is refused:
+//     Msg_Single_Airway_Node naming the node, Result_Exist false, the end.
 //  1. Show_Annual_Result (the panel for annual mean temperatures and the
 //     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);

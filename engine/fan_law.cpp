@@ -80,11 +80,17 @@ std::vector<double> delivered_fan_flows(const Network& net) {
   return flows;
 }
 
+namespace {
+// Half the last place of the flow the message shows (m3/min).
+constexpr double backwards_shown = 0.05;
+}  // namespace
+
 std::vector<FanBackwards> fans_driven_backwards(const Network& net, const std::vector<double>& flows) {
   std::vector<FanBackwards> backwards;
   for (std::int16_t f = 1; f <= net.NMain_Fan && static_cast<std::size_t>(f) < flows.size(); ++f) {
     const double Q = flows[static_cast<std::size_t>(f)];
-    if (!(Q < 0.0)) continue;
+    // A flow that shows as 0.0 m3/min drives nothing backwards.
+    if (!(Q * 60.0 < -backwards_shown)) continue;
     backwards.push_back({f, net.MFan_Suction(f), net.MFan_Discharge(f), Q * 60.0});
   }
   return backwards;

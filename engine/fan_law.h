@@ -70,8 +70,9 @@ double delivered_fan_flow(const Network& net, std::int16_t f);
 // 1..NMain_Fan (element 0 unused).
 std::vector<double> delivered_fan_flows(const Network& net);
 
-// The main fans whose flow in `flows` (m3/s, by fan as above) is below 0, in
-// fan order: those a state has driven backwards.
+// The main fans whose flow in `flows` (m3/s, by fan as above) is below 0 by
+// at least what shows as -0.1 m3/min, in fan order: those a state has driven
+// backwards. A fan at a flow that shows as 0.0 is not among them.
 std::vector<FanBackwards> fans_driven_backwards(const Network& net, const std::vector<double>& flows);
 
 // The main fans of a solved network whose delivered flow lies outside the

@@ -14,6 +14,7 @@
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_text.h"
+#include "model/single_airway_nodes.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -90,6 +91,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
   try {
     const std::string title = thermal_basis_title(net);
     display.show_caption(LabelArray::lblDisp, 0, title);
+    if (refuse_single_airway_node(net)) return;
 
     bool prepare = true;
     if (net.Result_Exist != 0) {
@@ -124,10 +126,13 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
     if (status != 1) return;
 
     // Everything that can fail after convergence comes before the success.
-    // The fans outside their points are read at the solver's own flows.
-    const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, net.Flow_Tolerance);
+    // The fans outside their points are found at the solver's own flows, on
+    // its laws, and quoted at the flows the results show, after the density
+    // correction.
+    std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, net.Flow_Tolerance);
     const IntakeAir intake = intake_air(net);
     correct_flow_density(net);
+    for (FanOutsidePoints& fan : outside) fan.flow = delivered_fan_flow(net, fan.fan) * 60.0;
     Show_Fan_Operating_Points(net, display);
 
     net.Result_Exist = is_true;

@@ -19,7 +19,9 @@
 namespace zorvak {
 
 // Runs the command:
-// 1. lblDisp(0) = the title of the thermal basis (thermal_basis_title).
+// 1. lblDisp(0) = the title of the thermal basis (thermal_basis_title). A
+//    network with a dead end (model/single_airway_nodes.h) is refused here:
+//    Msg_Single_Airway_Node naming the node, Result_Exist false, the end.
 // 2. With results present, Msg_Use_Results: Yes starts the solver from the
 //    last results; No (like having no results) clears Result_Exist and
 //    prepares Init_Fan_Point(1), then Set_Const_Temp(1), after which the
@@ -35,8 +37,9 @@ namespace zorvak {
 //    ends the run as a failure (below) before anything of the success shows.
 // 5. Success, where nothing can fail any more: Result_Exist = true (-1);
 //    Msg_Fan_Outside_Points naming the main fans the solution has working
-//    outside the flows of their points (no box when there are none; the
-//    results are valid either way); Msg_Push_Button; mnuAnalysisComDiagram
+//    outside the flows of their points, each with the flow the results show
+//    (after the density correction; no box when there are none; the results
+//    are valid either way); Msg_Push_Button; mnuAnalysisComDiagram
 //    and mnuAnalysisComAnnual enabled; fraBase(1) visible; fraSprtr,
 //    optWetR(0) and optWetR(1) enabled; the window's Tag "Flow-Given"; the
 //    annual panel with the title of step 1 as its subtitle; Make_Flow_Sign.

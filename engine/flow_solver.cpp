@@ -69,6 +69,23 @@ class FlowRun {
   }
 
  private:
+  // The pressures, fan heads and fan flows of a state of Newton's method.
+  struct NewtonState {
+    NewtonState() = default;
+    NewtonState(const flow::GradientNewton& newton, Index nodes, std::int16_t fans)
+        : press(static_cast<std::size_t>(nodes) + 1), head(static_cast<std::size_t>(fans) + 1), flow(head.size()) {
+      for (Index n = 1; n <= nodes; ++n) press[static_cast<std::size_t>(n)] = newton.pressure(n);
+      for (std::int16_t f = 1; f <= fans; ++f) {
+        head[static_cast<std::size_t>(f)] = newton.fan_head(f);
+        flow[static_cast<std::size_t>(f)] = newton.fan_flow(f);
+      }
+    }
+    double pressure(Index n) const { return press[static_cast<std::size_t>(n)]; }
+    double fan_head(std::int16_t f) const { return head[static_cast<std::size_t>(f)]; }
+    double fan_flow(std::int16_t f) const { return flow[static_cast<std::size_t>(f)]; }
+    std::vector<double> press, head, flow;
+  };
+
   // What the iteration leaves in the network when it ends, kept while
   // Newton's method runs and put back when that fails too.
   struct EndState {
@@ -135,16 +152,21 @@ class FlowRun {
   // Newton's own measure: the pressures the run started from (the last
   // results, when the user started from them) or the iteration's best; a
   // fresh one when neither serves. Each step is shown as one more iteration
-  // and judged by the iteration's own stop test; Newton's own imbalance must
-  // be within newton_share of the tolerance as well. A state that passes
-  // before any step is taken as it is.
+  // and judged by the iteration's own stop test; the run ends on the first
+  // whose own imbalance is also within newton_share of the tolerance (a
+  // state that passes before any step is taken as it is). Where none comes
+  // within that share, the last state that passed the stop test as a
+  // solution, with every main fan on its law, is the run's end: the share
+  // only picks the state to end on where there are several.
   bool continue_by_newton() {
     try {
       flow::GradientNewton newton(net_, work_);
       if (solve_by_newton(newton)) return true;
-      newton_fan_flows_.assign(static_cast<std::size_t>(net_.NMain_Fan) + 1, 0.0);
-      for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f)
-        newton_fan_flows_[static_cast<std::size_t>(f)] = newton.fan_flow(f);
+      if (solution_passed_) {
+        show_newton_state(passed_);
+        check_solution();
+        return fans_on_their_laws();
+      }
     } catch (const RuntimeError&) {
     }
     return false;
@@ -170,13 +192,18 @@ class FlowRun {
     return false;
   }
 
-  // The main fans a failed run leaves delivering a negative flow: in the
-  // state the iteration ended in, or, where none does there, in the last
-  // state of Newton's continuation.
+  // The main fans a failed run leaves delivering a negative flow, with that
+  // flow, in the state the panel shows at its end: the last state of
+  // Newton's continuation where it showed one, else the iteration's last.
+  // Newton's last state speaks only where it is a balance by Newton's own
+  // measure (its imbalance within its share of the tolerance): on the way to
+  // one, its flows are no flows of the mine, and none is named.
   std::vector<FanBackwards> fans_driven_backwards_at_end() const {
-    std::vector<FanBackwards> fans = fans_driven_backwards(net_, delivered_fan_flows(net_));
-    if (fans.empty()) fans = fans_driven_backwards(net_, newton_fan_flows_);
-    return fans;
+    if (!newton_shown_) return fans_driven_backwards(net_, delivered_fan_flows(net_));
+    if (!newton_balanced_) return {};
+    std::vector<double> shown(static_cast<std::size_t>(net_.NMain_Fan) + 1, 0.0);
+    for (std::int16_t f = 1; f <= net_.NMain_Fan; ++f) shown[static_cast<std::size_t>(f)] = work_.Fan_Flow_Now(f);
+    return fans_driven_backwards(net_, shown);
   }
 
   bool within_newton_share(const flow::GradientNewton& newton) const {
@@ -196,17 +223,40 @@ class FlowRun {
 
   // Shows Newton's present state as one more iteration; true, the run's
   // end, when it passes the iteration's stop test and Newton's own and is a
-  // solution with every main fan on its law.
+  // solution with every main fan on its law. A state that passes the stop
+  // test as a solution, Newton's own imbalance not yet within its share, is
+  // kept for the end of the continuation.
   bool take_if_solution(const flow::GradientNewton& newton) {
     const float e_max = show_newton_state(newton);
-    if (!(e_max < tolerance_ && within_newton_share(newton))) return false;
+    newton_balanced_ = within_newton_share(newton);
+    if (!(e_max < tolerance_)) return false;
+    if (!newton_balanced_) {
+      if (is_solution()) {
+        passed_ = NewtonState(newton, net_.NNode, net_.NMain_Fan);
+        solution_passed_ = true;
+      }
+      return false;
+    }
     check_solution();
     return fans_on_their_laws();
   }
 
+  // check_solution() and every main fan on its law, without raising.
+  bool is_solution() const {
+    try {
+      check_solution();
+    } catch (const RuntimeError&) {
+      return false;
+    }
+    return fans_on_their_laws();
+  }
+
   // Newton's state in the network as one more iteration: flows, imbalances
-  // and progress. Returns the largest error (m3/min).
-  float show_newton_state(const flow::GradientNewton& newton) {
+  // and progress. Returns the largest error (m3/min). `State` is Newton's
+  // method itself or a NewtonState kept of it.
+  template <typename State>
+  float show_newton_state(const State& newton) {
+    newton_shown_ = true;
     take_newton_state(newton);
     const float elapsed = seconds_since_start();
     net_.Iter_No = static_cast<std::int16_t>(net_.Iter_No + 1);
@@ -221,7 +271,8 @@ class FlowRun {
   // a surface fan's pressure is minus its node's (its head at its flow to
   // within Newton's imbalance); an underground fan's is its head at its flow,
   // which its airway carries as a source both ways.
-  void take_newton_state(const flow::GradientNewton& newton) {
+  template <typename State>
+  void take_newton_state(const State& newton) {
     for (Index n = 1; n <= net_.NNode; ++n) {
       net_.Node_Press(n) = newton.pressure(n);
       net_.Node_Press_Old(n) = net_.Node_Press(n);
@@ -445,8 +496,11 @@ class FlowRun {
   std::int16_t n_max_ = 0;
   float best_error_ = -1.0f;  // none yet
   std::vector<double> best_press_;
-  std::vector<double> start_press_;       // the pressures the run started from
-  std::vector<double> newton_fan_flows_;  // by fan, where Newton's continuation ended without a solution
+  std::vector<double> start_press_;  // the pressures the run started from
+  bool newton_shown_ = false;        // Newton's continuation has shown a state
+  bool newton_balanced_ = false;     // its last shown state was within newton_share of the tolerance
+  bool solution_passed_ = false;     // passed_ holds a state that passed the stop test as a solution
+  NewtonState passed_;
 };
 
 }  // namespace

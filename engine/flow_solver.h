@@ -61,7 +61,10 @@ enum class FlowEnd {
 // with the fans' own laws (engine/flow_newton.h) goes on from the better of
 // the pressures the run started from and the best ones the iteration reached,
 // for at most 50 steps, each shown as one more iteration and judged by the
-// same stop test; a run it finishes is a converged run.
+// same stop test; a run it finishes is a converged run. It ends on the first
+// state that also brings Newton's own imbalance within a tenth of the
+// tolerance; where none does, on the last state that passed the stop test
+// as a solution (with every main fan on its law), shown once more.
 // `status` is 1 when the run converged and 0 after any other end, each with
 // the message of the way the iteration ended, and the network as the
 // iteration left it:
@@ -82,9 +85,13 @@ enum class FlowEnd {
 //   main fan off its law.
 // After the message of an iteration that ended without a solution (not after
 // a failure of the data, nor where the iteration-limit box is left out),
-// Msg_Fan_Backwards names the main fans that the iteration's last state, or
-// else the last state of Newton's method, has delivering a negative flow:
-// fans the others or natural ventilation drive backwards.
+// Msg_Fan_Backwards names the main fans that the state the panel shows at the
+// end (the last state of Newton's method where it showed one, else the
+// iteration's last) has delivering a negative flow, with that flow: fans the
+// others or natural ventilation drive backwards. Newton's last state names
+// fans only where it is a balance by Newton's own measure (its imbalance
+// within a tenth of the tolerance); a fan whose flow shows as 0.0 m3/min is
+// not named.
 // Written: Node_Press, Node_Press_Old, Airway_Flow (of the last iteration),
 // Airway_Density, MFan_Press, Iter_No (kept for the next run, whose first fan
 // update reads it) and, through the progress display, Conv_History.

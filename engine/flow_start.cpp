@@ -22,14 +22,45 @@ double head_at_limit(const Network& net, std::int16_t f, float limit) {
   return (a3 * q * q * q + a2 * q * q + a1 * q + a0) * N * N;
 }
 
+// The largest flow (m3/min) below `above`, where fan f's head is negative,
+// at which its head is 0 or more: the highest of a hundred flows evenly below
+// `above` with such a head, then bisected toward `above`. 0 when none of
+// them has one.
+float highest_flow_with_head(const Network& net, std::int16_t f, float above) {
+  constexpr int grid = 100;
+  float lo = 0.0f;
+  float hi = above;
+  for (int i = grid - 1; i >= 1; --i) {
+    const auto q = static_cast<float>(static_cast<double>(above) * i / grid);
+    if (head_at_limit(net, f, q) >= 0.0) {
+      lo = q;
+      break;
+    }
+    hi = q;
+  }
+  if (!(lo > 0.0f)) return 0.0f;
+  for (int i = 0; i < 40; ++i) {
+    const auto mid = static_cast<float>((static_cast<double>(lo) + hi) / 2.0);
+    if (!(mid > lo && mid < hi)) break;
+    (head_at_limit(net, f, mid) >= 0.0 ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 // Lowers MFan_Limit_Flow(f) by 0, 100, 200 ... m3/min, cumulatively, until the
-// head there is not negative. The search ends at flow 0: a curve that is
-// negative at every positive flow tried cannot run the solver.
+// head there is not negative. A fan whose last step would leave no positive
+// flow (a small fan, whose points end below 100 m3/min, or one whose curve
+// falls below 0 well before its last point) gets the highest flow below the
+// last one tried at which its head is not negative. A curve that is negative
+// at every positive flow tried cannot run the solver.
 void lower_limit_flow(Network& net, std::int16_t f) {
   for (std::int16_t i = 0;; i = to_int16(i + 1)) {
-    const float limit = static_cast<float>(net.MFan_Limit_Flow(f) - i * 100.0);
+    const float tried = net.MFan_Limit_Flow(f);
+    const float limit = static_cast<float>(tried - i * 100.0);
     if (!(limit > 0.0f)) {
-      net.MFan_Limit_Flow(f) = 0.0f;
+      const float highest = tried > 0.0f ? highest_flow_with_head(net, f, tried) : 0.0f;
+      net.MFan_Limit_Flow(f) = highest;
+      if (highest > 0.0f) return;
       raise(ErrorCode::CalculationError,
             "main fan " + std::to_string(f) + ": no positive flow with a head of 0 or more");
     }

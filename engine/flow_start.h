@@ -19,8 +19,11 @@ namespace zorvak {
 
 // Refits every main fan (Fit_Fan_Curve) and lowers its MFan_Limit_Flow until
 // the head there is not negative: by 0, then 100, 200, 300 m3/min and so on,
-// cumulatively. A limit that would reach 0 m3/min or less before a head of 0
-// or more is found is set to 0 and raises RuntimeError(CalculationError).
+// cumulatively. Where the next step would reach 0 m3/min or less before a
+// head of 0 or more is found (a small fan, whose points end below 100 m3/min),
+// the limit is the highest flow below the last one tried at which the head
+// is not negative; where there is none either, it is set to 0 and raises
+// RuntimeError(CalculationError).
 // Then, with Hm the mean shut-off head N^2 a0 of the fans (0 without fans):
 // flag 1 sets every node pressure (Node_Press and Node_Press_Old) to
 // -Init_Press_Coeff x Hm; whatever the flag, every fan starts at

@@ -13,6 +13,7 @@
 #include "engine/result_panels.h"
 #include "engine/seasonal_solver.h"
 #include "messages/calc_file_messages.h"
+#include "model/single_airway_nodes.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -26,6 +27,7 @@ constexpr std::int16_t is_true = -1;
 
 void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
   try {
+    if (refuse_single_airway_node(net)) return;
     if (net.Annual_Done == 0) {
       Msg_Seasonal_Needs_Annual();
       return;

@@ -21,12 +21,15 @@
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/panel_checks.h"
 #include "tests/engine/reference_fan_law.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
+
+using testing::panel_values;
 
 const std::string use_results = "Calculation results are existing!";
 const std::string push_button = "After confirmation, push button !";
@@ -63,15 +66,6 @@ double delivered(const Network& w, std::int16_t f) {
   for (std::int16_t k = 1; k <= w.Node_NJunc(s); ++k)
     if (s == d || w.Junc_Node(s, k) != d) arriving -= w.Airway_Flow(s, k);
   return arriving;
-}
-
-// The numbers of the panel's fan lines ("# 1  -> -8.88" a line).
-std::vector<double> panel_values(const std::string& lines) {
-  std::vector<double> values;
-  const std::regex line("#[ -][0-9]+  -> (-?[0-9]+\\.[0-9]+)\r");
-  for (auto it = std::sregex_iterator(lines.begin(), lines.end(), line); it != std::sregex_iterator(); ++it)
-    values.push_back(std::stod((*it)[1]));
-  return values;
 }
 
 // The accuracy the solutions are held to: max(0.02 m3/s, 0.2 %).
@@ -143,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(FanCurves, FanCurveNetworks,
                              CurveCase{"balanced_intakes", false, {3.066}, {8.23}},
                              // Two circuits of one airway each, a fan at the end of each: no node to
                              // balance, and both fans formerly on their head floor.
-                             CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}}),
+                             CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}},
+                             // A small fan whose points end at 57.8 m3/min, where its fit is just below 0:
+                             // the search for its limit flow formerly stepped past 0 and refused the run.
+                             CurveCase{"small_fan", false, {45.4 / 60}, {none}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1
@@ -187,6 +184,16 @@ class TwoFansOutside : public FanCurveTest {
     EXPECT_LT(booster.head(Q), 0.0);
   }
 
+  // The network after a flow calculation, which names both fans.
+  std::unique_ptr<Network> calculated() {
+    auto net = read("two_fans_outside");
+    services.boxes.expect_text_containing(outside_points);
+    services.boxes.expect_text_containing(push_button);
+    Calc_Flow(*net, display);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    return net;
+  }
+
   // The one box that names fans outside their points, among those shown.
   std::string outside_box() const {
     std::string found;
@@ -202,11 +209,7 @@ class TwoFansOutside : public FanCurveTest {
 };
 
 TEST_F(TwoFansOutside, TheFlowCalculationNamesBothFansOnceAndKeepsTheResultsValid) {
-  auto net = read("two_fans_outside");
-  services.boxes.expect_text_containing(outside_points);
-  services.boxes.expect_text_containing(push_button);
-  Calc_Flow(*net, display);
-  ASSERT_TRUE(services.boxes.all_expected_shown());
+  auto net = calculated();
   EXPECT_EQ(net->Result_Exist, -1);
   EXPECT_EQ(display.tag(), "Flow-Given");
   // The fans' own flow is the chain's (the flows are corrected for density
@@ -214,6 +217,33 @@ TEST_F(TwoFansOutside, TheFlowCalculationNamesBothFansOnceAndKeepsTheResultsVali
   const double Q = chain_solution(*net);
   for (std::int16_t f = 1; f <= 2; ++f) EXPECT_NEAR(delivered(*net, f), Q, allowed(Q)) << "main fan " << f;
   expect_message_of_both_fans(*net, outside_box());
+}
+
+// With the airways warmer than the intake air the density correction changes
+// every flow: the box quotes each fan at the flow the panel shows.
+TEST_F(TwoFansOutside, TheBoxQuotesTheFlowsThePanelShows) {
+  auto net = calculated();
+  for (std::int16_t n = 1; n <= net->NNode; ++n)
+    for (std::int16_t k = 1; k <= net->Node_NJunc(n); ++k) net->Airway_Temp(n, k) = 40.0f;
+
+  const std::size_t before = services.boxes.shown().size();
+  services.boxes.expect_text_containing(use_results, answer::Yes);
+  services.boxes.expect_text_containing(outside_points);
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  const std::string text = services.boxes.shown()[before + 1].text;
+  const std::regex quoted("works at (-?[0-9]+\\.[0-9]) m3/min");
+  std::vector<double> quoted_flows;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
+    quoted_flows.push_back(std::stod((*it)[1]));
+  const std::vector<double> shown = panel_values(display.caption(LabelArray::lblDisp, 4));
+  ASSERT_EQ(quoted_flows.size(), 2U) << text;
+  ASSERT_EQ(shown.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(quoted_flows[i], shown[i], 0.051) << "main fan " << i + 1;
+    EXPECT_NEAR(quoted_flows[i], delivered(*net, static_cast<std::int16_t>(i + 1)) * 60.0, 0.051);
+  }
 }
 
 TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
@@ -247,6 +277,80 @@ TEST_F(TwoFansOutside, TheAnnualAndSeasonalCalculationsNameThemOnceARun) {
   EXPECT_EQ(net->Result_Exist, -1);
   expect_message_of_both_fans(*net, services.boxes.shown()[before_seasonal + 2].text);
 }
+
+// parallel_backwards.azv: a strong and a weak surface fan in parallel behind
+// one intake drift. The only balance has the weak fan driven backwards, which
+// no solution allows: the run fails, and the box after the failure names the
+// weak fan alone, at the flow the panel shows at the end of the run.
+TEST_F(FanCurveTest, ABackwardsFanIsNamedAtTheFlowThePanelShows) {
+  auto net = read("parallel_backwards");
+  services.boxes.expect_text_containing("Calculation Error about Nodal Pressure occurred");
+  services.boxes.expect_text_containing("Main fan 2 (4) would deliver -");
+  Calc_Flow(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net->Result_Exist, 0);
+  const std::string text = services.boxes.shown().back().text;
+  EXPECT_EQ(text.find("Main fan 1"), std::string::npos) << text;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("would deliver (-[0-9]+\\.[0-9]) m3/min"))) << text;
+  const std::vector<double> shown = panel_values(display.caption(LabelArray::lblDisp, 4));
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_NEAR(std::stod(m[1]), shown[1], 0.1);
+}
+
+// dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a surface
+// fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and neither an
+// intake nor a fan. Its pressure is fixed by no balance, so whatever flow the
+// solver would give airway 2-4 is no balance of the mine: every calculation
+// refuses the network before it runs, naming the node, as the data check
+// does, and leaves no result marked valid.
+enum class Command { Flow, Annual, Seasonal };
+
+class DeadEnd : public FanCurveTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(DeadEnd, IsRefusedNamingTheNodeWithNoResultValid) {
+  auto net = read("dead_end");
+  testing::seasonal_parameters(*net);
+  net->Wet_Method_Tag = "evaporate";
+  // Results marked valid, as a file saved with them would mark them, and an
+  // annual base for the seasonal calculation.
+  net->Result_Exist = -1;
+  net->Annual_Done = -1;
+  net->Month_Index = 7;
+  const auto before = net->clone();
+  services.boxes.expect_text_containing("The number of connected airways at Node No. 4 is only one.");
+  switch (GetParam()) {
+    case Command::Flow:
+      Calc_Flow(*net, display);
+      break;
+    case Command::Annual:
+      Calc_Annual(*net, display);
+      break;
+    case Command::Seasonal:
+      Calc_Seasonal(*net, display);
+      break;
+  }
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_EQ(net->Result_Exist, 0);
+  // Nothing was iterated: the pressures and flows are those the file brought.
+  EXPECT_TRUE(net->Node_Press == before->Node_Press);
+  EXPECT_TRUE(net->Airway_Flow == before->Airway_Flow);
+  EXPECT_EQ(net->Iter_No, before->Iter_No);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, DeadEnd,
+                         ::testing::Values(Command::Flow, Command::Annual, Command::Seasonal), [](const auto& info) {
+                           switch (info.param) {
+                             case Command::Flow:
+                               return std::string("Flow");
+                             case Command::Annual:
+                               return std::string("Annual");
+                             case Command::Seasonal:
+                               break;
+                           }
+                           return std::string("Seasonal");
+                         });
 
 }  // namespace
 }  // namespace zorvak

@@ -32,9 +32,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow_calc.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
 #include "tests/engine/flow_fixtures.h"
+#include "tests/engine/panel_checks.h"
 #include "tests/engine/reference_fan_law.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/network_generator.h"
@@ -309,6 +311,16 @@ class Physics {
 
 // ---- The check -------------------------------------------------------------
 
+// The fans a box names as driven backwards, with the flows it quotes
+// (m3/min), by fan number.
+std::map<int, double> fans_named_backwards(const std::string& text) {
+  std::map<int, double> named;
+  const std::regex line("Main fan ([0-9]+) \\([0-9-]+\\) would deliver (-?[0-9]+\\.[0-9]) m3/min");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+    named[std::stoi((*it)[1])] = std::stod((*it)[2]);
+  return named;
+}
+
 struct CheckCase {
   std::string name;
   std::function<std::unique_ptr<Network>()> make;
@@ -359,14 +371,32 @@ TEST_P(IndependentCheck, ConvergedFlowsAgreeWithTheNewtonSolutionOrTheRunFailsWi
         if (!(physics.fan_flow(f) > 0.0)) return false;
       return true;
     };
-    // A fan the run's end drives backwards has been named.
-    for (std::size_t f = 0; f < physics.fans().size(); ++f) {
-      if (physics.delivered(*net, f) < 0.0) {
-        EXPECT_TRUE(fans_named) << "main fan " << f + 1 << " delivers " << physics.delivered(*net, f) << " m3/s";
-      }
+    // A fan the box names is one the panel shows driven backwards at the
+    // run's end, at the flow the panel shows.
+    const std::map<int, double> named_at_end = fans_named_backwards(fans_named ? boxes.texts()[1] : std::string());
+    const std::vector<double> shown = testing::panel_values(display.caption(LabelArray::lblDisp, 4));
+    for (const auto& [fan, flow] : named_at_end) {
+      ASSERT_LE(static_cast<std::size_t>(fan), shown.size()) << "main fan " << fan;
+      EXPECT_NEAR(flow, shown[static_cast<std::size_t>(fan - 1)], 0.1) << "main fan " << fan;
+      EXPECT_LT(flow, 0.0) << "main fan " << fan;
     }
     EXPECT_FALSE(physics.solve() && every_fan_draws_air()) << text;
     EXPECT_FALSE(physics.solve_from(*net) && every_fan_draws_air()) << text;
+    // Where the mine has a balance, a box that names fans names exactly the
+    // fans the balance drives backwards, each at its flow there (a fan at a
+    // flow that shows as 0.0 is not backwards). A run whose end did not
+    // reach the balance (the panel shows its fans forward) names none.
+    if (fans_named && (physics.solve_from(*net) || physics.solve())) {
+      std::map<int, double> backwards;  // fan number: m3/min
+      for (std::size_t f = 0; f < physics.fans().size(); ++f)
+        if (physics.fan_flow(f) * 60.0 < -0.05) backwards[static_cast<int>(f + 1)] = physics.fan_flow(f) * 60.0;
+      const std::map<int, double> named = fans_named_backwards(boxes.texts()[1]);
+      ASSERT_EQ(named.size(), backwards.size()) << boxes.texts()[1];
+      for (const auto& [fan, flow] : backwards) {
+        ASSERT_EQ(named.count(fan), 1u) << "main fan " << fan << " at " << flow << " m3/min is not named";
+        EXPECT_NEAR(named.at(fan), flow, std::max(0.5, 0.01 * std::fabs(flow))) << "main fan " << fan;
+      }
+    }
     return;
   }
   EXPECT_TRUE(boxes.texts().empty());
@@ -506,24 +536,40 @@ std::unique_ptr<Network> fan_in_a_loop() {
 // shut-off or ending early or starting late, for shut-off heads of 10 to 60
 // mmAq and free deliveries of 100 to 400 m3/min: the fans work anywhere from
 // their head floor to beyond their points.
-std::unique_ptr<Network> fan_circuits(int seed) {
+// The circuits' options: their free deliveries and airway resistances, the
+// run's tolerance, and a dead end (a node of one airway off the first
+// circuit's fan node, the network's last node).
+struct CircuitOptions {
+  double flow_lo = 100.0, flow_hi = 400.0;  // m3/min of free delivery
+  double resist_lo = 200.0, resist_hi = 3000.0;
+  float tolerance = calc_defaults::Flow_Tolerance;
+  bool dead_end = false;
+  bool surface_only = false;  // every circuit one airway to a surface fan, none balanced
+  // Curves humped for even seeds, their points from a flow of 0 to 0.5 of
+  // free delivery to one of 0.5 to 1.
+  bool varied_points = false;
+};
+
+std::unique_ptr<Network> fan_circuits(int seed, const CircuitOptions& options = {}) {
   std::uint32_t state = static_cast<std::uint32_t>(seed) * 2654435761u + 12345u;
   auto uniform = [&state](double lo, double hi) {
     state = state * 1664525u + 1013904223u;
     return lo + (hi - lo) * static_cast<double>(state >> 8) / 16777216.0;
   };
   const int circuits = 1 + seed % 3;
-  const bool balanced = circuits == 1 && seed % 2 == 1;
-  auto underground = [seed](int c) { return (seed + c) % 2 == 0; };
+  const bool balanced = circuits == 1 && seed % 2 == 1 && !options.surface_only;
+  auto underground = [seed, &options](int c) { return !options.surface_only && (seed + c) % 2 == 0; };
   int count = 0;
   for (int c = 0; c < circuits; ++c) count += underground(c) ? 3 : 2;
-  testing::FlowFixture fixture(static_cast<std::int16_t>(balanced ? 4 : count));
+  if (options.dead_end) ++count;
+  testing::FlowFixture fixture(static_cast<std::int16_t>(balanced ? 4 + (options.dead_end ? 1 : 0) : count));
+  fixture.net().Flow_Tolerance = options.tolerance;
   auto fan_curve = [&](std::int16_t s, std::int16_t d) {
     const double a0 = std::round(uniform(10.0, 60.0));
-    const double free_flow = std::round(uniform(100.0, 400.0));
-    const bool humped = uniform(0.0, 1.0) < 0.4;
-    const double first = uniform(0.0, 1.0) < 0.3 ? 0.3 : 0.0;
-    const double last = uniform(0.0, 1.0) < 0.3 ? 0.7 : 1.0;
+    const double free_flow = std::round(uniform(options.flow_lo, options.flow_hi));
+    const bool humped = options.varied_points ? seed % 2 == 0 : uniform(0.0, 1.0) < 0.4;
+    const double first = options.varied_points ? uniform(0.0, 0.5) : (uniform(0.0, 1.0) < 0.3 ? 0.3 : 0.0);
+    const double last = options.varied_points ? uniform(0.5, 1.0) : (uniform(0.0, 1.0) < 0.3 ? 0.7 : 1.0);
     fixture.main_fan(s, d, 0, 0, 0, 0, 0);
     std::vector<std::pair<float, float>> points;
     for (int p = 0; p < 8; ++p) {
@@ -536,11 +582,14 @@ std::unique_ptr<Network> fan_circuits(int seed) {
     }
     fixture.net().MFan_NPoint(fixture.net().NMain_Fan) = 8;
   };
-  auto resistance = [&uniform] { return static_cast<float>(std::round(uniform(200.0, 3000.0))); };
+  auto resistance = [&uniform, &options] {
+    return static_cast<float>(std::round(uniform(options.resist_lo, options.resist_hi)));
+  };
   if (balanced) {
     const float r = static_cast<float>(std::round(uniform(100.0, 1000.0)));
     fixture.airway(1, 3, 3 * r).airway(2, 3, 3 * r).airway(3, 4, r).intake(1).intake(2);
     fan_curve(4, 4);
+    if (options.dead_end) fixture.airway(3, 5, r);
     return fixture.take();
   }
   std::int16_t next = 1;
@@ -555,6 +604,40 @@ std::unique_ptr<Network> fan_circuits(int seed) {
     } else {
       fan_curve(b, b);
     }
+  }
+  if (options.dead_end) fixture.airway(2, next, resistance());
+  return fixture.take();
+}
+
+// Two surface fans in parallel behind one intake drift, the second weaker
+// by a random share of the first's shut-off head and free delivery: where
+// it is too weak, the only balance drives it backwards and the run fails.
+std::unique_ptr<Network> parallel_fans(int seed) {
+  std::uint32_t state = static_cast<std::uint32_t>(seed) * 2246822519u + 7u;
+  auto uniform = [&state](double lo, double hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<double>(state >> 8) / 16777216.0;
+  };
+  testing::FlowFixture fixture(4);
+  fixture.airway(1, 2, static_cast<float>(std::round(uniform(200.0, 3000.0))))
+      .airway(2, 3, static_cast<float>(std::round(uniform(20.0, 300.0))))
+      .airway(2, 4, static_cast<float>(std::round(uniform(20.0, 300.0))))
+      .intake(1);
+  const double a0 = std::round(uniform(30.0, 100.0));
+  const double free_flow = std::round(uniform(200.0, 600.0));
+  const double share = uniform(0.05, 0.9);
+  for (std::int16_t node = 3; node <= 4; ++node) {
+    const double h0 = node == 3 ? a0 : std::round(a0 * share);
+    const double q0 = node == 3 ? free_flow : std::round(free_flow * share);
+    fixture.main_fan(node, node, 0, 0, 0, 0, 0);
+    Network& w = fixture.net();
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double u = (p - 1) / 7.0;
+      w.MFan_Q(w.NMain_Fan, p) = static_cast<float>(std::round(u * q0 * 10) / 10);
+      w.MFan_H(w.NMain_Fan, p) =
+          static_cast<float>(std::round(h0 * (1 + 0.3 * u - 0.6 * u * u - 0.7 * u * u * u) * 100) / 100);
+    }
+    w.MFan_NPoint(w.NMain_Fan) = 8;
   }
   return fixture.take();
 }
@@ -577,6 +660,29 @@ std::vector<CheckCase> check_cases() {
   }
   cases.push_back({"FanInALoop", fan_in_a_loop});
   for (int s = 1; s <= 36; ++s) cases.push_back({"FanCircuits" + std::to_string(s), [s] { return fan_circuits(s); }});
+  // The same at a tolerance of 0.01 m3/min, where Newton's continuation
+  // approaches its own share of the tolerance without reaching it.
+  CircuitOptions tight;
+  tight.tolerance = 0.01f;
+  for (int s = 1; s <= 36; ++s)
+    cases.push_back({"TightCircuits" + std::to_string(s), [s, tight] { return fan_circuits(s, tight); }});
+  // Only circuits of one airway to a surface fan: no node to balance, so
+  // the stop test passes in the first iteration with the fans anywhere.
+  CircuitOptions surface;
+  surface.surface_only = true;
+  for (int s = 1; s <= 12; ++s)
+    cases.push_back({"SurfaceCircuits" + std::to_string(s), [s, surface] { return fan_circuits(s, surface); }});
+  // Small fans, whose points end below 100 m3/min, on airways of tens of
+  // thousands of murgue.
+  CircuitOptions small;
+  small.flow_lo = 30.0;
+  small.flow_hi = 95.0;
+  small.resist_lo = 10000.0;
+  small.resist_hi = 60000.0;
+  for (int s = 1; s <= 24; ++s)
+    cases.push_back({"SmallFans" + std::to_string(s), [s, small] { return fan_circuits(s, small); }});
+  // A weak fan beside a strong one: failed runs with a fan backwards.
+  for (int s = 1; s <= 24; ++s) cases.push_back({"ParallelFans" + std::to_string(s), [s] { return parallel_fans(s); }});
   // One to three fans, surface fans and boosters entered as main fans, whose
   // curves put them near the ends of their points or beyond: weak in flow
   // (near free delivery, or past it where the points end early, a booster
@@ -603,6 +709,62 @@ std::vector<CheckCase> check_cases() {
 
 INSTANTIATE_TEST_SUITE_P(GeneratedMines, IndependentCheck, ::testing::ValuesIn(check_cases()),
                          [](const auto& info) { return info.param.name; });
+
+// The circuits with a dead end: the flow calculation refuses each before it
+// iterates, naming the node, and leaves no result valid.
+class DeadEndCheck : public ::testing::TestWithParam<int> {
+ protected:
+  testing::TestServices services;
+  testing::CollectingMessageBox boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+  testing::RecordingDisplay display;
+};
+
+TEST_P(DeadEndCheck, TheFlowCalculationRefusesTheNetworkNamingTheNode) {
+  CircuitOptions dead_end;
+  dead_end.dead_end = true;
+  auto net = fan_circuits(GetParam(), dead_end);
+  net->Result_Exist = -1;
+  Calc_Flow(*net, display);
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("The number of connected airways at Node No. " + std::to_string(net->NNode) +
+                                  " is only one."),
+            std::string::npos)
+      << boxes.texts()[0];
+  EXPECT_EQ(net->Result_Exist, 0);
+  EXPECT_EQ(net->Iter_No, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedCircuits, DeadEndCheck, ::testing::Range(1, 13));
+
+// Three circuits of one airway to a surface fan each, at a tolerance of 0.01
+// m3/min, each with a balance in which its fan draws air: the solver fails
+// on them (its continuation stalls on the way), and a failed run's box may
+// name no fan backwards, though the continuation's last state, which is no
+// balance, has one delivering a negative flow. Should the solver come to
+// converge on them, the results must be the balance.
+TEST_F(IndependentCheck, AFailureOnAMineWithAForwardBalanceNamesNoFan) {
+  CircuitOptions options;
+  options.surface_only = true;
+  options.varied_points = true;
+  options.tolerance = 0.01f;
+  for (int seed : {1361, 1831}) {
+    auto net = fan_circuits(seed, options);
+    Physics physics(*net);
+    ASSERT_TRUE(physics.solve());
+    for (std::size_t f = 0; f < physics.fans().size(); ++f) ASSERT_GT(physics.fan_flow(f), 0.0) << "seed " << seed;
+    Init_Fan_Point(*net, display, 1);
+    std::int16_t status = 0;
+    const std::size_t before = boxes.texts().size();
+    Solve_Flow(*net, display, net->Flow_Tolerance, status);
+    if (status == 1) {
+      for (std::size_t f = 0; f < physics.fans().size(); ++f)
+        EXPECT_NEAR(physics.delivered(*net, f), physics.fan_flow(f), 0.01 * physics.fan_flow(f)) << "seed " << seed;
+      continue;
+    }
+    ASSERT_EQ(boxes.texts().size(), before + 1) << "seed " << seed << ": " << boxes.texts().back();
+  }
+}
 
 TEST_F(IndependentCheck, TheFanInTheLoopDrivesAirRoundIt) {
   auto net = fan_in_a_loop();

@@ -135,9 +135,11 @@ std::unique_ptr<Network> overpowered_fan() {
   return f.take();
 }
 
+// A loop 1-2-3-1 with a surface fan at 3 and no intake (a loop, so that no
+// node is a dead end, which the calculations refuse before the solver runs).
 std::unique_ptr<Network> no_intake() {
   FlowFixture f(3);
-  f.airway(1, 2, 100.0f).airway(2, 3, 100.0f);
+  f.airway(1, 2, 100.0f).airway(2, 3, 100.0f).airway(1, 3, 100.0f);
   f.main_fan(3, 3, 0, 0, 0, 0, 0).fan_points({{0, 100}, {3000, 90}, {6000, 60}});
   return f.take();
 }

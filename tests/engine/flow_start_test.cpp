@@ -53,6 +53,50 @@ INSTANTIATE_TEST_SUITE_P(FlowStart, LimitFlow,
                                            LimitCase{"LoweredFurther", 9100, 7000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A fan whose curve reaches 0 at `zero` m3/min, its last point at `top`,
+// beyond it: the steps of 100 m3/min would pass flow 0, and the limit is the
+// highest flow below the last one tried where the head is not negative.
+struct SmallFanCase {
+  const char* name;
+  float zero;         // m3/min where 30 (1 - (Q / zero)^2) is 0
+  float top;          // m3/min of the last point
+  float least, most;  // the limit lies in [least, most]
+};
+
+class SmallFanLimit : public ::testing::TestWithParam<SmallFanCase> {};
+
+TEST_P(SmallFanLimit, IsTheHighestFlowBelowTheLastTriedWithAHeadOfZeroOrMore) {
+  TestServices services;
+  RecordingDisplay display;
+  FlowFixture f(2);
+  const SmallFanCase& c = GetParam();
+  const auto head = [&c](float q) { return 30.0f * (1.0f - (q / c.zero) * (q / c.zero)); };
+  f.airway(1, 2, 20000).intake(1).main_fan(2, 2, 0, 0, 0, 0, 0);
+  Network& net = f.net();
+  for (std::int16_t p = 1; p <= 12; ++p) {
+    net.MFan_Q(1, p) = c.top * static_cast<float>(p - 1) / 11.0f;
+    net.MFan_H(1, p) = head(net.MFan_Q(1, p));
+  }
+  net.MFan_NPoint(1) = 12;
+  Init_Fan_Point(net, display, 1);
+  const float limit = net.MFan_Limit_Flow(1);
+  EXPECT_GE(limit, c.least);
+  EXPECT_LE(limit, c.most);
+  // The fit is not negative at the limit.
+  const double q = limit / 60.0;
+  const double fit =
+      net.MFan_Coef(1, 0) + net.MFan_Coef(1, 1) * q + net.MFan_Coef(1, 2) * q * q + net.MFan_Coef(1, 3) * q * q * q;
+  EXPECT_GE(fit, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowStart, SmallFanLimit,
+                         ::testing::Values(
+                             // Points to 57.8 m3/min, the fit just below 0 there: its root.
+                             SmallFanCase{"PointsEndBelowAHundred", 57.78f, 57.8f, 57.0f, 57.8f},
+                             // Points to 250 m3/min, the head negative at 250 and 150: below 150.
+                             SmallFanCase{"CurveFallsBelowZeroEarly", 120.0f, 250.0f, 100.0f, 150.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FlowStart, ACurveNegativeAtEveryPositiveFlowStopsAtFlowZeroWithAFailure) {
   TestServices services;
   RecordingDisplay display;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/recording_display.h"
 
@@ -22,6 +24,15 @@ inline ::testing::AssertionResult every_caption_repainted_at_once(const Recordin
       return ::testing::AssertionFailure() << "\"" << log[i] << "\" is not followed by \"" << repaint << "\"";
   }
   return ::testing::AssertionSuccess();
+}
+
+// The numbers of a panel's fan lines ("# 1  -> -8.88" a line), by fan.
+inline std::vector<double> panel_values(const std::string& lines) {
+  std::vector<double> values;
+  const std::regex line("#[ -][0-9]+  -> (-?[0-9]+\\.[0-9]+)\r");
+  for (auto it = std::sregex_iterator(lines.begin(), lines.end(), line); it != std::sregex_iterator(); ++it)
+    values.push_back(std::stod((*it)[1]));
+  return values;
 }
 
 }  // namespace zorvak::testing
