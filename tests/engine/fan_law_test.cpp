@@ -140,7 +140,14 @@ INSTANTIATE_TEST_SUITE_P(FanCurves, FanCurveNetworks,
                              CurveCase{"two_circuits", false, {2.980, 2.980}, {8.88, 8.88}},
                              // A small fan whose points end at 57.8 m3/min, where its fit is just below 0:
                              // the search for its limit flow formerly stepped past 0 and refused the run.
-                             CurveCase{"small_fan", false, {45.4 / 60}, {none}}),
+                             CurveCase{"small_fan", false, {45.4 / 60}, {none}},
+                             // Three separate circuits at a tolerance of 0.01 m3/min, two of them with an
+                             // underground fan, each fan's points barely covering its flow (the first and
+                             // third fans just above their first points, the second just below its last):
+                             // the iteration diverges, and Newton's continuation passes the stop test with
+                             // every fan on its law without its own imbalance coming within its share of
+                             // the tolerance. The run formerly ended "interrupted by divergence of results".
+                             CurveCase{"tight_circuits", false, {2.3143, 0.6330, 0.7816}, {4.78, 0.48, none}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // two_fans_outside.azv: the chain 1-2-3-4-5 of rep2_booster (400, 200, 400, 1
