@@ -1,11 +1,15 @@
 #include "platform/qt/file_fields.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QWidget>
@@ -77,10 +81,34 @@ class ShownWindowGuard final : public QObject {
   }
 };
 
+// The print box's "..." button opens a file box on the path of its file
+// field, and that box looks the selected file up while it is being made,
+// before any guard can reach it. The button opens a guarded box instead.
+void browse_through_guarded_box(QWidget& box) {
+  auto* browse = box.findChild<QAbstractButton*>("fileBrowser");
+  auto* field = box.findChild<QLineEdit*>("filename");
+  if (browse == nullptr || field == nullptr) return;
+  QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+  QObject::connect(browse, &QAbstractButton::clicked, field, [field] {
+    QFileDialog files(field->window(), QFileDialog::tr("Print To File ..."));
+    guess_file_types_by_name(files);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setOption(QFileDialog::DontConfirmOverwrite);
+    const QFileInfo current(field->text());
+    if (!field->text().isEmpty()) {
+      files.setDirectory(current.absolutePath());
+      files.selectFile(current.fileName());
+    }
+    if (files.exec() == QDialog::Accepted && !files.selectedFiles().isEmpty())
+      field->setText(QDir::toNativeSeparators(files.selectedFiles().first()));
+  });
+}
+
 }  // namespace
 
 void guess_file_types_by_name(QWidget& box) {
   guard_models(box);
+  browse_through_guarded_box(box);
   new ShownWindowGuard(&box);
 }
 

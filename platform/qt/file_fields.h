@@ -12,8 +12,8 @@ class QWidget;
 namespace zorvak {
 
 // Makes every file model of `box`, and of each window shown while `box`
-// lives (the file box the print box opens from its "..." button), take file
-// types from file names only. Call it before the box is shown.
+// lives, take file types from file names only; the print box's "..." button
+// opens a file box that does the same. Call it before the box is shown.
 void guess_file_types_by_name(QWidget& box);
 
 }  // namespace zorvak

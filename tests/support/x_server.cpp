@@ -92,6 +92,13 @@ void press_control_through_server(char letter) {
   XFlush(display);
 }
 
+void press_escape_through_server() {
+  Display* display = x_display();
+  if (display == nullptr) return;
+  key_through_server(display, XK_Escape);
+  XFlush(display);
+}
+
 void wait_for_server() {
   if (Display* display = x_display()) XSync(display, False);
 }

@@ -31,6 +31,9 @@ void type_through_server(std::string_view text);
 // Presses Ctrl+`letter` (a lowercase ASCII letter) on the server's keyboard.
 void press_control_through_server(char letter);
 
+// Presses Escape on the server's keyboard.
+void press_escape_through_server();
+
 // Returns once the server has handled every request the application sent it
 // (a picture painted is on the screen).
 void wait_for_server();

@@ -6,7 +6,11 @@
 // ends.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -148,6 +152,54 @@ const FieldCase kFieldCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, FileField, ::testing::ValuesIn(kFieldCases),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// The print box's "..." button opens a file box on the file typed into its
+// field; a special file there is looked up as that box is made.
+TEST(FileField, ThePrintBoxsFileBoxOpensOnASpecialFileAndTheProgramKeepsAnswering) {
+  ASSERT_TRUE(testing::server_takes_clicks());
+  const Watchdog watchdog(std::chrono::seconds(240), "opening the print box's file box on /proc/kmsg");
+  testing::TempDir folder;
+  CommonDialog d;
+  d.printer().setOutputFormat(QPrinter::PdfFormat);
+  d.printer().setOutputFileName(QString::fromStdString(folder.file("print.pdf")));
+  bool file_box_shown = false;
+  testing::when_modal_shown([&](QWidget* box) {
+    QLineEdit* field = file_field(box);
+    auto* browse = box->findChild<QAbstractButton*>("fileBrowser");
+    if (field == nullptr || browse == nullptr) {
+      ADD_FAILURE() << "no file field or no \"...\" button in the print box";
+      box->close();
+      return;
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box, 20000));
+    testing::wait_for_server();
+    testing::click_through_server(field->mapToGlobal(field->rect().center()), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 20000));
+    testing::press_control_through_server('a');
+    testing::type_through_server("/proc/kmsg");
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->text() == "/proc/kmsg"; }, 60000));
+    // The completer offers kmsg in a popup, which Escape closes.
+    QWidget* offers = field->completer()->popup();
+    if (QTest::qWaitFor([offers] { return offers->isVisible(); }, 5000)) {
+      testing::press_escape_through_server();
+      EXPECT_TRUE(QTest::qWaitFor([offers] { return !offers->isVisible(); }, 20000));
+    }
+    // The file box runs its own loop inside the click: answer it from a timer.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&file_box_shown] {
+      auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (files == nullptr || !files->isVisible()) return;
+      file_box_shown = true;
+      files->reject();
+    });
+    poll.start(10);
+    testing::click_through_server(browse->mapToGlobal(browse->rect().center()), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&file_box_shown] { return file_box_shown; }, 60000));
+    box->close();
+  });
+  d.ShowPrinter();
+  EXPECT_TRUE(file_box_shown);
+}
 
 }  // namespace
 }  // namespace zorvak
