@@ -1,6 +1,10 @@
 #include "shell/app_state.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ini_file.h"
 
 namespace zorvak {
 
@@ -14,5 +18,11 @@ Table1<std::string, 0, 3> Recent_File;
 std::int16_t Twip_Per_Pixel_X = kTwipsPerPixel;
 std::int16_t Twip_Per_Pixel_Y = kTwipsPerPixel;
 std::string Help_File;
+
+void write_recent_files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int i = 0; i <= 3; ++i) files.emplace_back(std::to_string(i + 1), Recent_File(i));
+  IniFile(Ini_File).write_strings("Files", files);
+}
 
 }  // namespace zorvak

@@ -3,9 +3,22 @@
 
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
+#include "shell/skip_failing_step.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
+
+namespace {
+
+// The list goes to the settings file as soon as it changes, so that a
+// program ended without its close (killed, or a crash) still lists the files
+// at the next start. A settings file that cannot be written shows nothing:
+// the list stays in the menu and its close tries again.
+void keep_recent_files() {
+  skip_failing_step([] { write_recent_files(); });
+}
+
+}  // namespace
 
 void ZORVAK60::Add_Recent_File(const std::string& Path) {
   for (std::int16_t i = 0; i <= 3; ++i) {
@@ -17,6 +30,7 @@ void ZORVAK60::Add_Recent_File(const std::string& Path) {
   for (int i = 3; i >= 1; --i) Recent_File(i) = Recent_File(i - 1);
   Recent_File(0) = Path;
   show_recent_files();
+  keep_recent_files();
 }
 
 void ZORVAK60::Move_Recent_File(std::int16_t Index) {
@@ -27,6 +41,7 @@ void ZORVAK60::Move_Recent_File(std::int16_t Index) {
   // above the moved one, only setting captions would leave the top entry
   // hidden and show an empty one in its old place.
   show_recent_files();
+  keep_recent_files();
 }
 
 void ZORVAK60::show_recent_files() {

@@ -317,7 +317,7 @@ void ZORVAK60::Save_Ini_Settings() {
     const LocalDateTime now = clock().now();
     ini.write_string("Time", "EndTime", date_text(now) + " " + time_text(now));
   }
-  for (int i = 0; i <= 3; ++i) ini.write_string("Files", std::to_string(i + 1), Recent_File(i));
+  write_recent_files();
 }
 
 void ZORVAK60::MDIForm_Unload(std::int16_t& /*Cancel*/) {

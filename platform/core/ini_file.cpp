@@ -140,29 +140,39 @@ std::string IniFile::get_string(std::string_view section, std::string_view key, 
 }
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) const {
+  write_strings(section, {{std::string(key), std::string(value)}});
+}
+
+void IniFile::write_strings(std::string_view section,
+                            const std::vector<std::pair<std::string, std::string>>& values) const {
   section = trim(section);
-  key = trim(key);
-  value = trim(value);
-  if (has_line_break(section) || has_line_break(key) || has_line_break(value) ||
-      section.find(']') != std::string_view::npos || key.empty() || key.find('=') != std::string_view::npos ||
-      key.front() == ';' || key.front() == '[')
-    raise(ErrorCode::InvalidCall);
+  if (has_line_break(section) || section.find(']') != std::string_view::npos) raise(ErrorCode::InvalidCall);
+  for (const auto& [key_text, value_text] : values) {
+    const std::string_view key = trim(key_text);
+    if (has_line_break(key) || has_line_break(value_text) || key.empty() || key.find('=') != std::string_view::npos ||
+        key.front() == ';' || key.front() == '[')
+      raise(ErrorCode::InvalidCall);
+  }
 
   std::vector<std::string> lines = read_lines(path_).value_or(std::vector<std::string>{});
-  const Place place = find(lines, section, key);
-  if (place.key) {
-    // Keep the key as it is spelt in the file.
-    std::string line(parse_line(lines[*place.key]).name);
-    line.append("=").append(value);
-    lines[*place.key] = std::move(line);
-  } else {
-    std::string line(key);
-    line.append("=").append(value);
-    if (place.section) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.last_filled + 1), std::move(line));
+  for (const auto& [key_text, value_text] : values) {
+    const std::string_view key = trim(key_text);
+    const std::string_view value = trim(value_text);
+    const Place place = find(lines, section, key);
+    if (place.key) {
+      // Keep the key as it is spelt in the file.
+      std::string line(parse_line(lines[*place.key]).name);
+      line.append("=").append(value);
+      lines[*place.key] = std::move(line);
     } else {
-      lines.push_back("[" + std::string(section) + "]");
-      lines.push_back(std::move(line));
+      std::string line(key);
+      line.append("=").append(value);
+      if (place.section) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.last_filled + 1), std::move(line));
+      } else {
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::move(line));
+      }
     }
   }
 

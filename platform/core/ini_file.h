@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zorvak {
 
@@ -49,6 +50,12 @@ class IniFile {
   // break, the section a ']', or the key is empty or holds '=' or begins with
   // ';' or '[' (it could not be read back).
   void write_string(std::string_view section, std::string_view key, std::string_view value) const;
+
+  // Sets each key of `values` in section, in their order, as write_string
+  // does, with one replacement of the file: a reader finds all of the new
+  // values or none. Raises InvalidCall, without touching the file, when any
+  // of them could not be read back.
+  void write_strings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) const;
 
  private:
   std::string path_;

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "platform/core/error.h"
+#include "platform/qt/file_fields.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/printer_choice.h"
 #include "platform/qt/text.h"
@@ -37,6 +38,7 @@ QString start_folder(const CommonDialog& d) {
 
 bool run_file_box(CommonDialog& d, CommonDialog::Box box) {
   QFileDialog dialog(QApplication::activeWindow(), to_qstring(d.DialogTitle), start_folder(d));
+  guess_file_types_by_name(dialog);
   const bool save = box == CommonDialog::Box::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(!save && (d.Flags & CommonDialog::FileMustExist) ? QFileDialog::ExistingFile
@@ -82,6 +84,7 @@ bool run_qt_box(CommonDialog& d, CommonDialog::Box box) {
       return run_font_box(d);
     case CommonDialog::Box::Printer: {
       QPrintDialog dialog(&d.printer(), QApplication::activeWindow());
+      guess_file_types_by_name(dialog);
       return dialog.exec() == QDialog::Accepted;
     }
   }

@@ -150,6 +150,28 @@ TEST(IniFile, NewKeyEndsItsSectionAndNewSectionEndsTheFile) {
             "EndTime=09-30-2003 14:05:09\r\n");
 }
 
+TEST(IniFile, SeveralKeysAreSetInOneReplacementOfTheFile) {
+  TempDir dir;
+  dir.write("zorvak.ini",
+            "[Files]\r\n"
+            "2=old\r\n"
+            "[Position]\r\n"
+            "Top=5\r\n");
+  IniFile ini(dir.file("zorvak.ini"));
+  ini.write_strings("Files", {{"1", "/a.azv"}, {"2", "/b.azv"}, {"3", ""}, {"4", ""}});
+  EXPECT_EQ(dir.read("zorvak.ini"),
+            "[Files]\r\n"
+            "2=/b.azv\r\n"
+            "1=/a.azv\r\n"
+            "3=\r\n"
+            "4=\r\n"
+            "[Position]\r\n"
+            "Top=5\r\n");
+  ini.write_strings("Time", {{"EndTime", "09-30-2003 14:05:09"}});
+  EXPECT_EQ(ini.get_string("Time", "EndTime", "", 258), "09-30-2003 14:05:09");
+  EXPECT_EQ(entries_in(dir.path()), 1u) << "a temporary file was left behind";
+}
+
 TEST(IniFile, ValuesRoundTripAsBytes) {
   TempDir dir;
   IniFile ini(dir.file("zorvak.ini"));
@@ -183,6 +205,11 @@ TEST(IniFile, WriteFailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(testing::raised_error([&] { ini.write_string("Files", "a=b", "x"); }), ErrorCode::InvalidCall);
   EXPECT_EQ(testing::raised_error([&] { ini.write_string("Fi]les", "1", "x"); }), ErrorCode::InvalidCall);
   EXPECT_EQ(testing::raised_error([&] { ini.write_string("Files", " ", "x"); }), ErrorCode::InvalidCall);
+  // One such text among several: none of them is written.
+  EXPECT_EQ(testing::raised_error([&] {
+              ini.write_strings("Files", {{"1", "b"}, {"2", "c\n"}});
+            }),
+            ErrorCode::InvalidCall);
   EXPECT_EQ(dir.read("zorvak.ini"), before);
 
   IniFile nowhere(dir.file("missing/zorvak.ini"));

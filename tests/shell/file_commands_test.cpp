@@ -23,6 +23,7 @@
 #include "model/ver6/ver6_file.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/error.h"
+#include "platform/core/ini_file.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
@@ -396,34 +397,43 @@ TEST_F(FileCommandsTest, RecentFileOrderAfterEachCommand) {
   const std::string set = put_rich_set("set");
   fs::create_directories(folder.file("out"));
   using List = std::vector<std::string>;
+  // The list in memory, and in the settings file at once: a program that is
+  // killed before its close keeps it.
+  const auto expect_recent = [](const List& list, const char* command) {
+    EXPECT_EQ(recent_files(), list) << command;
+    const IniFile ini(Ini_File);
+    List on_disk;
+    for (int i = 1; i <= 4; ++i) on_disk.push_back(ini.get_string("Files", std::to_string(i), "<none>", 258));
+    EXPECT_EQ(on_disk, list) << command << ": the settings file";
+  };
 
   choose(a);
   click("mnuFileComOpen");
-  EXPECT_EQ(recent_files(), (List{a, "", "", ""})) << "Open";
+  expect_recent(List{a, "", "", ""}, "Open");
   choose(b);
   click("mnuFileComOpen");
-  EXPECT_EQ(recent_files(), (List{b, a, "", ""})) << "Open";
+  expect_recent(List{b, a, "", ""}, "Open");
   expect_check_question();
   choose(c);
   click("mnuFileComSaveAs");
-  EXPECT_EQ(recent_files(), (List{c, b, a, ""})) << "Save As";
+  expect_recent(List{c, b, a, ""}, "Save As");
   choose(set);
   click("mnuFileComImport");
-  EXPECT_EQ(recent_files(), (List{set, c, b, a})) << "Import";
+  expect_recent(List{set, c, b, a}, "Import");
   expect_check_question();
   choose(folder.file("out/rich.zvk"));
   click("mnuFileComExport");
-  EXPECT_EQ(recent_files(), (List{set, c, b, a})) << "Export";
+  expect_recent(List{set, c, b, a}, "Export");
   click("mnuFileComPrefile", 2);
-  EXPECT_EQ(recent_files(), (List{b, set, c, a})) << "recent file 3";
+  expect_recent(List{b, set, c, a}, "recent file 3");
   expect_check_question();
   click("mnuFileComSave");
-  EXPECT_EQ(recent_files(), (List{b, set, c, a})) << "Save";
+  expect_recent(List{b, set, c, a}, "Save");
   click("mnuFileComNew");
-  EXPECT_EQ(recent_files(), (List{b, set, c, a})) << "New";
+  expect_recent(List{b, set, c, a}, "New");
   choose(f);
   click("mnuFileComOpen");
-  EXPECT_EQ(recent_files(), (List{f, b, set, c})) << "Open of a fifth file";
+  expect_recent(List{f, b, set, c}, "Open of a fifth file");
   for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(w.item("mnuFileComPrefile", i)->text().toStdString(), Recent_File(i));
   EXPECT_TRUE(w.item("Separeter12")->isVisible());
 }

@@ -5,8 +5,10 @@
 #include <QScreen>
 
 // After the Qt headers: X11 defines macros (None, Bool ...) that Qt uses as names.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace zorvak::testing {
 namespace {
@@ -19,6 +21,31 @@ Display* x_display() {
 unsigned int x_button(Qt::MouseButton button) {
   if (button == Qt::RightButton) return 3;
   return button == Qt::MiddleButton ? 2 : 1;
+}
+
+KeySym keysym_of(char c) {
+  switch (c) {
+    case '/':
+      return XK_slash;
+    case '.':
+      return XK_period;
+    case '_':
+      return XK_underscore;
+    case '-':
+      return XK_minus;
+    default:
+      return static_cast<KeySym>(static_cast<unsigned char>(c));  // Latin-1 letters and digits are their keysyms
+  }
+}
+
+void key_through_server(Display* display, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(display, key);
+  const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != key;
+  const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+  if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display, shift, False, CurrentTime);
 }
 
 }  // namespace
@@ -45,6 +72,30 @@ void click_through_server(QPoint at, Qt::MouseButton button) {
   XTestFakeMotionEvent(display, -1, qRound(at.x() * ratio), qRound(at.y() * ratio), CurrentTime);
   XTestFakeButtonEvent(display, x_button(button), True, CurrentTime);
   XTestFakeButtonEvent(display, x_button(button), False, CurrentTime);
+  XFlush(display);
+}
+
+void type_through_server(std::string_view text) {
+  Display* display = x_display();
+  if (display == nullptr) return;
+  for (const char c : text) key_through_server(display, keysym_of(c));
+  XFlush(display);
+}
+
+void press_control_through_server(char letter) {
+  Display* display = x_display();
+  if (display == nullptr) return;
+  const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+  XTestFakeKeyEvent(display, control, True, CurrentTime);
+  key_through_server(display, keysym_of(letter));
+  XTestFakeKeyEvent(display, control, False, CurrentTime);
+  XFlush(display);
+}
+
+void press_escape_through_server() {
+  Display* display = x_display();
+  if (display == nullptr) return;
+  key_through_server(display, XK_Escape);
   XFlush(display);
 }
 

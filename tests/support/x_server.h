@@ -1,5 +1,5 @@
-// What the X server shows, and clicks that go through it as a user's do: for
-// the tests of stacking and activation, which the widgets' own pictures and
+// What the X server shows, and clicks and keys that go through it as a user's
+// do: for the tests of stacking, activation and typing, which the widgets' own pictures and
 // events posted to widgets cannot show; and a wait for the server, for the
 // benchmarks of what reaches the screen. On the xcb platform only.
 #pragma once
@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <Qt>
+#include <string_view>
 
 namespace zorvak::testing {
 
@@ -22,6 +23,16 @@ bool server_takes_clicks();
 // `button` there, through the server: the click reaches whichever window the
 // server shows at that point.
 void click_through_server(QPoint at, Qt::MouseButton button);
+
+// Types `text` (ASCII letters, digits and "/._-") on the server's keyboard,
+// key by key, as a user types it: it reaches the window that has the focus.
+void type_through_server(std::string_view text);
+
+// Presses Ctrl+`letter` (a lowercase ASCII letter) on the server's keyboard.
+void press_control_through_server(char letter);
+
+// Presses Escape on the server's keyboard.
+void press_escape_through_server();
 
 // Returns once the server has handled every request the application sent it
 // (a picture painted is on the screen).
