@@ -18,8 +18,8 @@ MdiChildWindow::MdiChildWindow(ChildKind kind) : kind_(kind) {
 }
 
 void MdiChildWindow::closeEvent(QCloseEvent* event) {
-  // A close asked while work that lets the event loop run is running
-  // arrives here once that work has ended (platform/qt/event_loop_work.h).
+  // A close asked while a command runs arrives here once the command has
+  // ended (platform/qt/close_between_commands.h).
   if (ZORVAK60* main = zorvak60_if_loaded()) main->child_window_closing(this);
   QMdiSubWindow::closeEvent(event);
 }

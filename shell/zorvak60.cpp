@@ -23,6 +23,7 @@
 #include "platform/core/ini_file.h"
 #include "platform/core/program_title.h"
 #include "platform/core/services.h"
+#include "platform/qt/close_between_commands.h"
 #include "platform/qt/event_loop_work.h"
 #include "platform/qt/text.h"
 #include "shell/app_state.h"
@@ -338,8 +339,8 @@ void ZORVAK60::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // A close asked while work that lets the event loop run is running
-  // arrives here once that work has ended (platform/qt/event_loop_work.h).
+  // A close asked while a command runs arrives here once the command has
+  // ended (platform/qt/close_between_commands.h).
   if (!close_confirmed_) {
     std::int16_t cancel = 0;
     MDIForm_QueryUnload(cancel, 0);
@@ -385,6 +386,9 @@ const std::map<std::string, OwnCommand>& own_commands() {
 }  // namespace
 
 void ZORVAK60::run_menu_command(const std::string& name, std::int16_t index) {
+  // No window closes before the command has ended; a close asked meanwhile
+  // waits for its end.
+  const CommandScope command;
   try {
     // A value typed into a cell editor is written into its own cell before
     // any command runs: a command may read the tables, refill or reorder

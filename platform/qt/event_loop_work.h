@@ -6,19 +6,19 @@
 // close of the main window, of a child window or of a dialog, or a command
 // that closes them (File New, Open, Exit). So, for as long as an
 // EventLoopWork object lives (the outermost one, when they nest):
-// - yield() lets queued events run, but no user input: a click or a key waits
-//   in the queue until the work is over;
-// - a window asked to close (by the window manager, or by code), be it the
-//   main window, a child window or a dialog, does not close: its close event
-//   is held back and the close is asked again once the work has ended. A
-//   window shown during the work (the print's question, the print box, a
-//   failure message) is the work's own and closes as usual;
+// - yield() lets queued events run, but no user input: a click, a key or the
+//   window manager's close (a click on the close box) waits in the queue
+//   until the work is over, and is taken up then;
+// - a window open before the work does not close: the close waits for the
+//   end of the command that runs the work (close_between_commands.h, which
+//   keeps that rule for every command);
 // - a menu or toolbar command started meanwhile (by a timer, say) waits and
 //   runs once the work has ended (after_work).
-// Nothing asked during the work is lost; it only waits for the work's end.
 #pragma once
 
 #include <functional>
+
+#include "platform/qt/close_between_commands.h"
 
 namespace zorvak {
 
@@ -39,6 +39,9 @@ class EventLoopWork {
   // Runs `command` now when no work runs; otherwise keeps it and runs it once
   // the outermost work has ended. Returns true when it was kept.
   static bool after_work(std::function<void()> command);
+
+ private:
+  WorkScope hold_;
 };
 
 }  // namespace zorvak

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
+#include "tests/support/closed_while_box_stands.h"
 
 namespace zorvak {
 namespace {
@@ -311,6 +313,23 @@ TEST_F(AnalysisWindowTest, ARenumberingAfterAFlowRunGivesTheCalculateNodeLineThe
   ASSERT_EQ(the_network().Intake_Node(1), 1);
   EXPECT_EQ(ana.caption(LabelArray::lblDisp, 9), "1");
   EXPECT_EQ(ana.lblDisp[9]->text().toStdString(), "1");
+}
+
+// The analysis window closed by code (a timer, the session's logout) while
+// the flow calculation's last box stands: the calculation ends on the window
+// it shows its results in, and the window closes after it.
+TEST_F(AnalysisWindowTest, ACloseAskedWhileTheCalculationsBoxStandsWaitsForItsEnd) {
+  turn_the_sample_round();
+  MDIAna& ana = open();
+  const QPointer<MDIAna> window(&ana);
+  testing::CloseWhileBoxStands box(services.boxes, "After confirmation, push button !", &ana, answer::Ok);
+  const ScopedServices boxes({&box});
+  QTest::mouseClick(ana.Com_Calc_Flow, Qt::LeftButton);
+  ASSERT_TRUE(box.asked());
+  ASSERT_TRUE(!window.isNull() && window->isVisible()) << "closed before the calculation had ended";
+  EXPECT_EQ(ana.caption(LabelArray::lblTitle, 19), "Calculate Node");
+  EXPECT_EQ(ana.Tag, "Flow-Given");
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "the close after the calculation";
 }
 
 // Counts of nodes in the panels stay as they are through a renumbering: the

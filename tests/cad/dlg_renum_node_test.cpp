@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "tests/printing/close_during_print.h"
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/closed_while_box_stands.h"
 
 namespace zorvak {
 namespace {
@@ -245,6 +247,52 @@ TEST_F(RenumberDialog, PrintAsksAndPrintsTheTable) {
   services.boxes.expect(kApply, answer::No);
   close();
 }
+
+// The dialog closed by code (a timer, the session's logout) while its close
+// question stands, asked there or held from its print: Yes renumbers the
+// network from the dialog, which then closes once.
+struct CloseQuestionCase {
+  const char* name;
+  bool asked_in_the_print;  // else in the close question itself
+};
+void PrintTo(const CloseQuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class RenumberCloseQuestion : public RenumberDialog, public ::testing::WithParamInterface<CloseQuestionCase> {};
+
+TEST_P(RenumberCloseQuestion, ACloseAskedMeanwhileWaitsForTheAnswer) {
+  auto printing = std::make_shared<testing::RecordingDataPrinting>();
+  shell_registry().set_data_printing(printing);
+  open();
+  dialog->cmdStart->click();
+  const QPointer<DlgRenum_Node> window(dialog);
+  if (GetParam().asked_in_the_print) {
+    testing::CloseWhileBoxStands print(services.boxes, "Print out solutions ?", dialog, answer::Yes);
+    const ScopedServices boxes({&print});
+    QTest::mouseClick(dialog->cmdPrint, Qt::LeftButton);
+    ASSERT_TRUE(print.asked());
+    ASSERT_TRUE(!window.isNull() && window->isVisible()) << "closed during the print";
+    ASSERT_EQ(printing->calls.size(), 2U);
+  }
+  // The close question lets events run: the close held from the print is
+  // asked again there.
+  testing::CloseWhileBoxStands question(services.boxes, "Change All Network Data?",
+                                        GetParam().asked_in_the_print ? nullptr : dialog, answer::Yes);
+  const ScopedServices boxes({&question});
+  services.boxes.expect(kDone);
+  QTest::mouseClick(dialog->cmdClose, Qt::LeftButton);
+  ASSERT_TRUE(question.asked());
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "the dialog stayed";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  const Network& net = the_network();
+  EXPECT_EQ(net.NNode, 5);
+  EXPECT_EQ(net.Intake_Node(1), 1);
+  EXPECT_EQ(net.MFan_Suction(1), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renumber, RenumberCloseQuestion,
+                         ::testing::Values(CloseQuestionCase{"AskedInTheQuestion", false},
+                                           CloseQuestionCase{"HeldFromThePrint", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A close that comes while Print runs waits for the print's end: the print
 // reads the table to its last row, then the dialog closes and asks whether

@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
@@ -26,10 +28,13 @@
 #include "model/network/network.h"
 #include "platform/qt/common_dialog.h"
 #include "shell/app_state.h"
+#include "shell/menu_table.h"
+#include "shell/zorvak60.h"
 #include "tests/cad/ring_plan.h"
 #include "tests/graphic/ring_mine.h"
 #include "tests/printing/pdf_printer.h"
 #include "tests/printing/picture_fixture.h"
+#include "tests/support/closed_while_box_stands.h"
 #include "tests/support/modal.h"
 
 namespace zorvak {
@@ -172,6 +177,60 @@ TEST_F(PrintOption, CopyPutsTheViewOnTheClipboardAndClearsTheTags) {
   EXPECT_EQ(main.Tag("mnuEditComCopy"), "none");
   EXPECT_EQ(the_network().Print_Zoom, 1);
 }
+
+// ---- A close asked while the print box stands ------------------------------------------------
+
+struct ClosedInBoxCase {
+  const char* name;
+  ChildKind window;
+  const char* dim;
+  bool zoom;  // the view as a bitmap, else the whole plan as lines
+};
+void PrintTo(const ClosedInBoxCase& c, std::ostream* os) { *os << c.name; }
+
+// File > Print of a picture, the main window closed by code (the session's
+// logout) while the print box stands, the exit question answered Yes: the
+// print ends on its page, in the windows and the Print Setup dialog it
+// reads, and then the program exits once.
+class ClosedInThePrintBox : public PrintOption, public ::testing::WithParamInterface<ClosedInBoxCase> {};
+
+TEST_P(ClosedInThePrintBox, ThePrintEndsAndThenTheProgramExits) {
+  const ClosedInBoxCase& c = GetParam();
+  testing::set_up_ring_plan();
+  Make_CAD_Lists();
+  quartered(c.window);
+  active(c.window, c.dim);
+  ZORVAK60& main = zorvak60();
+  const QPointer<QWidget> window(&main);
+  main.cmnDlgZORVAK.set_runner([this, window](CommonDialog& d, CommonDialog::Box box) {
+    if (box != CommonDialog::Box::Printer) return false;
+    testing::close_while_box_stands(window);
+    testing::print_to_pdf(d.printer(), pdf.path(), 300);
+    return true;
+  });
+  testing::when_modal_shown([zoom = c.zoom](QWidget* modal) {
+    auto* dialog = qobject_cast<DlgPrint_Option*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Op_ZCheck->setChecked(zoom);
+    QTest::mouseClick(dialog->Com_Print, Qt::LeftButton);
+  });
+  main.run_menu_command("mnuFileComPrint", kNoIndex);
+  ASSERT_FALSE(window.isNull()) << "closed before the print had ended";
+  EXPECT_EQ(pdf.page_count(), 1);
+  EXPECT_TRUE(services.boxes.shown().empty()) << "said during the print: " << services.boxes.shown().front().text;
+  services.boxes.expect_text_containing("Do you really want to exit the application?", answer::Yes);
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "no exit after the print";
+  testing::process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(zorvak60_if_loaded(), nullptr) << "a main window made anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintOption, ClosedInThePrintBox,
+                         ::testing::Values(ClosedInBoxCase{"cad_plan", ChildKind::Cad, "2dh", false},
+                                           ClosedInBoxCase{"cad_view", ChildKind::Cad, "2dh", true},
+                                           ClosedInBoxCase{"graphic_view", ChildKind::Graphic, "2dh", true},
+                                           ClosedInBoxCase{"graphic_3d", ChildKind::Graphic, "3d", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Vector prints ---------------------------------------------------------------------------
 

@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
@@ -14,10 +17,13 @@
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
+#include "shell/menu_table.h"
+#include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/printing/pdf_printer.h"
 #include "tests/shell/asked_during_work.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/closed_while_box_stands.h"
 #include "tests/support/shots.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,13 +36,23 @@ class FilePrint : public testing::ShellTest {
     ZORVAK60& w = shown_main_window();
     w.cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box box) {
       if (box != CommonDialog::Box::Printer) return false;
+      if (in_print_box) in_print_box();
       testing::print_to_pdf(d.printer(), pdf_path);
       ++boxes_shown;
       return true;
     });
   }
 
-  // Shows the window's page or tab `page` and prints with File > Print.
+  // The network's one main fan, at node 4.
+  static void one_main_fan() {
+    Network& net = the_network();
+    net.NMain_Fan = 1;
+    net.MFan_Suction(1) = 4;
+    net.MFan_Discharge(1) = 4;
+  }
+
+  // Shows the window's page or tab `page` and prints with File > Print, as
+  // the menu item runs it.
   void print_page(ChildKind kind, const char* tag, const char* tabs, int page) {
     ZORVAK60& w = zorvak60();
     MdiChildWindow* window = w.show_child_window(kind);
@@ -45,7 +61,7 @@ class FilePrint : public testing::ShellTest {
     ASSERT_NE(control, nullptr) << tabs;
     control->setCurrentIndex(page);
     w.Set_Tag("mnuWindowCom", tag);
-    w.mnuFileComPrint_Click();
+    w.run_menu_command("mnuFileComPrint", kNoIndex);
   }
 
   std::string words(int page = 1) const {
@@ -55,6 +71,7 @@ class FilePrint : public testing::ShellTest {
 
   std::string pdf_path = folder.file("file-print.pdf");
   int boxes_shown = 0;
+  std::function<void()> in_print_box;  // runs while the print box stands
 };
 
 struct PageCase {
@@ -70,10 +87,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 class FilePrintPages : public FilePrint, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(FilePrintPages, PrintsThePageShown) {
-  Network& net = the_network();
-  net.NMain_Fan = 1;
-  net.MFan_Suction(1) = 4;
-  net.MFan_Discharge(1) = 4;
+  one_main_fan();
   const PageCase& c = GetParam();
   print_page(c.kind, c.tag, c.tabs, c.page);
   EXPECT_EQ(boxes_shown, 1);
@@ -95,6 +109,36 @@ INSTANTIATE_TEST_SUITE_P(
                                "airway_results"},
                       PageCase{ChildKind::Analysis, "analysis", "tabAna", 1, "Nodal Flow Properties", "nodal_results"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// File > Print with the main window closed by code (the session's logout)
+// while the print box stands, the exit question answered Yes: the command
+// prints its page and says no failure, then the program exits once, and no
+// main window is made anew.
+class ExitAskedInThePrintBox : public FilePrint, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ExitAskedInThePrintBox, ExitsOnceThePrintHasEnded) {
+  one_main_fan();
+  const PageCase& c = GetParam();
+  const QPointer<QWidget> main(&zorvak60());
+  in_print_box = [main] { testing::close_while_box_stands(main); };
+  print_page(c.kind, c.tag, c.tabs, c.page);
+  ASSERT_FALSE(main.isNull()) << "closed before the print had ended";
+  EXPECT_EQ(boxes_shown, 1);
+  EXPECT_NE(words().find(c.printed), std::string::npos) << words();
+  EXPECT_TRUE(services.boxes.shown().empty()) << "said during the print: " << services.boxes.shown().front().text;
+  services.boxes.expect_text_containing("Do you really want to exit the application?", answer::Yes);
+  EXPECT_TRUE(QTest::qWaitFor([&main] { return main.isNull(); })) << "no exit after the print";
+  testing::process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 1U) << "the exit asked once";
+  EXPECT_EQ(zorvak60_if_loaded(), nullptr) << "a main window made anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, ExitAskedInThePrintBox,
+                         ::testing::Values(PageCase{ChildKind::Database, "database", "tabData", 1, "Airway", "airways"},
+                                           PageCase{ChildKind::Analysis, "analysis", "tabAna", 0,
+                                                    "Airway Flow Properties", "airway_results"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilePrint, TheSheetsAndGridsShowTheMineNameAndDateAsTyped) {
   MDIData& data = MDIData::loaded();

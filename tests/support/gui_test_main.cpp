@@ -1,4 +1,4 @@
-// Entry point of the test programs that need a display: one QApplication on
+// Entry point of the test programs that need a display: the program's application on
 // the xcb platform (under Xvfb in the test run) around GoogleTest. Listing the
 // tests (CTest's discovery, `ctest -N`) needs no display, so no application is
 // made for it.
@@ -15,6 +15,8 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "platform/qt/application.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
@@ -23,6 +25,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "No configuration folder of its own for the test run: %s\n", qPrintable(config.errorString()));
     return 1;
   }
-  QApplication app(argc, argv);
+  zorvak::Application app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 // After the Qt headers: X11 defines macros (None, Bool ...) that Qt uses as names.
 #include <X11/XKBlib.h>
@@ -96,6 +97,28 @@ void press_escape_through_server() {
   Display* display = x_display();
   if (display == nullptr) return;
   key_through_server(display, XK_Escape);
+  XFlush(display);
+}
+
+void close_box_through_server(const QWindow& window) {
+  Display* display = x_display();
+  if (display == nullptr) return;
+  const QRect frame = window.frameGeometry();
+  const int title = window.geometry().top() - frame.top();
+  if (title > 4) {
+    // The title bar's last button, half a bar's height in from the frame's
+    // right edge.
+    click_through_server(QPoint(frame.right() - title / 2 - 2, frame.top() + title / 2), Qt::LeftButton);
+    return;
+  }
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(window.winId());
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
   XFlush(display);
 }
 

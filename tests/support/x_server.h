@@ -10,6 +10,8 @@
 #include <Qt>
 #include <string_view>
 
+class QWindow;
+
 namespace zorvak::testing {
 
 // The part `rect` (global coordinates) of the screen as the X server shows it:
@@ -33,6 +35,12 @@ void press_control_through_server(char letter);
 
 // Presses Escape on the server's keyboard.
 void press_escape_through_server();
+
+// Clicks the close box of `window` through the server, as a user does: the
+// right end of the title bar that a window manager puts round it. Where no
+// window manager draws one, sends the message a window manager sends on that
+// click (WM_DELETE_WINDOW).
+void close_box_through_server(const QWindow& window);
 
 // Returns once the server has handled every request the application sent it
 // (a picture painted is on the screen).
