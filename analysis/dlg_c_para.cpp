@@ -90,7 +90,7 @@ DlgCPara& DlgCPara::instance() {
 
 DlgCPara* DlgCPara::loaded() { return g_dialog.data(); }
 
-DlgCPara::DlgCPara() : QDialog(zorvak60_if_loaded()) {
+DlgCPara::DlgCPara() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgCPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(6990), pixels_from_twips(4335));
@@ -299,11 +299,6 @@ void DlgCPara::Com_InAir_Temp_Click() {
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
-
-void DlgCPara::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgCPara::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

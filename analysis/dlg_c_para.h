@@ -16,8 +16,9 @@
 // window's close button) stores nothing and takes back the month chosen.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -27,7 +28,7 @@ namespace zorvak {
 
 class FlexGrid;
 
-class DlgCPara : public QDialog {
+class DlgCPara : public FormDialog {
   Q_OBJECT
 
  public:
@@ -61,12 +62,10 @@ class DlgCPara : public QDialog {
   void cmdPrint_Click();
   void Com_GrdTemp_Click();
   void Com_InAir_Temp_Click();
-  void Form_Unload();
+  void Form_Unload() override;
 
   // Esc and the window's close button answer as Cancel.
   void reject() override;
-  // Closing in any way unloads the dialog.
-  void done(int result) override;
 
  protected:
   // The first showing fills the grid again: a dialog loaded hidden (by

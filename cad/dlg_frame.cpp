@@ -119,7 +119,7 @@ DlgFrame& DlgFrame::instance() {
 
 DlgFrame* DlgFrame::loaded() { return g_frame.data(); }
 
-DlgFrame::DlgFrame() : QDialog(nullptr) {
+DlgFrame::DlgFrame() : FormDialog(nullptr) {
   setObjectName("DlgFrame");
   setWindowTitle("CAD  Frame");
   // A fixed dialog: a title and a close box, nothing to minimise or resize.
@@ -208,11 +208,6 @@ void DlgFrame::cmdOK_Click() {
 }
 
 void DlgFrame::cmdCancel_Click() { reject(); }
-
-void DlgFrame::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgFrame::Form_Unload() {
   if (g_frame == this) g_frame = nullptr;

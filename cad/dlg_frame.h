@@ -7,9 +7,10 @@
 // way unloads and releases it.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -45,7 +46,7 @@ std::int16_t First_Node_Framed_Beyond(const Network& net, const FrameMargins& ma
 // menu.".
 void mnuCADComFrm_Click();
 
-class DlgFrame : public QDialog {
+class DlgFrame : public FormDialog {
   Q_OBJECT
 
  public:
@@ -75,9 +76,7 @@ class DlgFrame : public QDialog {
   // margin, and change nothing: a save would fail on such a position.
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
-
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgFrame();

@@ -52,7 +52,7 @@ DlgRenum_Node& DlgRenum_Node::instance() {
 
 DlgRenum_Node* DlgRenum_Node::loaded() { return g_dialog.data(); }
 
-DlgRenum_Node::DlgRenum_Node() : QDialog(zorvak60_if_loaded()) {
+DlgRenum_Node::DlgRenum_Node() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgRenum_Node);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(7680), pixels_from_twips(5400));
@@ -185,12 +185,6 @@ void DlgRenum_Node::cmdPrint_Click() {
 // ---- Closing --------------------------------------------------------------------------------
 
 void DlgRenum_Node::cmdClose_Click() { reject(); }
-
-void DlgRenum_Node::done(int result) {
-  Form_QueryUnload();
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgRenum_Node::Form_QueryUnload() {
   if (lblFlag->text() == "exit") return;

@@ -14,12 +14,12 @@
 // it in any way releases it.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/node_numbering.h"
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -28,7 +28,7 @@ namespace zorvak {
 
 class FlexGrid;
 
-class DlgRenum_Node : public QDialog {
+class DlgRenum_Node : public FormDialog {
   Q_OBJECT
 
  public:
@@ -57,11 +57,8 @@ class DlgRenum_Node : public QDialog {
   void cmdClose_Click();
   // Applies the new numbers unless the state is "exit"; never keeps the
   // dialog open.
-  void Form_QueryUnload();
-  void Form_Unload();
-
-  // Closing the dialog in any way runs Form_QueryUnload and unloads it.
-  void done(int result) override;
+  void Form_QueryUnload() override;
+  void Form_Unload() override;
 
  private:
   DlgRenum_Node();

@@ -73,7 +73,7 @@ DlgCmmn& DlgCmmn::instance() {
 
 DlgCmmn* DlgCmmn::loaded() { return g_dialog.data(); }
 
-DlgCmmn::DlgCmmn() : QDialog(zorvak60_if_loaded()) {
+DlgCmmn::DlgCmmn() : FormDialog(zorvak60_if_loaded()) {
   setObjectName("DlgCmmn");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(7470), pixels_from_twips(4305));
@@ -261,11 +261,6 @@ void DlgCmmn::cmdOK_Click() {
 void DlgCmmn::cmdCancel_Click() {
   skip_failing_step([] { zorvak60().Set_Tag("mnuDataComAssc", "exit"); });
   reject();
-}
-
-void DlgCmmn::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
 }
 
 void DlgCmmn::Form_Unload() {

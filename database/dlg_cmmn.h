@@ -16,9 +16,10 @@
 // releases it.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <string>
+
+#include "platform/qt/form_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -37,7 +38,7 @@ class FileListBox;
 // is none). "/home/ann/mines/north/pics" gives "/HO.../PICS".
 void Short_Path(const std::string& path, std::string& shown);
 
-class DlgCmmn : public QDialog {
+class DlgCmmn : public FormDialog {
   Q_OBJECT
 
  public:
@@ -76,10 +77,7 @@ class DlgCmmn : public QDialog {
   void cmdView_Click();
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
-
-  // Closing the dialog in any way unloads it.
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgCmmn();

@@ -78,7 +78,7 @@ DlgData_Option& DlgData_Option::instance() {
 
 DlgData_Option* DlgData_Option::loaded() { return g_option.data(); }
 
-DlgData_Option::DlgData_Option() : QDialog(nullptr) {
+DlgData_Option::DlgData_Option() : FormDialog(nullptr) {
   setObjectName("DlgData_Option");
   setWindowTitle("Data Range Option");
   // A fixed dialog: a title and a close box, nothing to minimise or resize.
@@ -190,11 +190,6 @@ void DlgData_Option::Com_Cancel_Click() { reject(); }
 void DlgData_Option::Com_Default_Click() {
   for (std::size_t k = 0; k < ResRange.size(); ++k)
     ResRange[k]->setCurrentIndex(threshold_entry(static_cast<int>(k), lookup::res_range_defaults[k]));
-}
-
-void DlgData_Option::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
 }
 
 void DlgData_Option::Form_Unload() {

@@ -12,9 +12,10 @@
 // opening starts afresh.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -32,7 +33,7 @@ class CadMarkPicture;
 // multiple of the step); one beyond the list to its first or last entry.
 int threshold_entry(int k, float threshold);
 
-class DlgData_Option : public QDialog {
+class DlgData_Option : public FormDialog {
   Q_OBJECT
 
  public:
@@ -67,9 +68,7 @@ class DlgData_Option : public QDialog {
   void Com_Cancel_Click();
   // Selects the thresholds a new network starts with; stores nothing.
   void Com_Default_Click();
-  void Form_Unload();
-
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgData_Option();

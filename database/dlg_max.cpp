@@ -25,7 +25,7 @@ void DlgMax::Show_Picture(QWidget& viewer, const QImage& picture) {
   window.exec();
 }
 
-DlgMax::DlgMax(QWidget& viewer) : QDialog(&viewer, Qt::Dialog | Qt::FramelessWindowHint) {
+DlgMax::DlgMax(QWidget& viewer) : FormDialog(&viewer, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("DlgMax");
   setAttribute(Qt::WA_DeleteOnClose, false);
   QPalette white = palette();
@@ -60,11 +60,6 @@ bool DlgMax::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void DlgMax::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
 }
 
 void DlgMax::Form_Unload() {

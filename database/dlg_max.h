@@ -4,14 +4,15 @@
 // picture or on the background closes it.
 #pragma once
 
-#include <QDialog>
 #include <QImage>
+
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 
 namespace zorvak {
 
-class DlgMax : public QDialog {
+class DlgMax : public FormDialog {
   Q_OBJECT
 
  public:
@@ -28,9 +29,7 @@ class DlgMax : public QDialog {
   void Form_Resize();
   void Form_DblClick();
   void picMax_DblClick();
-  void Form_Unload();
-
-  void done(int result) override;
+  void Form_Unload() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -51,7 +51,7 @@ DlgShow& DlgShow::instance() {
   return *g_show;
 }
 
-DlgShow::DlgShow() : QDialog(zorvak60_if_loaded()), panel(*this, kList, kViewport, false) {
+DlgShow::DlgShow() : FormDialog(zorvak60_if_loaded()), panel(*this, kList, kViewport, false) {
   setObjectName("DlgShow");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(515, 432);
@@ -90,11 +90,6 @@ void DlgShow::cmdCopy_Click() { panel.Copy_Command("Copy command"); }
 void DlgShow::cmdMax_Click() { panel.Show_Max(*this); }
 
 void DlgShow::cmdClose_Click() { accept(); }
-
-void DlgShow::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgShow::Form_Unload() {
   if (g_show == this) g_show = nullptr;

@@ -5,12 +5,12 @@
 // windows call it.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 #include <string>
 
 #include "database/picture_panel.h"
 #include "model/network/network.h"
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +34,7 @@ ViewFileNames view_file_names(const PictureTable& table, Index item) {
 // returns when it is closed.
 void Show_View_File(const ViewFileNames& names);
 
-class DlgShow : public QDialog {
+class DlgShow : public FormDialog {
   Q_OBJECT
 
  public:
@@ -57,9 +57,7 @@ class DlgShow : public QDialog {
   void cmdCopy_Click();
   void cmdMax_Click();
   void cmdClose_Click();
-  void Form_Unload();
-
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgShow();

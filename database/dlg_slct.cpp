@@ -76,7 +76,7 @@ DlgSlct& DlgSlct::instance() {
 
 DlgSlct* DlgSlct::loaded() { return g_dialog.data(); }
 
-DlgSlct::DlgSlct() : QDialog(zorvak60_if_loaded()) {
+DlgSlct::DlgSlct() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgSlct);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(pixels_from_twips(3435), pixels_from_twips(1530));
@@ -154,11 +154,6 @@ void DlgSlct::cmdOK_Click() {
 }
 
 void DlgSlct::cmdCancel_Click() { reject(); }
-
-void DlgSlct::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgSlct::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

@@ -17,13 +17,13 @@
 // after the viewer closed, Cancel, Esc, closing) releases it.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "database/dlg_show.h"
 #include "model/network/network.h"
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -46,7 +46,7 @@ struct ViewChoice {
 // tables, or an unknown kind, gives empty names.
 ViewChoice View_Choice(const Network& net, const std::string& kind, int option, std::int16_t node, std::int16_t slot);
 
-class DlgSlct : public QDialog {
+class DlgSlct : public FormDialog {
   Q_OBJECT
 
  public:
@@ -71,10 +71,7 @@ class DlgSlct : public QDialog {
   void Form_Paint();
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
-
-  // Closing the dialog in any way unloads it.
-  void done(int result) override;
+  void Form_Unload() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

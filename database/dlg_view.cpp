@@ -221,7 +221,7 @@ DlgView& DlgView::instance() {
 }
 
 DlgView::DlgView()
-    : QDialog(zorvak60_if_loaded()), panel(*this, QRect(308, 7, 143, 22), QRect(204, 39, 247, 295), true) {
+    : FormDialog(zorvak60_if_loaded()), panel(*this, QRect(308, 7, 143, 22), QRect(204, 39, 247, 295), true) {
   setObjectName("DlgView");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(560, 345);
@@ -278,11 +278,6 @@ void DlgView::Form_Load() {
   cmdView->setEnabled(false);
   lblTitle[1]->setText(to_qstring(std::string("&Area (m") + '\xB2' + ")"));
   mouse_pointer().set(pointer::Default);
-}
-
-void DlgView::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
 }
 
 void DlgView::Form_Unload() {

@@ -16,12 +16,12 @@
 // lacks is refused as it is typed (database/field_text.h).
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "database/picture_panel.h"
+#include "platform/qt/form_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -34,7 +34,7 @@ namespace zorvak {
 // and returns when it is closed.
 void Show_Airway_Viewer(const std::int16_t& node, const std::int16_t& slot);
 
-class DlgView : public QDialog {
+class DlgView : public FormDialog {
   Q_OBJECT
 
  public:
@@ -59,7 +59,7 @@ class DlgView : public QDialog {
 
   // ---- Events ---------------------------------------------------------------
   void Form_Load();
-  void Form_Unload();
+  void Form_Unload() override;
   void cboView_Click();
   void cmdView_Click();
   void cmdMax_Click();
@@ -91,8 +91,6 @@ class DlgView : public QDialog {
   void Mark_Unchanged();
   // Whether a box, a list or a Calc result differs from the unchanged state.
   bool Anything_Changed() const;
-
-  void done(int result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -88,7 +88,7 @@ DlgCamera& DlgCamera::instance() {
 
 DlgCamera* DlgCamera::loaded() { return g_dialog.data(); }
 
-DlgCamera::DlgCamera() : QDialog(zorvak60_if_loaded()) {
+DlgCamera::DlgCamera() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgCamera);
   // Modeless, small and kept above the other windows while the picture is
   // worked on.
@@ -379,11 +379,6 @@ void DlgCamera::Rotation_Stopped() {
 void DlgCamera::cmdClose_Click() { reject(); }
 
 // ---- Closing ----------------------------------------------------------------------------------
-
-void DlgCamera::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgCamera::Form_Unload() {
   if (g_dialog != this) return;

@@ -15,9 +15,10 @@
 // does nothing while the sliders are set up (Sliders_Ready 0).
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +26,7 @@ class QSlider;
 
 namespace zorvak {
 
-class DlgCamera : public QDialog {
+class DlgCamera : public FormDialog {
   Q_OBJECT
 
  public:
@@ -74,18 +75,13 @@ class DlgCamera : public QDialog {
   void cmd_autoRotate_Click();
   void cmd_stopRotate_Click();
   void cmdClose_Click();
-  void Form_Unload();
+  void Form_Unload() override;
 
   // The rotation has stopped (Stop Rotate, or the graphic window closed):
   // when the dialog started it, it leaves its rotating state and puts the
   // whole-degree angle the view stopped at into sldAngleZ, the view and
   // Camera_RZ.
   void Rotation_Stopped();
-
- protected:
-  // Exit, Esc and the window's close button all end here: closing in any way
-  // unloads the dialog.
-  void done(int result) override;
 
  private:
   DlgCamera();

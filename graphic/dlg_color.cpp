@@ -49,7 +49,7 @@ DlgColor& DlgColor::instance() {
 
 DlgColor* DlgColor::loaded() { return g_dialog.data(); }
 
-DlgColor::DlgColor() : QDialog(zorvak60_if_loaded()) {
+DlgColor::DlgColor() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgColor);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -199,11 +199,6 @@ void DlgColor::cmdOK_Click() {
 }
 
 void DlgColor::cmdCancel_Click() { reject(); }
-
-void DlgColor::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgColor::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

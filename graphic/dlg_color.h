@@ -9,12 +9,12 @@
 // closes, so every opening starts from the stored colours.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "graphic/colour_tables.h"
+#include "platform/qt/form_dialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace zorvak {
 
-class DlgColor : public QDialog {
+class DlgColor : public FormDialog {
   Q_OBJECT
 
  public:
@@ -51,15 +51,12 @@ class DlgColor : public QDialog {
   void cmdMono_Click();
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
+  void Form_Unload() override;
 
   // The working colour of item k (1 to 13).
   std::int32_t Working_Colour(int k) const { return colours_.at(static_cast<std::size_t>(k)); }
   // "cad" or "graphic": the window the dialog was opened for.
   const std::string& Kind() const { return kind_; }
-
-  // Closing in any way unloads the dialog.
-  void done(int result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

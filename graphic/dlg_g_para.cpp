@@ -64,7 +64,7 @@ DlgGPara& DlgGPara::instance() {
 
 DlgGPara* DlgGPara::loaded() { return g_dialog.data(); }
 
-DlgGPara::DlgGPara() : QDialog(zorvak60_if_loaded()) {
+DlgGPara::DlgGPara() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgGPara);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -192,11 +192,6 @@ void DlgGPara::Gpara_Default_Click() {
 void DlgGPara::cmdPrint_Click() { Print_Dialog_Grid(*grdPara, "Print out parameter ?", "3D Graphic Parameters"); }
 
 // ---- Closing ----------------------------------------------------------------------------------
-
-void DlgGPara::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgGPara::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

@@ -16,8 +16,9 @@
 // closes, so every opening shows the stored values.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ namespace zorvak {
 
 class FlexGrid;
 
-class DlgGPara : public QDialog {
+class DlgGPara : public FormDialog {
   Q_OBJECT
 
  public:
@@ -49,15 +50,12 @@ class DlgGPara : public QDialog {
   void cmdCancel_Click();
   void Gpara_Default_Click();
   void cmdPrint_Click();
-  void Form_Unload();
+  void Form_Unload() override;
   void grdPara_DblClick();
   void grdPara_KeyPress(std::int16_t& KeyAscii);
   void grdPara_GotFocus();
   void grdPara_LeaveCell();
   void txtEdit_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
-
-  // Closing in any way unloads the dialog.
-  void done(int result) override;
 
  private:
   DlgGPara();

@@ -72,7 +72,7 @@ DlgIndex& DlgIndex::instance() {
 
 DlgIndex* DlgIndex::loaded() { return g_dialog.data(); }
 
-DlgIndex::DlgIndex() : QDialog(zorvak60_if_loaded()) {
+DlgIndex::DlgIndex() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgIndex);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -231,11 +231,6 @@ void DlgIndex::cmdOK_Click() {
 }
 
 void DlgIndex::cmdCancel_Click() { reject(); }
-
-void DlgIndex::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgIndex::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

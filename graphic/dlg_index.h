@@ -10,9 +10,10 @@
 // Cancel stores nothing. One instance at most, released when it closes.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "platform/qt/form_dialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -33,7 +34,7 @@ struct IndexLimits {
 };
 IndexLimits Correct_Index_Limits(float Max, float Min);
 
-class DlgIndex : public QDialog {
+class DlgIndex : public FormDialog {
   Q_OBJECT
 
  public:
@@ -60,14 +61,11 @@ class DlgIndex : public QDialog {
   void txtData_Change();
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
+  void Form_Unload() override;
 
   // Checks and corrects the two boxes and redraws the legend; Index_Error
   // becomes 1 when a box is not numeric, else 0.
   void Set_Index_Legend(std::int16_t& Index_Error);
-
-  // Closing in any way unloads the dialog.
-  void done(int result) override;
 
  private:
   DlgIndex();

@@ -56,7 +56,7 @@ DlgLevel& DlgLevel::instance() {
 
 DlgLevel* DlgLevel::loaded() { return g_dialog.data(); }
 
-DlgLevel::DlgLevel() : QDialog(zorvak60_if_loaded()) {
+DlgLevel::DlgLevel() : FormDialog(zorvak60_if_loaded()) {
   setObjectName(dialog_name::DlgLevel);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* boxes = new QGridLayout;
@@ -147,11 +147,6 @@ void DlgLevel::cmdOK_Click() {
 }
 
 void DlgLevel::cmdCancel_Click() { reject(); }
-
-void DlgLevel::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgLevel::Form_Unload() {
   if (g_dialog == this) g_dialog = nullptr;

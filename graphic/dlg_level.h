@@ -9,8 +9,9 @@
 // closes.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace zorvak {
 
-class DlgLevel : public QDialog {
+class DlgLevel : public FormDialog {
   Q_OBJECT
 
  public:
@@ -37,10 +38,7 @@ class DlgLevel : public QDialog {
   void Form_Load();
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Form_Unload();
-
-  // Closing in any way unloads the dialog.
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgLevel();

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/qt/close_between_commands.h"
 #include "shell/mdi_child.h"
 #include "shell/zorvak60.h"
 
@@ -29,7 +30,12 @@ MdiChildWindow* ZORVAK60::load_child_window(ChildKind kind) {
   MdiChildWindow* window = factory();
   children_.at(slot(kind)) = window;
   mdi_area_->addSubWindow(window);
-  window->Form_Load();
+  {
+    // The load is the window's own code: a close asked while it lets events
+    // run (its question, its yield) waits for its end.
+    const CommandScope load(*window);
+    window->Form_Load();
+  }
   // A loaded child window shows at once and becomes the active one.
   activate_child_window(window);
   refresh_window_list();

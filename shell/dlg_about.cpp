@@ -39,7 +39,7 @@ DlgAbout& DlgAbout::instance() {
 
 DlgAbout* DlgAbout::loaded() { return g_about.data(); }
 
-DlgAbout::DlgAbout() : QDialog(zorvak60_if_loaded()) {
+DlgAbout::DlgAbout() : FormDialog(zorvak60_if_loaded()) {
   setObjectName("DlgAbout");
   setWindowTitle(kProgramTitle);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -85,11 +85,6 @@ void DlgAbout::Form_Load() {
 }
 
 void DlgAbout::cmdOK_Click() { accept(); }
-
-void DlgAbout::done(int result) {
-  QDialog::done(result);
-  Form_Unload();
-}
 
 void DlgAbout::Form_Unload() {
   if (g_about == this) g_about = nullptr;

@@ -3,10 +3,10 @@
 // released when it unloads, so every About shows a freshly loaded box.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "platform/core/program_title.h"
+#include "platform/qt/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ namespace zorvak {
 inline constexpr int kVersionMajor = 6;
 inline constexpr int kVersionMinor = 2;
 
-class DlgAbout : public QDialog {
+class DlgAbout : public FormDialog {
   Q_OBJECT
 
  public:
@@ -36,11 +36,7 @@ class DlgAbout : public QDialog {
   // ---- Events -------------------------------------------------------------
   void Form_Load();
   void cmdOK_Click();
-  void Form_Unload();
-
-  // Closing the box in any way (OK, Escape, the window's close button)
-  // unloads it.
-  void done(int result) override;
+  void Form_Unload() override;
 
  private:
   DlgAbout();

@@ -354,8 +354,10 @@ void ZORVAK60::closeEvent(QCloseEvent* event) {
 }
 
 void ZORVAK60::close_confirmed() {
+  // A close that waits for another command still using the window comes
+  // after it with this answer: the user is not asked again.
   close_confirmed_ = true;
-  if (!close()) close_confirmed_ = false;
+  close();
 }
 
 void ZORVAK60::close_children_and_unload() {

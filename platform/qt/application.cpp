@@ -7,6 +7,7 @@ namespace zorvak {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (receiver != nullptr && hold_before_delivery(*receiver, *event)) return true;
   if (!starts_command(*event)) return QApplication::notify(receiver, event);
   const CommandScope command;
   return QApplication::notify(receiver, event);

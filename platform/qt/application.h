@@ -1,6 +1,7 @@
-// The program's Qt application: it runs each piece of user input (a click, a
-// key, a shortcut) as a command, so that no window it reads closes before it
-// has ended (close_between_commands.h).
+// The program's Qt application: it hands every event to the rule that no
+// window closes under code that still uses it (close_between_commands.h),
+// and runs each piece of user input (a click, a key, a shortcut) as a
+// command.
 #pragma once
 
 #include <QApplication>

@@ -1,14 +1,18 @@
 #include "platform/qt/close_between_commands.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorvak {
@@ -23,143 +27,172 @@ bool is_window(const QWidget& widget) {
   return widget.isWindow() || qobject_cast<const QMdiSubWindow*>(&widget) != nullptr;
 }
 
+QWidget* as_window(QObject& object) {
+  if (!object.isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(&object);
+  return is_window(*widget) ? widget : nullptr;
+}
+
 // How deep the event processing that runs now is nested: the event loops
 // running (the application's, each modal box's and dialog's) and the yields.
 int g_nested_events = 0;
 int event_depth() { return QThread::currentThread()->loopLevel() + g_nested_events; }
 
+// One clock for the windows' shows and the scopes' beginnings: a window
+// shown at a tick before a scope's was open when the scope began.
+std::uint64_t g_clock = 0;
+
+// The tick a window was shown at, kept on the window while it stays open;
+// none (0) for a window not shown, or hidden since.
+constexpr char kShownAt[] = "zorvak_shown_at";
+
+std::uint64_t shown_at(const QWidget& window) {
+  const QVariant tick = window.property(kShownAt);
+  return tick.isValid() ? tick.toULongLong() : 0;
+}
+
+void note_shown(QWidget& window, bool spontaneous) {
+  // The window manager restores a minimised window: it stays the one that
+  // was open.
+  if (spontaneous && shown_at(window) != 0) return;
+  window.setProperty(kShownAt, QVariant::fromValue<qulonglong>(++g_clock));
+}
+
+void note_hidden(QWidget& window, bool spontaneous) {
+  // Minimised by the window manager, the window is still open.
+  if (spontaneous || shown_at(window) == 0) return;
+  window.setProperty(kShownAt, QVariant());
+}
+
 enum class Kind { Command, Work };
 
 struct Scope {
   Kind kind;
-  int depth;  // the event depth the scope's own code runs at
+  int depth;                // the event depth the scope's own code runs at
+  std::uint64_t began;      // its tick: the windows shown before it are its
+  const QObject* own_code;  // the window whose own code it runs, or null
 };
 
-// A close held back, with the result its dialog was given when the close
-// came from the dialog's accept() or done().
+std::vector<Scope>& scopes() {
+  static std::vector<Scope> list = [] {
+    std::vector<Scope> reserved;
+    reserved.reserve(16);
+    return reserved;
+  }();
+  return list;
+}
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The outermost scope that holds `window` against a close asked now, or
+// kNone. A command holds what was open when it began and the window whose
+// code it runs, except against a close its own code asks, at its own depth;
+// work holds them against every close.
+std::size_t holder_of(const QWidget& window) {
+  const std::vector<Scope>& list = scopes();
+  if (list.empty()) return kNone;
+  const int depth = event_depth();
+  const std::uint64_t shown = shown_at(window);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Scope& scope = list[i];
+    const bool uses = scope.own_code == &window || (shown != 0 && shown < scope.began);
+    if (!uses) continue;
+    if (scope.kind == Kind::Command && depth == scope.depth) continue;
+    return i;
+  }
+  return kNone;
+}
+
+// A close held back, with the scope it waits for.
 struct HeldClose {
   QPointer<QWidget> window;
-  int dialog_result;
+  bool was_shown;                  // shown when the close was asked
+  std::optional<int> done_result;  // a dialog's done(n), accept() included
+  std::size_t holder;
 };
 
-// Asks a held close again. A window gone or closed meanwhile is passed over:
-// each close is carried out once. A dialog whose accept() (or done() with a
-// result) was held is ended with that result, not rejected.
-void ask_again(const HeldClose& held) {
-  QWidget* window = held.window.data();
-  if (window == nullptr || !window->isVisible()) return;
+std::vector<HeldClose>& held() {
+  static std::vector<HeldClose> list;
+  return list;
+}
+
+void hold(QWidget& window, std::size_t holder, std::optional<int> done_result) {
+  for (const HeldClose& h : held())
+    if (h.window == &window) return;  // asked once already: carried out once
+  held().push_back({QPointer<QWidget>(&window), window.isVisible(), done_result, holder});
+}
+
+// A close that passed carries out what was held of the same window.
+void forget_held(const QWidget& window) {
+  std::vector<HeldClose>& list = held();
+  for (auto it = list.begin(); it != list.end();) {
+    it = it->window == &window ? list.erase(it) : it + 1;
+  }
+}
+
+// Asks a held close again. A window gone meanwhile, or closed meanwhile, is
+// passed over: each close is carried out once. A dialog whose done() was
+// held is ended with that result, not rejected.
+void ask_again(const HeldClose& h) {
+  QWidget* window = h.window.data();
+  if (window == nullptr || (h.was_shown && !window->isVisible())) return;
   auto* dialog = qobject_cast<QDialog*>(window);
-  if (dialog != nullptr && held.dialog_result != QDialog::Rejected) {
-    dialog->done(held.dialog_result);
+  if (dialog != nullptr && h.done_result.has_value()) {
+    dialog->done(*h.done_result);
   } else {
     window->close();  // held again if it comes due inside another command
   }
 }
 
-// Watches the close of every window while a command or work runs.
-class CloseHold : public QObject {
- public:
-  using QObject::QObject;
-
-  void begin(Kind kind) {
-    if (scopes_.empty()) {
-      QCoreApplication::instance()->installEventFilter(this);
-      note_open_windows();
-    }
-    scopes_.push_back({kind, event_depth()});
-  }
-
-  void end() {
-    scopes_.pop_back();
-    if (!scopes_.empty()) return;
-    QCoreApplication::instance()->removeEventFilter(this);
-    open_before_.clear();
-    std::vector<HeldClose> held;
-    held.swap(held_);
-    // Asked from the event loop, once control is back there, after the code
-    // that ran the command has returned.
-    for (HeldClose& h : held) QTimer::singleShot(0, QCoreApplication::instance(), [h] { ask_again(h); });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !is_window(*widget) || !open_before(widget)) return false;
-    if (asked_by_the_command()) return false;
-    event->ignore();
-    for (const HeldClose& h : held_)
-      if (h.window == widget) return true;
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    held_.push_back({QPointer<QWidget>(widget), dialog != nullptr ? dialog->result() : QDialog::Rejected});
-    return true;
-  }
-
- private:
-  // The windows shown when the outermost scope began; every other window is
-  // shown during it and is its own.
-  void note_open_windows() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible() || !is_window(*top)) continue;
-      open_before_.emplace_back(top);
-      for (QMdiSubWindow* child : top->findChildren<QMdiSubWindow*>())
-        if (child->isVisible()) open_before_.emplace_back(child);
+// Hands the closes that waited for the scope at `index` (or one inside it)
+// to the event loop, in the order asked: they are asked once control is back
+// there, after the code that held them has returned.
+void release_held(std::size_t index) {
+  std::vector<HeldClose> due;
+  std::vector<HeldClose>& list = held();
+  for (auto it = list.begin(); it != list.end();) {
+    if (it->holder >= index) {
+      due.push_back(std::move(*it));
+      it = list.erase(it);
+    } else {
+      ++it;
     }
   }
-
-  bool open_before(const QWidget* widget) const {
-    return std::find(open_before_.begin(), open_before_.end(), widget) != open_before_.end();
-  }
-
-  // A command's own code runs at the depth the command began at; a close
-  // delivered deeper comes from an event loop the command let run.
-  bool asked_by_the_command() const {
-    const Scope& inner = scopes_.back();
-    return inner.kind == Kind::Command && event_depth() == inner.depth;
-  }
-
-  std::vector<Scope> scopes_;
-  std::vector<QPointer<QWidget>> open_before_;
-  std::vector<HeldClose> held_;
-};
-
-// The one hold, made when the first scope begins; it belongs to the
-// application and ends with it. Without an application nothing is held.
-CloseHold* close_hold() {
-  static QPointer<CloseHold> hold;
   QCoreApplication* app = QCoreApplication::instance();
-  if (hold.isNull() && app != nullptr) hold = new CloseHold(app);
-  return hold.data();
+  if (app == nullptr) return;
+  for (HeldClose& h : due) QTimer::singleShot(0, app, [h = std::move(h)] { ask_again(h); });
 }
 
-// The hold a scope began in: it ends in the same one even when the
-// application has gone meanwhile.
-CloseHold* begin_scope(Kind kind) {
-  CloseHold* hold = close_hold();
-  if (hold != nullptr) hold->begin(kind);
-  return hold;
+void begin(Kind kind, const QObject* own_code) { scopes().push_back({kind, event_depth(), ++g_clock, own_code}); }
+
+void end() {
+  scopes().pop_back();
+  if (!held().empty()) release_held(scopes().size());
 }
 
-std::vector<QPointer<CloseHold>>& scope_holds() {
-  static std::vector<QPointer<CloseHold>> holds;
-  return holds;
-}
-
-void enter(Kind kind) { scope_holds().emplace_back(begin_scope(kind)); }
-
-void leave() {
-  const QPointer<CloseHold> hold = scope_holds().back();
-  scope_holds().pop_back();
-  if (!hold.isNull()) hold->end();
+bool hold_close(QWidget& window, QEvent& event) {
+  const std::size_t holder = holder_of(window);
+  if (holder == kNone) {
+    forget_held(window);
+    return false;
+  }
+  event.ignore();
+  // A dialog's done(n) closes it with its result set: ended with it later.
+  auto* dialog = qobject_cast<QDialog*>(&window);
+  std::optional<int> done_result;
+  if (dialog != nullptr && dialog->result() != QDialog::Rejected) done_result = dialog->result();
+  hold(window, holder, done_result);
+  return true;
 }
 
 }  // namespace
 
-CommandScope::CommandScope() { enter(Kind::Command); }
-CommandScope::~CommandScope() { leave(); }
+CommandScope::CommandScope() { begin(Kind::Command, nullptr); }
+CommandScope::CommandScope(const QWidget& window) { begin(Kind::Command, &window); }
+CommandScope::~CommandScope() { end(); }
 
-WorkScope::WorkScope() { enter(Kind::Work); }
-WorkScope::~WorkScope() { leave(); }
+WorkScope::WorkScope() { begin(Kind::Work, nullptr); }
+WorkScope::~WorkScope() { end(); }
 
 NestedEvents::NestedEvents() { ++g_nested_events; }
 NestedEvents::~NestedEvents() { --g_nested_events; }
@@ -178,6 +211,29 @@ bool starts_command(const QEvent& event) {
     default:
       return false;
   }
+}
+
+bool hold_before_delivery(QObject& receiver, QEvent& event) {
+  switch (event.type()) {
+    case QEvent::Show:
+      if (QWidget* window = as_window(receiver)) note_shown(*window, event.spontaneous());
+      return false;
+    case QEvent::Hide:
+      if (QWidget* window = as_window(receiver)) note_hidden(*window, event.spontaneous());
+      return false;
+    case QEvent::Close:
+      if (QWidget* window = as_window(receiver)) return hold_close(*window, event);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool dialog_close_waits(QDialog& dialog, int result) {
+  const std::size_t holder = holder_of(dialog);
+  if (holder == kNone) return false;
+  hold(dialog, holder, result);
+  return true;
 }
 
 }  // namespace zorvak

@@ -1,33 +1,47 @@
-// A window closes only between commands.
+// No window is closed, accepted, rejected or deleted under code that still
+// uses it.
 //
 // A command (a menu item, a toolbar button, a dialog's button, a grid's key)
 // runs to its end through every question, print box, dialog and yield it
 // shows; the windows it reads must stay while it runs. Each of those modal
 // steps lets the event loop run, and there a close may be asked by something
-// other than the command: a timer, the session's logout, the window manager.
-// Such a close of a window that was open when the outermost command (or work)
-// began is held back and asked again, once and in the order asked, when that
-// command has ended. A dialog held in its accept() is accepted then, not
-// rejected.
+// other than the command's own code: a timer, the session's logout, the
+// window manager, another command started inside the step (File > Exit).
+//
+// Every command and every piece of work, at whatever depth it runs, holds
+// - each window that was open when it began (shown and not hidden since: a
+//   window restored from a minimised state stays open), and
+// - the window whose own code it is (a child window's load, a dialog's
+//   closing with its question), shown or not.
+// A close of a window held by a command and asked from an event loop nested
+// deeper than the command's own code is held back; work holds its windows
+// even against its own code. A held close is asked again once, in the order
+// asked, after the outermost command or work that holds the window has
+// ended; a dialog held in its accept() or done(n) is ended with that result
+// then, not rejected.
 //
 // What passes at once:
-// - a close the command asks itself, from its own code (its dialog's OK or
-//   Close, File > Exit): it is asked at the event-loop level the command runs
-//   at, while a close asked by anything else arrives in a loop nested deeper;
-// - the close of a window shown during the command (its question, its print
-//   box, its dialog): that window is the command's own. A window restored by
-//   the window manager from a minimised state is not shown by the command.
+// - a close a command asks from its own code, at the event-loop depth that
+//   code runs at (its dialog's OK or Close, File > Exit), unless a command
+//   around it holds the window too;
+// - the close of a window that no running command or work holds: the boxes
+//   and dialogs a command shows, which are its own, closed from their own
+//   event loops.
 //
-// Work that lets the event loop run (EventLoopWork) holds the windows open
-// before it began just as strictly, even against its own code, as the rows it
-// prints are read from them.
-//
-// This file keeps the rule; the application (application.h) marks each
-// user-input event as a command, the main window marks each menu command,
-// and EventLoopWork marks its work and its yields.
+// The one place that keeps this rule. The program's application
+// (application.h) hands it every event before delivery and runs each piece
+// of user input as a command; the main window runs each menu command as one;
+// EventLoopWork marks its work and its yields; a child window's load and a
+// dialog's closing (form_dialog.h) are commands that hold their own window.
+// Whether a window was open when a scope began is known from stamps of one
+// clock (the window's when shown, the scope's when begun), so a scope costs
+// nothing where no close arrives.
 #pragma once
 
+class QDialog;
 class QEvent;
+class QObject;
+class QWidget;
 
 namespace zorvak {
 
@@ -36,6 +50,9 @@ namespace zorvak {
 class CommandScope {
  public:
   CommandScope();
+  // A command that runs the code of `window` itself (its load, its closing):
+  // it holds that window too, shown or not.
+  explicit CommandScope(const QWidget& window);
   ~CommandScope();
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
@@ -65,5 +82,17 @@ class NestedEvents {
 // a double click of a mouse button, a key, a shortcut, a wheel turn or a
 // context-menu request.
 bool starts_command(const QEvent& event);
+
+// For the application, before it delivers `event` to `receiver`: notes a
+// window shown or hidden, and holds back the close of a window that a
+// running command or work holds. Returns true for a close held back, which
+// is then not delivered (the close fails, and is asked again later).
+bool hold_before_delivery(QObject& receiver, QEvent& event);
+
+// Whether a close of `dialog` asked now, with the result `result`, must wait
+// for a command or work that holds it. When it must, it is held back as a
+// close would be, and asked again later as done(result). For a dialog's
+// done(), which closes through code of its own before the close event comes.
+bool dialog_close_waits(QDialog& dialog, int result);
 
 }  // namespace zorvak

@@ -10,8 +10,9 @@
 //   window manager's close (a click on the close box) waits in the queue
 //   until the work is over, and is taken up then;
 // - a window open before the work does not close: the close waits for the
-//   end of the command that runs the work (close_between_commands.h, which
-//   keeps that rule for every command);
+//   end of the work, and of the command that runs it when that command holds
+//   the window too (close_between_commands.h, which keeps that rule for
+//   every command);
 // - a menu or toolbar command started meanwhile (by a timer, say) waits and
 //   runs once the work has ended (after_work).
 #pragma once

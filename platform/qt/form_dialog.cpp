@@ -1,0 +1,17 @@
+#include "platform/qt/form_dialog.h"
+
+#include "platform/qt/close_between_commands.h"
+
+namespace zorvak {
+
+void FormDialog::done(int result) {
+  if (dialog_close_waits(*this, result)) return;
+  // The closing is the dialog's own code: a close asked while its question
+  // stands waits for it.
+  const CommandScope closing(*this);
+  Form_QueryUnload();
+  QDialog::done(result);
+  Form_Unload();
+}
+
+}  // namespace zorvak
