@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "model/init_data.h"
-#include "model/network/lookup_tables.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
 #include "tests/support/closed_while_box_stands.h"
+#include "tests/support/sample_turned_round.h"
 
 namespace zorvak {
 namespace {
@@ -71,17 +71,6 @@ class AnalysisWindowTest : public testing::AnalysisWindowFixture {
     dialog->findChild<QPushButton*>("cmdClose")->click();
     process_events();
     ASSERT_TRUE(services.boxes.all_expected_shown());
-  }
-
-  // The sample turned round: its intake at node 5, its fan at node 1. A
-  // renumbering makes every node n 6 - n.
-  static void turn_the_sample_round() {
-    Network& net = the_network();
-    net.Intake_Node(1) = 5;
-    net.Node_Kind(5) = node_kind::Intake;
-    net.MFan_Suction(1) = net.MFan_Discharge(1) = 1;
-    net.Edit_MFan_Suction(1) = net.Edit_MFan_Discharge(1) = 1;
-    net.Node_Kind(1) = node_kind::SurfaceFan;
   }
 
   // Whether the Analysis menu popped up; closes it.
@@ -272,7 +261,7 @@ TEST_F(AnalysisWindowTest, AResultPageIsFilledOnItsFirstVisitAfterResultsExist) 
 // result grids of the open analysis window name the new numbers.
 TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumbers) {
   Network& net = the_network();
-  turn_the_sample_round();
+  testing::turn_the_sample_round(the_network());
   net.Result_Exist = -1;
   for (std::int16_t n = 1; n <= 5; ++n) net.Node_Press(n) = -10.0f * n;
   MDIAna& ana = open();
@@ -301,7 +290,7 @@ TEST_F(AnalysisWindowTest, ARenumberingGivesThePanelsAndTheGridsTheNewNodeNumber
 // temperature panel; after a renumbering it names the intake's new number,
 // before any other calculation.
 TEST_F(AnalysisWindowTest, ARenumberingAfterAFlowRunGivesTheCalculateNodeLineTheIntakesNewNumber) {
-  turn_the_sample_round();
+  testing::turn_the_sample_round(the_network());
   MDIAna& ana = open();
   services.boxes.expect_text_containing("After confirmation, push button !");
   ana.Com_Calc_Flow->click();
@@ -319,7 +308,7 @@ TEST_F(AnalysisWindowTest, ARenumberingAfterAFlowRunGivesTheCalculateNodeLineThe
 // the flow calculation's last box stands: the calculation ends on the window
 // it shows its results in, and the window closes after it.
 TEST_F(AnalysisWindowTest, ACloseAskedWhileTheCalculationsBoxStandsWaitsForItsEnd) {
-  turn_the_sample_round();
+  testing::turn_the_sample_round(the_network());
   MDIAna& ana = open();
   const QPointer<MDIAna> window(&ana);
   testing::CloseWhileBoxStands box(services.boxes, "After confirmation, push button !", &ana, answer::Ok);
@@ -336,7 +325,7 @@ TEST_F(AnalysisWindowTest, ACloseAskedWhileTheCalculationsBoxStandsWaitsForItsEn
 // number of nodes the seasonal display starts with, and the nodes its run
 // left waiting.
 TEST_F(AnalysisWindowTest, ARenumberingLeavesTheCountsOfNodesInThePanels) {
-  turn_the_sample_round();
+  testing::turn_the_sample_round(the_network());
   MDIAna& ana = open();
   ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
   ana.set_caption(LabelArray::lblDisp, 11, "5");

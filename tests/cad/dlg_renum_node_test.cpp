@@ -28,6 +28,7 @@
 #include "tests/shell/recording_data_printing.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/closed_while_box_stands.h"
+#include "tests/support/sample_turned_round.h"
 
 namespace zorvak {
 namespace {
@@ -52,13 +53,7 @@ class RenumberDialog : public testing::ShellTest {
   RenumberDialog() {
     Network& net = the_network();
     Init_Data(net);
-    net.Intake_Node(1) = 5;
-    net.Node_Kind(5) = node_kind::Intake;
-    net.MFan_Suction(1) = 1;
-    net.MFan_Discharge(1) = 1;
-    net.Edit_MFan_Suction(1) = 1;
-    net.Edit_MFan_Discharge(1) = 1;
-    net.Node_Kind(1) = node_kind::SurfaceFan;
+    testing::turn_the_sample_round(net);
     net.NNode = 6;
     net.Max_Node_No = 6;
     net.Node_Used(6) = 1;

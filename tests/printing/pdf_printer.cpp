@@ -20,11 +20,7 @@ void print_to_pdf(QPrinter& printer, const std::string& path, int dpi) {
 
 PdfPrinter::PdfPrinter(int dpi) : path_(dir_.file("print.pdf")) { print_to_pdf(device_, path_, dpi); }
 
-int PdfPrinter::page_count() const {
-  const std::string info = run_tool("pdfinfo", {QString::fromStdString(path_)});
-  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromStdString(info));
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
+int PdfPrinter::page_count() const { return pdf_page_count(path_); }
 
 std::string PdfPrinter::words(int page) const {
   const QString n = QString::number(page);

@@ -12,6 +12,12 @@ std::string run_tool(const QString& tool, const QStringList& arguments) {
   return process.readAllStandardOutput().toStdString();
 }
 
+int pdf_page_count(const std::string& path) {
+  const std::string info = run_tool("pdfinfo", {QString::fromStdString(path)});
+  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromStdString(info));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 bool find_word(const std::string& bbox_html, const std::string& word, WordBox& box) {
   const QRegularExpression re(
       QString(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")

@@ -13,6 +13,9 @@ namespace zorvak::testing {
 // run or ended with an error.
 std::string run_tool(const QString& tool, const QStringList& arguments);
 
+// The number of pages of the PDF file (pdfinfo), 0 when it cannot be read.
+int pdf_page_count(const std::string& path);
+
 // The box of a word in the PDF, in points from the page's top-left corner.
 struct WordBox {
   double x_min = 0, y_min = 0, x_max = 0, y_max = 0;

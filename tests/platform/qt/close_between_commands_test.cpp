@@ -124,6 +124,24 @@ void modal_step(Step step, const std::function<void()>& meanwhile) {
   ASSERT_TRUE(ran) << "the step let no event run";
 }
 
+// A dialog over `owner` whose Print button runs work that lets the event
+// loop run, during which code accepts the dialog; Print is clicked once the
+// dialog waits in exec(). Returns what exec() returned; `shown_after_print`
+// tells whether the dialog was still shown when its Print had ended.
+int exec_accepted_during_its_print(QWidget& owner, bool& shown_after_print) {
+  QDialog dialog(&owner);
+  auto* print = new QPushButton("Print", &dialog);
+  QObject::connect(print, &QPushButton::clicked, [&] {
+    modal_step(Step::Yield, [&dialog] { dialog.accept(); });
+    shown_after_print = dialog.isVisible();
+  });
+  QTimer::singleShot(0, print, [print] {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(print->window()));
+    QTest::mouseClick(print, Qt::LeftButton);
+  });
+  return dialog.exec();
+}
+
 struct HoldCase {
   Kind kind;
   Step step;
@@ -199,6 +217,45 @@ TEST(CloseBetweenCommands, ACommandStartedInABoxOfAnotherClosesThatBox) {
   EXPECT_TRUE(closed_by_its_button);
 }
 
+// A dialog the command shows and waits in (exec()) is the command's own, but
+// the commands run in it hold it: its Print's work lets the event loop run,
+// and an accept() asked meanwhile waits for the Print to end, then ends the
+// dialog accepted.
+TEST(CloseBetweenCommands, ADialogTheCommandShowsStaysThroughTheCommandsRunInIt) {
+  Windows windows;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main));
+  bool shown_after_print = false;
+  int result = -1;
+  windows.command = [&] { result = exec_accepted_during_its_print(windows.main, shown_after_print); };
+  windows.click();
+  EXPECT_TRUE(shown_after_print) << "closed during its Print";
+  EXPECT_EQ(result, QDialog::Accepted);
+}
+
+// A command started inside another's modal step (File > Exit from a timer
+// in a print box) closes a window the outer command holds: from its own
+// code, yet the close waits for the outer command, and then happens once.
+TEST(CloseBetweenCommands, ACloseAnInnerCommandAsksWaitsForTheOuterCommand) {
+  Windows windows;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main));
+  bool shown_in_step = false;
+  bool shown_at_end = false;
+  windows.command = [&] {
+    modal_step(Step::QuestionBox, [&] {
+      const CommandScope exit;
+      windows.main.close();
+      shown_in_step = windows.main.isVisible();
+    });
+    shown_at_end = windows.main.isVisible();
+  };
+  windows.click();
+  EXPECT_TRUE(shown_in_step) << "closed inside the outer command";
+  EXPECT_TRUE(shown_at_end) << "closed inside the outer command";
+  EXPECT_TRUE(QTest::qWaitFor([&windows] { return !windows.main.isVisible(); })) << "no close after the command";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windows.main.closes, 1);
+}
+
 // A window minimised and restored while the command runs was open before it:
 // the window manager shows it again, not the command.
 TEST(CloseBetweenCommands, ARestoredWindowIsNotTheCommands) {
@@ -227,19 +284,9 @@ TEST(CloseBetweenCommands, ARestoredWindowIsNotTheCommands) {
 TEST(CloseBetweenCommands, AnAcceptAskedDuringACommandEndsItsDialogAccepted) {
   QMainWindow main;
   main.show();
-  QDialog dialog(&main);
-  auto* print = new QPushButton("Print", &dialog);
-  bool shown_after_step = false;
-  QObject::connect(print, &QPushButton::clicked, [&] {
-    modal_step(Step::Yield, [&dialog] { dialog.accept(); });
-    shown_after_step = dialog.isVisible();
-  });
-  QTimer::singleShot(0, print, [print] {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(print->window()));
-    QTest::mouseClick(print, Qt::LeftButton);
-  });
-  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-  EXPECT_TRUE(shown_after_step) << "closed during the command";
+  bool shown_after_print = false;
+  EXPECT_EQ(exec_accepted_during_its_print(main, shown_after_print), QDialog::Accepted);
+  EXPECT_TRUE(shown_after_print) << "closed during the command";
 }
 
 // The close box of the main window clicked through the X server while a

@@ -1,0 +1,447 @@
+// The windows a command opens itself stay while its code uses them. Each
+// command runs as the program runs it: its menu item through
+// run_menu_command, the dialog or child window opened by that command. A
+// timer asks the close in one of the command's modal steps: the dialog's
+// print (its close(), accept() or reject()), the renumbering dialog's close
+// question, the CAD window's generation question and the database window's
+// load, or File > Exit in a print box or the picture print dialog. The
+// window stays through the step; the close is carried out once, after the
+// code that used the window; no main window is made anew; the program quits.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/init_data.h"
+#include "model/network/network.h"
+#include "platform/core/services.h"
+#include "platform/qt/common_dialog.h"
+#include "platform/qt/event_loop_work.h"
+#include "shell/app_state.h"
+#include "shell/mdi_child.h"
+#include "shell/menu_table.h"
+#include "shell/shell_registry.h"
+#include "shell/zorvak60.h"
+#include "tests/printing/pdf_printer.h"
+#include "tests/printing/system_printer.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/pdf_tools.h"
+#include "tests/support/sample_turned_round.h"
+
+namespace zorvak {
+namespace {
+
+using testing::process_events;
+
+constexpr const char* kExitQuestion = "Do you really want to exit the application?";
+
+// How a timer asks a window to close: as the window manager or the
+// session's logout does, or, for a dialog, by code that ends it.
+enum class Ask { Close, Accept, Reject };
+
+const char* ask_name(Ask ask) {
+  switch (ask) {
+    case Ask::Close:
+      return "Close";
+    case Ask::Accept:
+      return "Accept";
+    case Ask::Reject:
+      return "Reject";
+  }
+  return "";
+}
+
+void PrintTo(Ask ask, std::ostream* os) { *os << ask_name(ask); }
+
+void ask_to_close(QWidget& window, Ask ask) {
+  auto* dialog = qobject_cast<QDialog*>(&window);
+  if (ask == Ask::Accept && dialog != nullptr) {
+    dialog->accept();
+  } else if (ask == Ask::Reject && dialog != nullptr) {
+    dialog->reject();
+  } else {
+    window.close();
+  }
+}
+
+// Runs `meanwhile` from a timer in an event loop nested in the caller's, as
+// a box that stands lets queued events run, and returns once it has run.
+void while_a_box_stands(const std::function<void()>& meanwhile) {
+  QEventLoop box;
+  QTimer::singleShot(0, &box, [&box, &meanwhile] {
+    meanwhile();
+    box.quit();
+  });
+  box.exec();
+}
+
+// The box whose text contains `text` runs `meanwhile`, then is answered
+// `answer`: while it stands, or (after_the_answer) from a timer that comes
+// due in the next event loop the command runs, the step after the box.
+// Every other box goes to `others`.
+class BoxThatAsks : public MessageBoxService {
+ public:
+  BoxThatAsks(MessageBoxService& others, std::string text, std::int16_t answer, bool after_the_answer,
+              std::function<void()> meanwhile)
+      : others_(others),
+        text_(std::move(text)),
+        answer_(answer),
+        after_the_answer_(after_the_answer),
+        meanwhile_(std::move(meanwhile)) {}
+
+  std::int16_t show(const MessageBoxRequest& request) override {
+    if (shown_ || request.text.find(text_) == std::string::npos) return others_.show(request);
+    shown_ = true;
+    if (after_the_answer_) {
+      QTimer::singleShot(0, QCoreApplication::instance(), meanwhile_);
+    } else {
+      while_a_box_stands(meanwhile_);
+    }
+    return answer_;
+  }
+  void beep() override { others_.beep(); }
+  bool shown() const { return shown_; }
+
+ private:
+  MessageBoxService& others_;
+  std::string text_;
+  std::int16_t answer_;
+  bool after_the_answer_;
+  std::function<void()> meanwhile_;
+  bool shown_ = false;
+};
+
+// Counts the closes a window is given: a close held back never reaches it.
+class CloseCount : public QObject {
+ public:
+  explicit CloseCount(QWidget& window) { window.installEventFilter(this); }
+  int closes = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++closes;
+    return false;
+  }
+};
+
+// What the timer saw when it asked the close.
+struct Asked {
+  bool asked = false;
+  bool in_work = false;     // while work that lets events run went on (a print)
+  bool still_shown = false;  // the window right after the close was asked
+  bool still_there = false;  // the window object right after (and a turn of the loop)
+};
+
+void ask_now(QWidget* window, Ask ask, Asked& seen) {
+  if (window == nullptr) return;
+  const QPointer<QWidget> guarded(window);
+  seen.asked = true;
+  seen.in_work = EventLoopWork::running();
+  ask_to_close(*window, ask);
+  seen.still_shown = !guarded.isNull() && guarded->isVisible();
+  // A close carried out now would free the window in the next turn.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  seen.still_there = !guarded.isNull();
+}
+
+class WindowsOfACommand : public testing::ShellTest {
+ protected:
+  WindowsOfACommand() {
+    Init_Data(the_network());
+    main_window = &shown_main_window();
+    main_window->cmnDlgZORVAK.set_printer(std::make_unique<testing::SystemPrinter>("Office Laser", paper));
+  }
+
+  ZORVAK60& main() { return *main_window; }
+
+  void menu(const char* name, std::int16_t index = kNoIndex) { main().run_menu_command(name, index); }
+
+  // Window > 4 CAD on the sample network, which has no plan: Yes, generate
+  // it from the true positions.
+  void open_cad_window() {
+    services.boxes.expect_text_containing("Gnerate rough CAD data", answer::Yes);
+    services.boxes.expect_text_containing("Generate CAD Data");
+    menu("mnuWinSelCom", 3);
+    process_events();
+    ASSERT_NE(main().child_window(ChildKind::Cad), nullptr);
+  }
+
+  // A watchdog for a modal step that would never end: the command's dialog
+  // is ended when nothing ended it within a generous time.
+  void guard_modal(const QPointer<QDialog>& dialog) {
+    watchdog = std::make_unique<QTimer>();
+    watchdog->setSingleShot(true);
+    QObject::connect(watchdog.get(), &QTimer::timeout, [this, dialog] {
+      hung = true;
+      if (!dialog.isNull()) dialog->done(QDialog::Rejected);
+    });
+    watchdog->start(30000);
+  }
+
+  // The main window as it was, and File > Exit (through its close box)
+  // ends the program: nothing of the command still holds it.
+  void expect_the_program_quits() {
+    ASSERT_EQ(zorvak60_if_loaded(), main_window) << "a main window made anew";
+    const QPointer<QWidget> window(main_window);
+    services.boxes.expect_text_containing(kExitQuestion, answer::Yes);
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "the program did not quit";
+    EXPECT_EQ(zorvak60_if_loaded(), nullptr) << "a main window made anew";
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+  }
+
+  int boxes_containing(const std::string& text) const {
+    int n = 0;
+    for (const MessageBoxRequest& box : services.boxes.shown()) n += box.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  ZORVAK60* main_window = nullptr;
+  std::string paper = folder.file("paper.pdf");
+  std::unique_ptr<QTimer> watchdog;
+  bool hung = false;
+};
+
+// ---- A dialog asked to close during its own print --------------------------------------------
+
+struct PrintCase {
+  const char* name;
+  const char* command;      // the menu item that opens the dialog
+  int window;               // the child window the command needs (Window menu index), or -1
+  const char* question;     // the print's question
+  bool renumbering;         // Start first; the close asks whether to apply
+  Ask ask;
+};
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name << ask_name(c.ask); }
+
+class AskedDuringItsPrint : public WindowsOfACommand, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
+  const PrintCase& c = GetParam();
+  if (c.window == 2) menu("mnuWinSelCom", 2);
+  if (c.window == 3) open_cad_window();
+  if (c.renumbering) services.boxes.expect_text_containing("Have you done 'Check Data'", answer::Ok);
+
+  QPointer<QDialog> dialog;
+  Asked seen;
+  int finished = 0;
+  BoxThatAsks question(services.boxes, c.question, answer::Yes, true,
+                       [&] { ask_now(dialog.data(), c.ask, seen); });
+  const ScopedServices boxes({&question});
+  if (c.renumbering) services.boxes.expect_text_containing("Change All Network Data?", answer::No);
+  testing::when_modal_shown([&](QWidget* modal) {
+    dialog = qobject_cast<QDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
+    guard_modal(dialog);
+    if (c.renumbering) QTest::mouseClick(dialog->findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+  });
+  menu(c.command);
+
+  EXPECT_FALSE(hung) << "the dialog never closed";
+  ASSERT_TRUE(question.shown()) << "no print";
+  ASSERT_TRUE(seen.asked) << "the print let no event run";
+  EXPECT_TRUE(seen.in_work) << "asked after the print";
+  EXPECT_TRUE(seen.still_shown) << "closed during its print";
+  EXPECT_TRUE(seen.still_there) << "freed during its print";
+  EXPECT_EQ(finished, 1) << "each close is carried out once";
+  EXPECT_GE(testing::pdf_page_count(paper), 1) << "the print did not end";
+  process_events();
+  EXPECT_TRUE(dialog.isNull()) << "the dialog was not released";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  expect_the_program_quits();
+}
+
+std::vector<PrintCase> print_cases() {
+  std::vector<PrintCase> cases;
+  for (Ask ask : {Ask::Close, Ask::Accept, Ask::Reject}) {
+    cases.push_back({"CalculationParameters", "mnuAnalysisComPara", -1, "Print out parameter ?", false, ask});
+    cases.push_back({"GraphicParameters", "mnuGraphComPara", 2, "Print out parameter ?", false, ask});
+    cases.push_back({"Renumbering", "mnuCADComRenum_Node", 3, "Print out solutions ?", true, ask});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Command, AskedDuringItsPrint, ::testing::ValuesIn(print_cases()),
+                         [](const auto& info) { return std::string(info.param.name) + ask_name(info.param.ask); });
+
+// ---- The renumbering dialog asked to close while its close question stands -------------------
+
+class AskedInTheCloseQuestion : public WindowsOfACommand, public ::testing::WithParamInterface<Ask> {};
+
+TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
+  Network& net = the_network();
+  testing::turn_the_sample_round(net);
+  open_cad_window();
+  services.boxes.expect_text_containing("Have you done 'Check Data'", answer::Ok);
+  QPointer<QDialog> dialog;
+  Asked seen;
+  int finished = 0;
+  BoxThatAsks question(services.boxes, "Change All Network Data?", answer::Yes, false,
+                       [&] { ask_now(dialog.data(), GetParam(), seen); });
+  const ScopedServices boxes({&question});
+  services.boxes.expect_text_containing("End Optimization of Nodal No.!");
+  testing::when_modal_shown([&](QWidget* modal) {
+    dialog = qobject_cast<QDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
+    guard_modal(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+  });
+  menu("mnuCADComRenum_Node");
+
+  EXPECT_FALSE(hung) << "the dialog never closed";
+  ASSERT_TRUE(seen.asked) << "the question let no event run";
+  EXPECT_TRUE(seen.still_shown) << "closed under its question";
+  EXPECT_TRUE(seen.still_there) << "freed under its question";
+  EXPECT_EQ(finished, 1) << "each close is carried out once";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(net.Intake_Node(1), 1) << "Yes renumbered nothing";
+  EXPECT_EQ(net.MFan_Suction(1), 5) << "Yes renumbered nothing";
+  process_events();
+  EXPECT_TRUE(dialog.isNull()) << "the dialog was not released";
+  expect_the_program_quits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Renumbering, AskedInTheCloseQuestion,
+                         ::testing::Values(Ask::Close, Ask::Accept, Ask::Reject),
+                         [](const auto& info) { return std::string(ask_name(info.param)); });
+
+// ---- A child window asked to close during its own load ---------------------------------------
+
+TEST_F(WindowsOfACommand, TheCadWindowStaysThroughItsGenerationQuestionAndThenClosesOnce) {
+  Asked seen;
+  std::unique_ptr<CloseCount> count;
+  BoxThatAsks question(services.boxes, "Gnerate rough CAD data", answer::Yes, false, [&] {
+    MdiChildWindow* window = main().child_window(ChildKind::Cad);
+    if (window != nullptr) count = std::make_unique<CloseCount>(*window);
+    ask_now(window, Ask::Close, seen);
+  });
+  const ScopedServices boxes({&question});
+  services.boxes.expect_text_containing("Generate CAD Data");
+  menu("mnuWinSelCom", 3);
+
+  ASSERT_TRUE(seen.asked) << "the load asked no question, or no window was loading";
+  EXPECT_TRUE(seen.still_there) << "freed during its load";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main().child_window(ChildKind::Cad) == nullptr; }))
+      << "no close after the load";
+  process_events();
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->closes, 1) << "each close is carried out once";
+  EXPECT_NE(the_network().CAD_Exist, 0) << "the load did not go on";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  expect_the_program_quits();
+}
+
+TEST_F(WindowsOfACommand, TheDatabaseWindowStaysThroughItsLoadAndThenClosesOnce) {
+  Asked seen;
+  std::unique_ptr<CloseCount> count;
+  // Comes due in the first turn of an event loop: the load's own.
+  QTimer::singleShot(0, [&] {
+    MdiChildWindow* window = main().child_window(ChildKind::Database);
+    if (window != nullptr) count = std::make_unique<CloseCount>(*window);
+    ask_now(window, Ask::Close, seen);
+  });
+  menu("mnuWinSelCom", 0);
+
+  ASSERT_TRUE(seen.asked) << "the load let no event run, or no window was loading";
+  EXPECT_TRUE(seen.still_there) << "freed during its load";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return main().child_window(ChildKind::Database) == nullptr; }))
+      << "no close after the load";
+  process_events();
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->closes, 1) << "each close is carried out once";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  expect_the_program_quits();
+}
+
+// ---- File > Exit asked inside another command's print --------------------------------------
+
+enum class ExitStep { PicturePrintDialog, PicturePrintBox, AirwayTablePrintBox };
+
+const char* step_name(ExitStep step) {
+  switch (step) {
+    case ExitStep::PicturePrintDialog:
+      return "PicturePrintDialog";
+    case ExitStep::PicturePrintBox:
+      return "PicturePrintBox";
+    case ExitStep::AirwayTablePrintBox:
+      return "AirwayTablePrintBox";
+  }
+  return "";
+}
+
+class ExitAskedInAPrint : public WindowsOfACommand, public ::testing::WithParamInterface<ExitStep> {};
+
+TEST_P(ExitAskedInAPrint, ThePrintEndsAndThenTheProgramExitsOnce) {
+  const ExitStep step = GetParam();
+  if (step == ExitStep::AirwayTablePrintBox) {
+    menu("mnuWinSelCom", 0);
+    auto* pages = qobject_cast<QTabWidget*>(shell_registry().control(ChildKind::Database, "tabData"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentIndex(1);
+  } else {
+    open_cad_window();
+  }
+  const QPointer<QWidget> window(main_window);
+  bool asked = false;
+  bool shown_after_exit = false;
+  const auto exit = [&] {
+    asked = true;
+    services.boxes.expect_text_containing(kExitQuestion, answer::Yes);
+    main().run_menu_command("mnuFileComExit", kNoIndex);
+    shown_after_exit = !window.isNull() && window->isVisible();
+  };
+  int print_boxes = 0;
+  main().cmnDlgZORVAK.set_runner([&](CommonDialog& box, CommonDialog::Box kind) {
+    if (kind != CommonDialog::Box::Printer) return false;
+    ++print_boxes;
+    if (step != ExitStep::PicturePrintDialog) while_a_box_stands(exit);
+    testing::print_to_pdf(box.printer(), paper);
+    return true;
+  });
+  if (step != ExitStep::AirwayTablePrintBox) {
+    testing::when_modal_shown([&](QWidget* modal) {
+      // File > Exit from the dialog's own event loop, then its Print.
+      if (step == ExitStep::PicturePrintDialog) QTimer::singleShot(0, modal, exit);
+      QTimer::singleShot(0, modal, [modal] {
+        QTest::mouseClick(modal->findChild<QPushButton*>("Com_Print"), Qt::LeftButton);
+      });
+    });
+  }
+  menu("mnuFileComPrint");
+
+  ASSERT_TRUE(asked) << "File > Exit was not asked";
+  EXPECT_TRUE(shown_after_exit) << "closed inside the print";
+  ASSERT_FALSE(window.isNull()) << "freed inside the print";
+  EXPECT_EQ(print_boxes, 1);
+  EXPECT_EQ(testing::pdf_page_count(paper), 1) << "the print did not end on its page";
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "no exit after the print";
+  process_events();
+  EXPECT_EQ(zorvak60_if_loaded(), nullptr) << "a main window made anew";
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(boxes_containing(kExitQuestion), 1) << "the exit asked once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Command, ExitAskedInAPrint,
+                         ::testing::Values(ExitStep::PicturePrintDialog, ExitStep::PicturePrintBox,
+                                           ExitStep::AirwayTablePrintBox),
+                         [](const auto& info) { return std::string(step_name(info.param)); });
+
+}  // namespace
+}  // namespace zorvak
