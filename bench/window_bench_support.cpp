@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/wiring.h"
+#include "platform/qt/application.h"
 #include "shell/app_state.h"
 #include "shell/zorvak60.h"
 
@@ -17,9 +18,10 @@ QApplication* gui_application() {
   static int argc = 1;
   static char name[] = "zorvak_bench";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: made after Qt's own statics, it would be destroyed
-  // before them, and its clean-up would reach what is already gone.
-  static auto* application = new QApplication(argc, argv);
+  // The program's own application, which runs each click and key as a
+  // command. Never destroyed: made after Qt's own statics, it would be
+  // destroyed before them, and its clean-up would reach what is already gone.
+  static auto* application = new Application(argc, argv);
   return application;
 }
 

@@ -1,8 +1,10 @@
-// What the benchmarks of the program's windows share: a widget application
-// on the display's xcb platform, and the program's main window shown and
+// What the benchmarks of the program's windows share: the program's
+// application on the display's xcb platform, and the program's main window shown and
 // wired as the program shows it, with message boxes answered at once.
 // Needs a display: run them under xvfb-run as the GUI tests are.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <cstdint>
@@ -20,7 +22,7 @@ class ZORVAK60;
 
 namespace zorvak::bench {
 
-// A widget application on the xcb platform, or null without a display.
+// The program's application on the xcb platform, or null without a display.
 QApplication* gui_application();
 
 // Lets posted events run: pending paints, layouts and deferred deletes.
@@ -77,5 +79,19 @@ class ProgramWindows {
   WindowServices services_;
   ZORVAK60* main_ = nullptr;
 };
+
+// The one session of a benchmark program that several benchmarks share (the
+// main window with its child windows open), made on first use and never
+// destroyed, as the application is not. Null, with the benchmark skipped,
+// when it could not be made (no display): Session::valid() says.
+template <class Session>
+Session* shared_session(benchmark::State& state) {
+  static auto* session = new Session;
+  if (!session->valid()) {
+    state.SkipWithError("needs a display (run under xvfb-run)");
+    return nullptr;
+  }
+  return session;
+}
 
 }  // namespace zorvak::bench

@@ -49,16 +49,6 @@ void load_capacity_mine() {
 // The main window with the database, CAD and graphic windows tiled.
 class Session {
  public:
-  static Session* get(benchmark::State& state) {
-    // Never destroyed, as the application is not (window_bench_support.h).
-    static auto* session = new Session;
-    if (!session->windows_.valid()) {
-      state.SkipWithError("needs a display (run under xvfb-run)");
-      return nullptr;
-    }
-    return session;
-  }
-
   Session() {
     if (!windows_.valid()) return;
     load_capacity_mine();
@@ -110,6 +100,7 @@ class Session {
     return seconds;
   }
 
+  bool valid() const { return windows_.valid(); }
   ZORVAK60& main() { return windows_.main(); }
   Phase phase() const { return phase_; }
 
@@ -119,7 +110,7 @@ class Session {
 };
 
 void grid_page_down(benchmark::State& state, Phase phase) {
-  Session* session = Session::get(state);
+  Session* session = bench::shared_session<Session>(state);
   if (session == nullptr || !session->enter(state, phase)) return;
   session->main().mnuWinSelCom_Click(0);
   bench::process_events();
@@ -146,7 +137,7 @@ void grid_page_down(benchmark::State& state, Phase phase) {
 }
 
 void cad_redraw(benchmark::State& state, Phase phase) {
-  Session* session = Session::get(state);
+  Session* session = bench::shared_session<Session>(state);
   if (session == nullptr || !session->enter(state, phase)) return;
   session->main().mnuWinSelCom_Click(3);
   bench::process_events();
@@ -166,7 +157,7 @@ void BM_CadRedrawBefore3D(benchmark::State& state) { cad_redraw(state, Phase::Be
 
 // The first 3D view of the run, once.
 void BM_First3DView(benchmark::State& state) {
-  Session* session = Session::get(state);
+  Session* session = bench::shared_session<Session>(state);
   if (session == nullptr) return;
   if (session->phase() != Phase::Before3D) {
     state.SkipWithError("a 3D view was shown before");
