@@ -16,11 +16,11 @@
 #include "database/network_builder.h"
 #include "database/thermal_check.h"
 #include "engine/fan_curve.h"
+#include "engine/network_refusals.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/derived_data.h"
 #include "model/network/network.h"
-#include "model/reached_nodes.h"
 #include "model/ver6/ver6_fields.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
@@ -144,10 +144,7 @@ bool check_tables(MDIData& window, Network& net) {
   }
   // Every part of the network must be reached from an intake or a main fan,
   // or the flow calculation could give it no pressures.
-  if (const std::int16_t node = First_Unreached_Node(net); node != 0) {
-    Msg_Node_Unreached(node);
-    return false;
-  }
+  if (refuse_unreached_node(net)) return false;
   return true;
 }
 

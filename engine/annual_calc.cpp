@@ -9,9 +9,9 @@
 #include "engine/fan_law.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
+#include "engine/network_refusals.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
-#include "model/single_airway_nodes.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -106,7 +106,7 @@ void annual_temp_range(Network& net) {
 
 void Calc_Annual(Network& net, AnalysisDisplay& display) {
   try {
-    if (refuse_single_airway_node(net)) return;
+    if (refuse_unsolvable_network(net)) return;
     Show_Annual_Result(net, display);
     display.set_percent(0, 0);
     const float tolerance = run_tolerance(net);

@@ -7,9 +7,11 @@
 // have no single solution, and a calculation would "succeed" with pressures
 // that mean nothing.
 //
-// Who calls it: the data check of the database window, after the network is
-// built. (The flow solver itself leaves the nodes of such a part out of its
-// balance: they keep their starting pressure and carry no flow.)
+// The rule only finds the node: engine/network_refusals.h refuses the
+// network for it, for the data check of the database window (after the
+// network is built) and for the flow, annual and seasonal calculations
+// (before anything changes). The flow solver itself would leave the nodes of
+// such a part out of its balance, at their starting pressure with no flow.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,5 @@
 #include "model/single_airway_nodes.h"
 
-#include "messages/data_messages.h"
-
 namespace zorvak {
 
 std::int16_t first_single_airway_node(const Network& net, const MainFanTable<std::int16_t>& fan_suction) {
@@ -15,14 +13,6 @@ std::int16_t first_single_airway_node(const Network& net, const MainFanTable<std
     if (!served) return n;
   }
   return 0;
-}
-
-bool refuse_single_airway_node(Network& net) {
-  const std::int16_t n = first_single_airway_node(net, net.MFan_Suction);
-  if (n == 0) return false;
-  net.Result_Exist = 0;
-  Msg_Single_Airway_Node(n);
-  return true;
 }
 
 }  // namespace zorvak

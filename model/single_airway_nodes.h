@@ -5,9 +5,10 @@
 // start and the airway into it carries whatever flow that drives: a network
 // with one is refused, by the data check and by every calculation.
 //
-// Who calls it: the database window's data check (on the main fans of its
-// panel) and the flow, annual and seasonal calculations (on the main fans
-// the solver runs), before anything changes.
+// The rule only finds the node: engine/network_refusals.h refuses the
+// network for it, for the database window's data check (on the main fans of
+// its panel) and for the flow, annual and seasonal calculations (on the main
+// fans the solver runs), before anything changes.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +20,5 @@ namespace zorvak {
 // The first node 1..NNode with a single airway that is neither an intake
 // node nor one of `fan_suction`(1..NMain_Fan); 0 when there is none.
 std::int16_t first_single_airway_node(const Network& net, const MainFanTable<std::int16_t>& fan_suction);
-
-// The refusal of the calculations: for the first such node among the main
-// fans the solver runs (MFan_Suction), Msg_Single_Airway_Node naming it, the
-// results marked invalid (Result_Exist 0: whatever they hold, no balance of
-// this network gave them), and true; false, changing nothing, when there is
-// none.
-bool refuse_single_airway_node(Network& net);
 
 }  // namespace zorvak

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/annual_calc.h"
@@ -21,6 +23,7 @@
 #include "model/init_data.h"
 #include "model/ver6/ver6_file.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/flow_fixtures.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/engine/reference_fan_law.h"
 #include "tests/engine/seasonal_fixtures.h"
@@ -305,18 +308,60 @@ TEST_F(FanCurveTest, ABackwardsFanIsNamedAtTheFlowThePanelShows) {
   EXPECT_NEAR(std::stod(m[1]), shown[1], 0.1);
 }
 
-// dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a surface
-// fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and neither an
-// intake nor a fan. Its pressure is fixed by no balance, so whatever flow the
-// solver would give airway 2-4 is no balance of the mine: every calculation
-// refuses the network before it runs, naming the node, as the data check
-// does, and leaves no result marked valid.
+// Networks whose pressures no balance fixes, each with the box that names
+// the node the calculations refuse it for. Whatever a solver made of them
+// would be no balance of the mine: every calculation refuses the network
+// before it runs, as the data check does, and leaves no result marked valid.
+struct RefusedNetwork {
+  const char* name;
+  const char* file;                     // a file of tests/fixtures/fan-curves, or
+  std::unique_ptr<Network> (*build)();  // a network built here
+  const char* message;
+};
+
+// Intake 1; airways 1-2, 2-3 and 3-4 of 500 murgue to a surface fan at 4;
+// apart from them a triangle 5-6-7 of 100 murgue each airway, joined to
+// nothing: no intake and no main fan reaches it, and the solver would leave
+// its pressures at their start and its flows at 0.
+std::unique_ptr<Network> island() {
+  testing::FlowFixture f(7);
+  f.airway(1, 2, 500.0f).airway(2, 3, 500.0f).airway(3, 4, 500.0f).intake(1);
+  f.main_fan(4, 4, 0, 0, 0, 0, 0).fan_points({{0, 40}, {100, 35.56f}, {200, 22.22f}, {300, 0}});
+  f.airway(5, 6, 100.0f).airway(6, 7, 100.0f).airway(7, 5, 100.0f);
+  return f.take();
+}
+
+const RefusedNetwork refused_networks[] = {
+    // dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a
+    // surface fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and
+    // neither an intake nor a fan.
+    {"DeadEnd", "dead_end", nullptr, "The number of connected airways at Node No. 4 is only one."},
+    {"Island", nullptr, island, "No intake and no main fan reaches Node No. 5."},
+};
+
 enum class Command { Flow, Annual, Seasonal };
 
-class DeadEnd : public FanCurveTest, public ::testing::WithParamInterface<Command> {};
+std::string command_name(Command command) {
+  switch (command) {
+    case Command::Flow:
+      return "Flow";
+    case Command::Annual:
+      return "Annual";
+    case Command::Seasonal:
+      break;
+  }
+  return "Seasonal";
+}
 
-TEST_P(DeadEnd, IsRefusedNamingTheNodeWithNoResultValid) {
-  auto net = read("dead_end");
+// Failures name the network and the calculation.
+void PrintTo(const RefusedNetwork& refused, std::ostream* os) { *os << refused.name; }
+void PrintTo(Command command, std::ostream* os) { *os << command_name(command); }
+
+class Refused : public FanCurveTest, public ::testing::WithParamInterface<std::tuple<RefusedNetwork, Command>> {};
+
+TEST_P(Refused, IsRefusedNamingTheNodeWithNoResultValid) {
+  const auto& [refused, command] = GetParam();
+  auto net = refused.file != nullptr ? read(refused.file) : refused.build();
   testing::seasonal_parameters(*net);
   net->Wet_Method_Tag = "evaporate";
   // Results marked valid, as a file saved with them would mark them, and an
@@ -325,8 +370,8 @@ TEST_P(DeadEnd, IsRefusedNamingTheNodeWithNoResultValid) {
   net->Annual_Done = -1;
   net->Month_Index = 7;
   const auto before = net->clone();
-  services.boxes.expect_text_containing("The number of connected airways at Node No. 4 is only one.");
-  switch (GetParam()) {
+  services.boxes.expect_text_containing(refused.message);
+  switch (command) {
     case Command::Flow:
       Calc_Flow(*net, display);
       break;
@@ -340,23 +385,17 @@ TEST_P(DeadEnd, IsRefusedNamingTheNodeWithNoResultValid) {
   ASSERT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(services.boxes.shown().size(), 1U);
   EXPECT_EQ(net->Result_Exist, 0);
-  // Nothing was iterated: the pressures and flows are those the file brought.
+  // Nothing was iterated: the pressures and flows are those it came with.
   EXPECT_TRUE(net->Node_Press == before->Node_Press);
   EXPECT_TRUE(net->Airway_Flow == before->Airway_Flow);
   EXPECT_EQ(net->Iter_No, before->Iter_No);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculation, DeadEnd,
-                         ::testing::Values(Command::Flow, Command::Annual, Command::Seasonal), [](const auto& info) {
-                           switch (info.param) {
-                             case Command::Flow:
-                               return std::string("Flow");
-                             case Command::Annual:
-                               return std::string("Annual");
-                             case Command::Seasonal:
-                               break;
-                           }
-                           return std::string("Seasonal");
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, Refused,
+                         ::testing::Combine(::testing::ValuesIn(refused_networks),
+                                            ::testing::Values(Command::Flow, Command::Annual, Command::Seasonal)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + command_name(std::get<1>(info.param));
                          });
 
 }  // namespace
