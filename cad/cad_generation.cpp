@@ -49,23 +49,8 @@ bool back_up_positions(const Network& net) {
   }
 }
 
-void place_nodes(Network& net) {
-  const bool from_graphic = net.Graph_Opened == 1;
-  for (Index n = 1; n <= net.NNode; ++n) {
-    if (net.Node_NJunc(n) < 1) {
-      net.Node_Used(n) = 0;
-      continue;
-    }
-    net.Node_Used(n) = 1;
-    if (from_graphic) {
-      net.CAD_X(n) = net.Graph_X(n);
-      net.CAD_Y(n) = net.Graph_Y(n);
-    } else {
-      // The picture's y grows downward; north is up.
-      net.CAD_X(n) = static_cast<float>(net.Node_EW(n));
-      net.CAD_Y(n) = -static_cast<float>(net.Node_SN(n));
-    }
-  }
+void mark_nodes_used(Network& net) {
+  for (Index n = 1; n <= net.NNode; ++n) net.Node_Used(n) = net.Node_NJunc(n) >= 1 ? 1 : 0;
 }
 
 void set_node_kinds(Network& net) {
@@ -82,10 +67,10 @@ bool Generate_CAD_Data() {
   // from the network, so what they hold unchecked is stored first.
   if (!Check_Data_Before_Change(false)) return false;
   if (!back_up_positions(net)) return false;
-  place_nodes(net);
+  mark_nodes_used(net);
   // Metres reach beyond the positions the data file keeps; in the picture's
   // square the new plan can be saved at once.
-  Fit_Generated_CAD_Nodes(net);
+  Lay_Out_CAD_Nodes(net);
   set_node_kinds(net);
   derive_element_kinds(net);
   net.CAD_Exist = -1;

@@ -15,14 +15,14 @@ namespace zorvak {
 // failed Create CAD Data command.", with why and the file) and ends it with
 // nothing changed.
 //
-// Every node with airways is marked in use and placed at its projected
-// position in the graphic window when the graphic window was opened from the
-// Window menu (Graph_Opened 1), else at its E-W and S-N coordinates in
-// metres, north upward (x = E-W, y = -S-N), as the graphic window's plan
-// shows it, and the new plan is fitted into the CAD picture's square
-// (Fit_Generated_CAD_Nodes), where the data file keeps every position. A node without airways is marked unused and
-// keeps its position. The intake nodes and main-fan suction nodes take their node kinds, every airway its element kind
-// by its resistance and the assist fans their marks; CAD_Exist becomes true and "Generate CAD Data !" is shown.
+// Every node with airways is marked in use and laid out on a new plan fitted
+// into the CAD picture's square (Lay_Out_CAD_Nodes: from the graphic window's
+// projection when that window was opened from the Window menu, else from the
+// E-W and S-N coordinates, north upward), where the data file keeps every
+// position. A node without airways is marked unused and keeps its position.
+// The intake nodes and main-fan suction nodes take their node kinds, every
+// airway its element kind by its resistance and the assist fans their marks;
+// CAD_Exist becomes true and "Generate CAD Data !" is shown.
 //
 // True when new positions were made. Other failures reach the caller.
 bool Generate_CAD_Data();

@@ -92,26 +92,121 @@ float placed(float v, bool with_airways, const std::optional<PlanFit>& fit, floa
   return std::clamp(((*fit).*to_plan)(v), kLowEdge, kHighEdge);
 }
 
+bool has_airways(const Network& net, std::int16_t n) { return net.Node_NJunc(n) >= 1; }
+
+bool finite_position(const Network& net, std::int16_t n) {
+  return std::isfinite(net.CAD_X(n)) && std::isfinite(net.CAD_Y(n));
+}
+
+// Whether `fit` keeps every two nodes with airways that stand apart at least
+// two steps of the file's last decimal apart, so that a save keeps them apart.
+bool keeps_apart(const Network& net, const PlanFit& fit) {
+  struct Node {
+    float x, y, plan_x, plan_y;
+  };
+  std::vector<Node> nodes;
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    if (has_airways(net, n)) nodes.push_back({net.CAD_X(n), net.CAD_Y(n), fit.x(net.CAD_X(n)), fit.y(net.CAD_Y(n))});
+  const float apart = 2.0f * kept_cad_position_step();
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const Node &a = nodes[i], &b = nodes[j];
+      const bool stand_apart = a.x != b.x || a.y != b.y;
+      if (stand_apart && std::abs(a.plan_x - b.plan_x) < apart && std::abs(a.plan_y - b.plan_y) < apart) return false;
+    }
+  return true;
+}
+
+// Fits the plan over the positions of its nodes as they are, where every one
+// is a number and the fit keeps them apart; false, moving nothing, otherwise.
+bool fit_as_they_are(Network& net) {
+  const auto all = [](std::int16_t) { return true; };
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    if (has_airways(net, n) && !finite_position(net, n)) return false;
+  const std::optional<PlanFit> fit = fit_of(net, all);
+  if (!fit || !keeps_apart(net, *fit)) return false;
+  move_counted(net, *fit, all);
+  return true;
+}
+
+// Moves node `n`, put at the plan's edge, along that edge (across when
+// `along_x`, else down) until its mark stands clear of every other node's
+// mark, half a radius of free space between them; where the edge has no room
+// left, farther out. It moves by three radii a step, so that one step clears
+// the mark it stood on.
+void clear_of_others(Network& net, std::int16_t n, bool along_x) {
+  const float radius = CAD_Marks.base_for(net.NNode);
+  const float clearance = 2.5f * radius, apart = 3.0f * radius;
+  float& along = along_x ? net.CAD_X(n) : net.CAD_Y(n);
+  float& across = along_x ? net.CAD_Y(n) : net.CAD_X(n);
+  const auto clear = [&] {
+    for (std::int16_t m = 1; m <= net.NNode; ++m)
+      if (m != n && std::hypot(net.CAD_X(n) - net.CAD_X(m), net.CAD_Y(n) - net.CAD_Y(m)) < clearance) return false;
+    return true;
+  };
+  if (clear()) return;
+  const float start = std::clamp(along, kLowEdge, kHighEdge);
+  const float outward = across > 0.5f ? apart : -apart;
+  const int steps = static_cast<int>((kHighEdge - kLowEdge) / apart) + 1;
+  // Each other node blocks the spots of at most two rows along the edge.
+  for (int row = 0; row <= 2 * net.NNode; ++row) {
+    if (row > 0) across += outward;
+    for (int k = 0; k <= 2 * steps; ++k) {
+      const float t = start + static_cast<float>(k % 2 == 0 ? k / 2 : -(k + 1) / 2) * apart;
+      if (t < kLowEdge - apart / 2.0f || t > kHighEdge + apart / 2.0f) continue;
+      along = t;
+      if (clear()) return;
+    }
+  }
+}
+
 }  // namespace
 
-std::vector<std::int16_t> Fit_CAD_Nodes(Network& net) {
+FittedCadNodes Fit_CAD_Nodes(Network& net) {
+  FittedCadNodes fitted;
+  bool any_with_airways = false;
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    if (!cad_node_kept(net, n)) fitted.far.push_back(n);
+    any_with_airways = any_with_airways || has_airways(net, n);
+  }
   const auto kept = [&net](std::int16_t n) { return cad_node_kept(net, n); };
   const std::optional<PlanFit> fit = fit_of(net, kept);
-  if (fit) move_counted(net, *fit, kept);
-  std::vector<std::int16_t> far;
-  for (std::int16_t n = 1; n <= net.NNode; ++n) {
-    if (kept(n)) continue;
-    far.push_back(n);
-    const bool with_airways = net.Node_NJunc(n) >= 1;
+  if (fit) {
+    move_counted(net, *fit, kept);
+  } else if (any_with_airways) {
+    fitted.plan = fit_as_they_are(net) ? CadPlanFit::AsTheyAre : CadPlanFit::LaidOut;
+    if (fitted.plan == CadPlanFit::LaidOut) Lay_Out_CAD_Nodes(net);
+  }
+  for (const std::int16_t n : fitted.far) {
+    const bool with_airways = has_airways(net, n);
+    if (with_airways && fitted.plan != CadPlanFit::OverKept) continue;
+    const bool x_at_edge = !cad_position_kept(net.CAD_X(n));
     net.CAD_X(n) = placed(net.CAD_X(n), with_airways, fit, &PlanFit::x);
     net.CAD_Y(n) = placed(net.CAD_Y(n), with_airways, fit, &PlanFit::y);
+    clear_of_others(net, n, !x_at_edge);
   }
-  return far;
+  return fitted;
 }
 
 void Fit_Generated_CAD_Nodes(Network& net) {
-  const auto finite = [&net](std::int16_t n) { return std::isfinite(net.CAD_X(n)) && std::isfinite(net.CAD_Y(n)); };
+  const auto finite = [&net](std::int16_t n) { return finite_position(net, n); };
   if (const std::optional<PlanFit> fit = fit_of(net, finite)) move_counted(net, *fit, finite);
+}
+
+void Lay_Out_CAD_Nodes(Network& net) {
+  const bool from_graphic = net.Graph_Opened == 1;
+  for (std::int16_t n = 1; n <= net.NNode; ++n) {
+    if (!has_airways(net, n)) continue;
+    if (from_graphic) {
+      net.CAD_X(n) = net.Graph_X(n);
+      net.CAD_Y(n) = net.Graph_Y(n);
+    } else {
+      // The picture's y grows downward; north is up.
+      net.CAD_X(n) = static_cast<float>(net.Node_EW(n));
+      net.CAD_Y(n) = -static_cast<float>(net.Node_SN(n));
+    }
+  }
+  Fit_Generated_CAD_Nodes(net);
 }
 
 }  // namespace zorvak

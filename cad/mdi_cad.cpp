@@ -148,8 +148,12 @@ void MDICad::Form_Load() {
   CAD_Marks.on = 1;
   skip_failing_step([&] {
     if (generated) return;
-    const std::vector<std::int16_t> far = Fit_CAD_Nodes(net);
-    if (!far.empty()) Msg_CAD_Nodes_Placed(far, lowest_kept_cad_position(), highest_kept_cad_position());
+    const FittedCadNodes fitted = Fit_CAD_Nodes(net);
+    const float lowest = lowest_kept_cad_position(), highest = highest_kept_cad_position();
+    if (fitted.plan != CadPlanFit::OverKept)
+      Msg_CAD_Plan_Refitted(fitted.far, fitted.plan == CadPlanFit::LaidOut, lowest, highest);
+    else if (!fitted.far.empty())
+      Msg_CAD_Nodes_Placed(fitted.far, lowest, highest);
   });
   skip_failing_step([&] {
     main.item("mnuCADCom")->setVisible(true);

@@ -27,6 +27,11 @@ std::string node_list(const std::vector<std::int16_t>& nodes) {
   return text;
 }
 
+// "Node 3:  CAD positions beyond the data file." and what the file keeps.
+std::string nodes_beyond(const std::vector<std::int16_t>& nodes, float lowest, float highest) {
+  return node_list(nodes) + ":  CAD positions beyond the data file." + CR + CR + kept_positions(lowest, highest);
+}
+
 }  // namespace
 
 void Msg_Frame_Beyond_File(const std::int16_t& node, const float& lowest, const float& highest) {
@@ -46,10 +51,18 @@ void Msg_CAD_Position_Not_Kept(const std::int16_t& node, const float& x, const f
 
 void Msg_CAD_Nodes_Placed(const std::vector<std::int16_t>& nodes, const float& lowest, const float& highest) {
   const bool one = nodes.size() == 1;
-  show_box(node_list(nodes) + ":  CAD positions beyond the data file." + CR + CR + kept_positions(lowest, highest) +
-               CR + "The plan is fitted over the other nodes, and " + (one ? "this one stands" : "these stand") +
-               " at its edge." + CR + "CAD > Move Node moves " + (one ? "it" : "them") + " where " +
-               (one ? "it belongs." : "they belong."),
+  show_box(nodes_beyond(nodes, lowest, highest) + CR + "The plan is fitted over the other nodes, and " +
+               (one ? "this one stands" : "these stand") + " at its edge." + CR + "CAD > Move Node moves " +
+               (one ? "it" : "them") + " where " + (one ? "it belongs." : "they belong."),
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_CAD_Plan_Refitted(const std::vector<std::int16_t>& nodes, const bool& laid_out, const float& lowest,
+                           const float& highest) {
+  const std::string how =
+      laid_out ? ", and they cannot be fitted," + CR + "so the plan is laid out as Create CAD Data lays it out."
+               : ", so the plan is fitted over them as they are.";
+  show_box(nodes_beyond(nodes, lowest, highest) + CR + "The file keeps none of the plan's positions" + how,
            msg::OkExclamation, Beep::Yes);
 }
 

@@ -24,6 +24,10 @@ namespace zorvak {
 float lowest_kept_cad_position();
 float highest_kept_cad_position();
 
+// The step of the file's last decimal of a coordinate: two positions closer
+// than this may be saved as one.
+float kept_cad_position_step();
+
 // Whether the file keeps `x` as a coordinate of a position.
 bool cad_position_kept(float x);
 

@@ -102,7 +102,7 @@ TEST_F(CadGeneration, FromCoordinatesNorthIsUpFittedIntoThePicture) {
       EXPECT_NEAR(net.CAD_X(n), expected[n][0], 1e-5) << "node " << n;
       EXPECT_NEAR(net.CAD_Y(n), expected[n][1], 1e-5) << "node " << n;
     }
-    EXPECT_TRUE(Fit_CAD_Nodes(net).empty()) << "the file keeps every generated position";
+    EXPECT_TRUE(Fit_CAD_Nodes(net).far.empty()) << "the file keeps every generated position";
   }
   // The backup is written even without positions, in the last data folder.
   EXPECT_TRUE(data.exists("bakfile.cad"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -174,7 +175,8 @@ TEST(FitCadNodes, ScalesTheNodesWithAirwaysIntoTheMiddleWithoutDistortion) {
 // The sample network (the chain 1-2-3-4-5) with positions a file written by
 // another program may hold, beyond the -999.9999 .. 9999.999 the data file
 // keeps: the other nodes keep their layout, fitted as without the far ones,
-// and each far coordinate goes to the plan's edge on its side (0.1 or 0.9).
+// and each far coordinate goes to the plan's edge on its side (0.1 or 0.9),
+// moved along the edge where another node stands there.
 class FitSampleNetwork : public ::testing::Test {
  protected:
   // The sample network, with CAD positions.
@@ -206,7 +208,8 @@ TEST_F(FitSampleNetwork, ANodeTheFileCannotKeepCostsTheOthersNoLayout) {
   const Case cases[] = {
       {"every position kept", {}, {}, {}},
       {"node 3 at -2320.4 across", {{3, {-2320.4f, 0.25f}}}, {{3, {0.1f, 0.4f}}}, {3}},
-      {"node 3 at the largest float across", {{3, {kBig, 0.25f}}}, {{3, {0.9f, 0.4f}}}, {3}},
+      // Not on node 5 at (0.9, 0.4): three mark radii (0.025 each) along the edge.
+      {"node 3 at the largest float across", {{3, {kBig, 0.25f}}}, {{3, {0.9f, 0.325f}}}, {3}},
       {"node 3 at -3.4e38 and node 4 at 3.4e38 across",
        {{3, {-3.4e38f, 0.25f}}, {4, {3.4e38f, 0.5f}}},
        {{3, {0.1f, 0.4f}}, {4, {0.9f, 0.6f}}},
@@ -222,11 +225,101 @@ TEST_F(FitSampleNetwork, ANodeTheFileCannotKeepCostsTheOthersNoLayout) {
     if (c.moved.count(6) != 0) net.NNode = 6;
     for (const auto& [n, at] : c.moved) std::tie(net.CAD_X(n), net.CAD_Y(n)) = at;
 
-    EXPECT_EQ(Fit_CAD_Nodes(net), c.far);
+    EXPECT_EQ(Fit_CAD_Nodes(net).far, c.far);
     for (std::int16_t n = 1; n <= net.NNode; ++n) {
       const XY expected = c.placed.count(n) != 0 ? c.placed.at(n) : fitted[n - 1];
       EXPECT_NEAR(net.CAD_X(n), expected.first, 1e-5) << "node " << n;
       EXPECT_NEAR(net.CAD_Y(n), expected.second, 1e-5) << "node " << n;
+    }
+  }
+}
+
+// The sample network laid out on one line, as Create CAD Data lays it out,
+// with nodes moved far across: each goes to the plan's left or right edge,
+// where another node may stand already; it stands clear of every other
+// node's mark there (two mark radii, 0.025 each with five nodes).
+TEST_F(FitSampleNetwork, ANodePutAtTheEdgeStandsWhereNoOtherNodeStands) {
+  using XY = std::pair<float, float>;
+  const std::vector<XY> line = {{0.1f, 0.5f}, {0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 0.5f}, {0.9f, 0.5f}};
+  struct Case {
+    const char* what;
+    std::map<std::int16_t, float> moved_across;  // to the left edge when below the kept positions
+  };
+  const Case cases[] = {
+      {"node 3 at -2320.4, onto node 1", {{3, -2320.4f}}},
+      {"node 3 at 1e30, onto node 5", {{3, 1e30f}}},
+      {"nodes 2 and 3 at -2320.4, onto node 1 and each other", {{2, -2320.4f}, {3, -2320.4f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Network& net = sample();
+    for (std::int16_t n = 1; n <= 5; ++n) std::tie(net.CAD_X(n), net.CAD_Y(n)) = line[n - 1];
+    for (const auto& [n, x] : c.moved_across) net.CAD_X(n) = x;
+
+    Fit_CAD_Nodes(net);
+    for (std::int16_t n = 1; n <= 5; ++n) {
+      const auto far = c.moved_across.find(n);
+      if (far == c.moved_across.end()) {
+        EXPECT_NEAR(net.CAD_X(n), line[n - 1].first, 1e-5) << "node " << n << " keeps its place";
+        EXPECT_NEAR(net.CAD_Y(n), line[n - 1].second, 1e-5) << "node " << n << " keeps its place";
+        continue;
+      }
+      EXPECT_FLOAT_EQ(net.CAD_X(n), far->second < 0.0f ? 0.1f : 0.9f) << "node " << n << " at its edge";
+      EXPECT_GE(net.CAD_Y(n), 0.1f) << "node " << n << " on the plan's edge";
+      EXPECT_LE(net.CAD_Y(n), 0.9f) << "node " << n << " on the plan's edge";
+      for (std::int16_t m = 1; m <= 5; ++m) {
+        if (m == n) continue;
+        EXPECT_GE(std::hypot(net.CAD_X(n) - net.CAD_X(m), net.CAD_Y(n) - net.CAD_Y(m)), 0.05f)
+            << "node " << n << " clear of node " << m;
+      }
+    }
+  }
+}
+
+// The file keeps the position of no node of the plan: the plan is fitted
+// over the positions as they are, measured in double, where they are numbers
+// that it keeps apart; otherwise it is laid out as Create CAD Data lays it
+// out, from the sample's coordinates: one line, 100 m from node to node.
+TEST_F(FitSampleNetwork, WithNoPositionKeptThePlanIsFittedOverThemOrLaidOut) {
+  using XY = std::pair<float, float>;
+  constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+  const float next = std::nextafter(1e30f, 2e30f), after_next = std::nextafter(next, 2e30f);
+  const std::vector<XY> laid_out = {{0.1f, 0.5f}, {0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 0.5f}, {0.9f, 0.5f}};
+  struct Case {
+    const char* what;
+    std::vector<XY> plan;
+    CadPlanFit fit;
+    std::vector<XY> placed;
+  };
+  const Case cases[] = {
+      {"between 1e30 and 8e30",
+       {{1e30f, 8e30f}, {2e30f, 7e30f}, {3e30f, 6e30f}, {4e30f, 5e30f}, {5e30f, 4e30f}},
+       CadPlanFit::AsTheyAre,
+       {{0.1f, 0.9f}, {0.3f, 0.7f}, {0.5f, 0.5f}, {0.7f, 0.3f}, {0.9f, 0.1f}}},
+      {"across the whole range of the floats",
+       {{-3e38f, 0.5f}, {-1.5e38f, 0.5f}, {1e30f, 0.5f}, {1.5e38f, 0.5f}, {3e38f, 0.5f}},
+       CadPlanFit::AsTheyAre,
+       laid_out},
+      {"one with no number",
+       {{1e30f, 8e30f}, {2e30f, kNoNumber}, {3e30f, 6e30f}, {4e30f, 5e30f}, {5e30f, 4e30f}},
+       CadPlanFit::LaidOut,
+       laid_out},
+      {"four a float step apart, the fifth far off",
+       {{1e30f, 1e30f}, {next, 1e30f}, {after_next, 1e30f}, {1e30f, next}, {8e30f, 8e30f}},
+       CadPlanFit::LaidOut,
+       laid_out},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Network& net = sample();
+    for (std::int16_t n = 1; n <= 5; ++n) std::tie(net.CAD_X(n), net.CAD_Y(n)) = c.plan[n - 1];
+
+    const FittedCadNodes fitted = Fit_CAD_Nodes(net);
+    EXPECT_EQ(fitted.plan, c.fit);
+    EXPECT_EQ(fitted.far, (std::vector<std::int16_t>{1, 2, 3, 4, 5}));
+    for (std::int16_t n = 1; n <= 5; ++n) {
+      EXPECT_NEAR(net.CAD_X(n), c.placed[n - 1].first, 1e-5) << "node " << n;
+      EXPECT_NEAR(net.CAD_Y(n), c.placed[n - 1].second, 1e-5) << "node " << n;
     }
   }
 }
@@ -240,7 +333,7 @@ TEST_F(FitSampleNetwork, APlanFarFromTheOriginSpreadsOverThePicture) {
     net.CAD_X(n) = xs[n];
     net.CAD_Y(n) = 0.5f;
   }
-  EXPECT_TRUE(Fit_CAD_Nodes(net).empty());
+  EXPECT_TRUE(Fit_CAD_Nodes(net).far.empty());
   // The box is one float step (1/1024) wide, plus the fit's 1e-5.
   const float half = 0.4f * (1.0f / 1024.0f) / (1.0f / 1024.0f + 1e-5f);
   for (std::int16_t n = 1; n <= 5; ++n) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -36,10 +38,10 @@ class CadPositions : public DatabaseTest {
   }
 
   // Writes the sample network with CAD positions `plan` (nodes 1 to 5) as
-  // "far.azv", node 3's `line` then replaced by `far_line` as a program that
-  // writes the field wider than this one would.
-  void write_far_file(const std::vector<std::pair<float, float>>& plan, const std::string& line,
-                      const std::string& far_line) {
+  // "far.azv", each line of `replaced` then replaced by its far line as a
+  // program that writes the field wider than this one would.
+  void write_far_file(const std::vector<std::pair<float, float>>& plan,
+                      const std::vector<std::pair<std::string, std::string>>& replaced) {
     folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
     const std::unique_ptr<Network> sample = Network::create();
     Init_Data(*sample);
@@ -47,8 +49,10 @@ class CadPositions : public DatabaseTest {
     for (std::int16_t n = 1; n <= 5; ++n) std::tie(sample->CAD_X(n), sample->CAD_Y(n)) = plan[n - 1];
     ASSERT_TRUE(Save_Ver6_Data_File(*sample, folder.file("far.azv")));
     std::string bytes = folder.read("far.azv");
-    ASSERT_NE(bytes.find(line), std::string::npos);
-    bytes.replace(bytes.find(line), line.size(), far_line);
+    for (const auto& [line, far_line] : replaced) {
+      ASSERT_NE(bytes.find(line), std::string::npos) << line;
+      bytes.replace(bytes.find(line), line.size(), far_line);
+    }
     folder.write("far.azv", bytes);
   }
 
@@ -64,6 +68,17 @@ class CadPositions : public DatabaseTest {
       d.FileName = chosen;
       return !chosen.empty();
     });
+  }
+
+  // Opens "far.azv" through File > Open in the shown main window, whose file
+  // boxes choose `chosen` from then on.
+  Network& open_far_file() {
+    ZORVAK60& w = shown_main_window();
+    Init_Data(the_network());
+    choose_files(w);
+    chosen = folder.file("far.azv");
+    menu("mnuFileComOpen");
+    return the_network();
   }
 
   std::string chosen;
@@ -112,14 +127,8 @@ TEST_F(CadPositions, TheCheckNamesTheFirstNodeWhosePositionTheFileCannotKeep) {
 // opens again.
 TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
   const std::vector<std::pair<float, float>> at_middle(5, {0.5f, 0.5f});
-  write_far_file(at_middle, "    3   0.50000   0.50000", "    3-2320.4000   0.50000");
-  ZORVAK60& w = shown_main_window();
-  Init_Data(the_network());
-  choose_files(w);
-
-  chosen = folder.file("far.azv");
-  menu("mnuFileComOpen");
-  Network& net = the_network();
+  write_far_file(at_middle, {{"    3   0.50000   0.50000", "    3-2320.4000   0.50000"}});
+  Network& net = open_far_file();
   ASSERT_EQ(net.Data_Version, 6);
   EXPECT_EQ(net.CAD_X(3), -2320.4f);
 
@@ -173,14 +182,8 @@ TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
 TEST_F(CadPositions, AFarNodeCostsTheOthersNoLayoutAndTheOpenChangesNothing) {
   const std::vector<std::pair<float, float>> plan = {
       {0.1f, 0.2f}, {0.3f, 0.8f}, {0.5f, 0.4f}, {0.7f, 0.6f}, {0.9f, 0.4f}};
-  write_far_file(plan, "    3   0.50000   0.40000", "    3-2320.4000   0.40000");
-  ZORVAK60& w = shown_main_window();
-  Init_Data(the_network());
-  choose_files(w);
-  Network& net = the_network();
-
-  chosen = folder.file("far.azv");
-  menu("mnuFileComOpen");
+  write_far_file(plan, {{"    3   0.50000   0.40000", "    3-2320.4000   0.40000"}});
+  Network& net = open_far_file();
   ASSERT_EQ(net.CAD_X(3), -2320.4f);
   EXPECT_FALSE(network_changed_since_saved());
   menu("mnuFileComNew");  // drops the data as read, asking nothing
@@ -202,6 +205,61 @@ TEST_F(CadPositions, AFarNodeCostsTheOthersNoLayoutAndTheOpenChangesNothing) {
   menu("mnuFileComNew");
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_NEAR(net.CAD_X(3), 0.1f, 1e-4) << "Cancel keeps the plan";
+}
+
+// The five nodes of the sample network stand apart, spread over the plan
+// (the larger side of their box 0.8, inside 0.1 .. 0.9).
+void expect_spread_over_the_plan(const Network& net) {
+  float min_x = 1.0f, max_x = 0.0f, min_y = 1.0f, max_y = 0.0f;
+  for (std::int16_t n = 1; n <= 5; ++n) {
+    min_x = std::min(min_x, net.CAD_X(n));
+    max_x = std::max(max_x, net.CAD_X(n));
+    min_y = std::min(min_y, net.CAD_Y(n));
+    max_y = std::max(max_y, net.CAD_Y(n));
+    for (std::int16_t m = 1; m < n; ++m)
+      EXPECT_GE(std::hypot(net.CAD_X(n) - net.CAD_X(m), net.CAD_Y(n) - net.CAD_Y(m)), 0.1f)
+          << "nodes " << m << " and " << n;
+  }
+  EXPECT_GE(min_x, 0.1f - 1e-4f);
+  EXPECT_LE(max_x, 0.9f + 1e-4f);
+  EXPECT_GE(min_y, 0.1f - 1e-4f);
+  EXPECT_LE(max_y, 0.9f + 1e-4f);
+  EXPECT_NEAR(std::max(max_x - min_x, max_y - min_y), 0.8f, 1e-4f);
+}
+
+// The sample network saved with its plan, every position then between 1e30
+// and 8e30: the file keeps none, so the CAD window fits the plan over them as
+// they are and says so; the nodes stand apart, and stay apart through a save
+// and a new open.
+TEST_F(CadPositions, AFileWithEveryPositionBeyondOpensWithThePlanFittedOverThem) {
+  const std::vector<std::pair<float, float>> line = {
+      {0.1f, 0.5f}, {0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 0.5f}, {0.9f, 0.5f}};
+  write_far_file(line, {{"    1   0.10000   0.50000", "    1  1.00E+30  8.00E+30"},
+                        {"    2   0.30000   0.50000", "    2  2.00E+30  7.00E+30"},
+                        {"    3   0.50000   0.50000", "    3  3.00E+30  6.00E+30"},
+                        {"    4   0.70000   0.50000", "    4  4.00E+30  5.00E+30"},
+                        {"    5   0.90000   0.50000", "    5  5.00E+30  4.00E+30"}});
+  Network& net = open_far_file();
+  ASSERT_EQ(net.CAD_X(1), 1e30f);
+  ASSERT_EQ(net.CAD_Y(5), 4e30f);
+
+  expect_messages({"Nodes 1, 2, 3, 4, 5:  CAD positions beyond the data file.\r\r" + kKept +
+                   "\rThe file keeps none of the plan's positions, so the plan is fitted over them as they are."});
+  menu("mnuWinSelCom", 3);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  expect_spread_over_the_plan(net);
+
+  menu("mnuWinSelCom", 0);
+  expect_messages({kAllRight});
+  menu("mnuDataComCheck");
+  chosen = folder.file("fitted.azv");
+  menu("mnuFileComSaveAs");
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_TRUE(folder.exists("fitted.azv"));
+
+  menu("mnuFileComOpen");
+  SCOPED_TRACE("opened again");
+  expect_spread_over_the_plan(net);
 }
 
 }  // namespace

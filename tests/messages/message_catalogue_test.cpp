@@ -496,6 +496,21 @@ std::vector<Case> value_cases() {
                       "The plan is fitted over the other nodes, and these stand at its edge.\r"
                       "CAD > Move Node moves them where they belong.",
                       kBeep)},
+      {"CAD_Plan_Refitted_AsTheyAre", tells([](World&) {
+         Msg_CAD_Plan_Refitted({1, 2, 3, 4, 5}, false, -999.9999f, 9999.999f);
+       }),
+       ok_exclamation("Nodes 1, 2, 3, 4, 5:  CAD positions beyond the data file.\r"
+                      "\r"
+                      " The data file keeps CAD positions from -999.9999  to  9999.999 .\r"
+                      "The file keeps none of the plan's positions, so the plan is fitted over them as they are.",
+                      kBeep)},
+      {"CAD_Plan_Refitted_LaidOut", tells([](World&) { Msg_CAD_Plan_Refitted({3}, true, -999.9999f, 9999.999f); }),
+       ok_exclamation("Node 3:  CAD positions beyond the data file.\r"
+                      "\r"
+                      " The data file keeps CAD positions from -999.9999  to  9999.999 .\r"
+                      "The file keeps none of the plan's positions, and they cannot be fitted,\r"
+                      "so the plan is laid out as Create CAD Data lays it out.",
+                      kBeep)},
       {"Text_Not_Kept", tells([](World&) { Msg_Text_Not_Kept("'Comment' Column", "Node Folder", 4); }),
        ok_exclamation("'Comment' Column in Node Folder, row 4\r"
                       "\r"
