@@ -21,7 +21,12 @@ std::string Help_File;
 
 void write_recent_files() {
   std::vector<std::pair<std::string, std::string>> files;
-  for (int i = 0; i <= 3; ++i) files.emplace_back(std::to_string(i + 1), Recent_File(i));
+  for (int i = 0; i <= 3; ++i) {
+    // A path the file cannot hold (a line break is legal in a file name) is
+    // left out and its slot written free, so that the others are still kept.
+    const std::string& path = Recent_File(i);
+    files.emplace_back(std::to_string(i + 1), IniFile::writable_value(path) ? path : std::string());
+  }
   IniFile(Ini_File).write_strings("Files", files);
 }
 

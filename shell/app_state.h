@@ -24,7 +24,8 @@ extern std::string Ini_File;
 // The four most recent data files, newest at 0; an empty text is a free slot.
 extern Table1<std::string, 0, 3> Recent_File;
 // Writes Recent_File to section "Files" of the settings file, keys "1" to "4"
-// (a free slot as an empty value), in one replacement of the file. Raises
+// (a free slot as an empty value, as is a path the file cannot hold), in one
+// replacement of the file. Raises
 // RuntimeError when the file cannot be written.
 void write_recent_files();
 // Twips per pixel of the screen, horizontally and vertically; set by Main.

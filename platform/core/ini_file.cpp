@@ -139,6 +139,8 @@ std::string IniFile::get_string(std::string_view section, std::string_view key, 
   return result;
 }
 
+bool IniFile::writable_value(std::string_view value) { return !has_line_break(value); }
+
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) const {
   write_strings(section, {{std::string(key), std::string(value)}});
 }
@@ -149,7 +151,7 @@ void IniFile::write_strings(std::string_view section,
   if (has_line_break(section) || section.find(']') != std::string_view::npos) raise(ErrorCode::InvalidCall);
   for (const auto& [key_text, value_text] : values) {
     const std::string_view key = trim(key_text);
-    if (has_line_break(key) || has_line_break(value_text) || key.empty() || key.find('=') != std::string_view::npos ||
+    if (has_line_break(key) || !writable_value(value_text) || key.empty() || key.find('=') != std::string_view::npos ||
         key.front() == ';' || key.front() == '[')
       raise(ErrorCode::InvalidCall);
   }

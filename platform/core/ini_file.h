@@ -57,6 +57,10 @@ class IniFile {
   // of them could not be read back.
   void write_strings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) const;
 
+  // Whether the writers take value: it holds no line break, which would end
+  // its line and start another.
+  static bool writable_value(std::string_view value);
+
  private:
   std::string path_;
 };

@@ -5,6 +5,8 @@
 // network, so that a later data check does not undo it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -125,18 +127,23 @@ const Command kCommands[] = {
      {}},
 };
 
-struct Case {
-  const Command* command;
+template <typename C>
+struct CaseOf {
+  const C* command;
   bool typed;  // "0.2" typed into the resistance of row 1, else a box opened on its label
 };
+using Case = CaseOf<Command>;
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+template <typename C>
+std::string case_name(const ::testing::TestParamInfo<CaseOf<C>>& info) {
   return std::string(info.param.command->name) + (info.param.typed ? "AfterTyping" : "WithNothingTyped");
 }
 
-std::vector<Case> all_cases() {
-  std::vector<Case> out;
-  for (const Command& c : kCommands)
+// Every command, with a value typed and with nothing typed.
+template <typename C, std::size_t N>
+std::vector<CaseOf<C>> all_cases(const C (&commands)[N]) {
+  std::vector<CaseOf<C>> out;
+  for (const C& c : commands)
     for (const bool typed : {true, false}) out.push_back({&c, typed});
   return out;
 }
@@ -144,9 +151,9 @@ std::vector<Case> all_cases() {
 // The chain 1-2-3-4-5 with its intake at node 5 and its surface fan at node 1,
 // so that a renumbering turns it round and puts another airway on row 1, and
 // node 6 joined to nodes 2 and 3. Each airway has a resistance of its own.
-class OpenEditorCommand : public DatabaseTest, public ::testing::WithParamInterface<Case> {
+class OpenEditor : public DatabaseTest {
  protected:
-  OpenEditorCommand() {
+  OpenEditor() {
     Network& net = the_network();
     Init_Data(net);
     net.Intake_Node(1) = 5;
@@ -217,6 +224,8 @@ class OpenEditorCommand : public DatabaseTest, public ::testing::WithParamInterf
   MDIData* w = nullptr;
 };
 
+class OpenEditorCommand : public OpenEditor, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(OpenEditorCommand, TheValueLandsOnItsAirwayAndALaterCheckKeepsTheCommand) {
   const Case& c = GetParam();
   open_editor(c.typed);
@@ -236,7 +245,105 @@ TEST_P(OpenEditorCommand, TheValueLandsOnItsAirwayAndALaterCheckKeepsTheCommand)
   expect_table_shows_network();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCommand, OpenEditorCommand, ::testing::ValuesIn(all_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(EveryCommand, OpenEditorCommand, ::testing::ValuesIn(all_cases(kCommands)),
+                         case_name<Command>);
+
+// ---- Commands on the airway table alone -------------------------------------------------
+// These change the table without a data check first: the box must be
+// written into its own cell before they move, remove or refill rows.
+
+// Every data row of a grid, cell by cell.
+using Table = std::vector<std::vector<std::string>>;
+
+Table cells(const FlexGrid& grid) {
+  Table out;
+  for (std::int32_t r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    std::vector<std::string> row;
+    for (std::int32_t c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
+    out.push_back(row);
+  }
+  return out;
+}
+
+std::string clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+struct TableCommand {
+  const char* name;
+  // Scripts the command's boxes and inputs and runs it through the menu.
+  std::function<void(TestServices&)> run;
+  // Turns `table`, the table with the box written into its cell (row 1,
+  // column `col`), into what the command leaves; `shown` is the table as the
+  // network last filled it.
+  std::function<void(Table& table, const Table& shown, std::int32_t col)> act;
+};
+
+const std::vector<std::string> kEmptyRow(15);
+
+const TableCommand kTableCommands[] = {
+    {"DeleteRow", [](TestServices&) { menu("mnuEditComDel1"); },
+     [](Table& t, const Table&, std::int32_t) { t.erase(t.begin()); }},
+    {"DeleteRows",
+     [](TestServices& services) {
+       services.inputs.expect("2");
+       menu("mnuEditComDels");
+     },
+     [](Table& t, const Table&, std::int32_t) { t.erase(t.begin(), t.begin() + 2); }},
+    {"InsertRow", [](TestServices&) { menu("mnuEditComInsert1"); },
+     [](Table& t, const Table&, std::int32_t) { t.insert(t.begin() + 1, kEmptyRow); }},
+    {"InsertRows",
+     [](TestServices& services) {
+       services.inputs.expect("2");
+       menu("mnuEditComInserts");
+     },
+     [](Table& t, const Table&, std::int32_t) { t.insert(t.begin() + 1, 2, kEmptyRow); }},
+    {"PasteInsert",
+     [](TestServices&) {
+       QGuiApplication::clipboard()->setText("0.9\r");
+       menu("mnuEditComPasteIns");
+     },
+     [](Table& t, const Table&, std::int32_t col) {
+       t.insert(t.begin() + 1, kEmptyRow);
+       t[1][col] = "0.9";
+     }},
+    {"Cut", [](TestServices&) { menu("mnuEditComCut"); },
+     [](Table& t, const Table&, std::int32_t col) {
+       // The cell goes to the clipboard as the box wrote it.
+       EXPECT_EQ(clipboard_text(), t[0][col] + "\r");
+       t[0][col].clear();
+     }},
+    {"ResetDatabase",
+     [](TestServices& services) {
+       services.boxes.expect_text_containing("The database will be returned", answer::Yes);
+       menu("mnuDataReset");
+     },
+     [](Table& t, const Table& shown, std::int32_t) { t = shown; }},
+};
+
+using TableCase = CaseOf<TableCommand>;
+
+class OpenEditorTableCommand : public OpenEditor, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(OpenEditorTableCommand, TheBoxIsWrittenIntoItsCellBeforeTheCommandActs) {
+  const TableCase& c = GetParam();
+  const std::int32_t col = c.typed ? kResistCol : 0;
+  open_editor(c.typed);
+  const Table shown = cells(*w->grdRoot);
+  Table expected = shown;
+  if (c.typed) expected[0][kResistCol] = "0.2";
+  c.command->run(services);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  c.command->act(expected, shown, col);
+
+  // The user goes back to the table: no box is left to write anywhere.
+  MDIData& now = *MDIData::instance();
+  EXPECT_TRUE(now.txtEdit[0]->isHidden());
+  now.grdRoot->SetFocus();
+  process_events();
+  EXPECT_EQ(cells(*now.grdRoot), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, OpenEditorTableCommand, ::testing::ValuesIn(all_cases(kTableCommands)),
+                         case_name<TableCommand>);
 
 }  // namespace
 }  // namespace zorvak::testing

@@ -4,6 +4,8 @@
 // bounds with which the iteration damps its fans, and a run whose solution has
 // a fan outside the flows of its points tells the user so, once, with the
 // results valid.
+#include "engine/fan_law.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/annual_calc.h"
@@ -397,6 +400,33 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculation, Refused,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + command_name(std::get<1>(info.param));
                          });
+
+// A fan is driven backwards only at a flow that the panel shows below
+// 0.0 m3/min (one decimal): one that shows as 0.0 or -0.0 stands still.
+TEST(FansDrivenBackwards, AreTheFansWhoseFlowShowsBelowZero) {
+  const struct {
+    double m3_per_min;
+    bool backwards;
+  } fans[] = {{-12.0, true}, {-0.06, true}, {-0.04, false}, {-0.001, false}, {-0.0, false}, {0.0, false}, {3.0, false}};
+  auto net = Network::create();
+  net->NMain_Fan = static_cast<std::int16_t>(std::size(fans));
+  std::vector<double> flows(std::size(fans) + 1, 0.0);
+  std::vector<std::pair<std::int16_t, double>> expected;
+  for (std::int16_t f = 1; f <= net->NMain_Fan; ++f) {
+    const auto& fan = fans[f - 1];
+    net->MFan_Suction(f) = static_cast<std::int16_t>(2 * f);
+    net->MFan_Discharge(f) = static_cast<std::int16_t>(2 * f + 1);
+    flows[static_cast<std::size_t>(f)] = fan.m3_per_min / 60.0;
+    if (fan.backwards) expected.emplace_back(f, fan.m3_per_min);
+  }
+  std::vector<std::pair<std::int16_t, double>> named;
+  for (const FanBackwards& b : fans_driven_backwards(*net, flows)) {
+    EXPECT_EQ(b.suction, 2 * b.fan);
+    EXPECT_EQ(b.discharge, 2 * b.fan + 1);
+    named.emplace_back(b.fan, std::round(b.flow * 1000.0) / 1000.0);
+  }
+  EXPECT_EQ(named, expected);
+}
 
 }  // namespace
 }  // namespace zorvak

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/error.h"
@@ -181,6 +182,24 @@ TEST(IniFile, ValuesRoundTripAsBytes) {
     EXPECT_EQ(ini.get_string("Files", "1", "", 258), v);
   }
   EXPECT_EQ(dir.read("zorvak.ini"), "[Files]\r\n1=x;y\r\n");
+}
+
+TEST(IniFile, AValueIsWritableExactlyWhenTheWriterTakesIt) {
+  TempDir dir;
+  IniFile ini(dir.file("zorvak.ini"));
+  const struct {
+    std::string value;
+    bool writable;
+  } cases[] = {{"/mines/north.azv", true}, {"", true},       {" a = b ; c ", true}, {"/mines/a\nb.azv", false},
+               {"/mines/a\rb.azv", false}, {"a\r\n", false}, {"\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(IniFile::writable_value(c.value), c.writable);
+    EXPECT_EQ(testing::raised_error([&] {
+                ini.write_strings("Files", {{"1", c.value}});
+              }),
+              c.writable ? std::nullopt : std::optional<ErrorCode>(ErrorCode::InvalidCall));
+  }
 }
 
 TEST(IniFile, LongPathIsCutTo258Characters) {

@@ -164,6 +164,16 @@ TEST_F(SettingsTest, AddingAFifthPathDropsTheOldestAndAddingAListedOneMovesIt) {
   EXPECT_NE(ini().find("1=/B.azv\r\n2=/b.azv\r\n3=/e.azv\r\n4=/a.azv\r\n"), std::string::npos) << ini();
 }
 
+TEST_F(SettingsTest, ARecentPathWithALineBreakIsLeftOutAndTheOthersAreKept) {
+  // A line break is legal in a file name, but a settings line cannot hold it.
+  ZORVAK60& w = start();
+  for (const char* path : {"/d.azv", "/c\n[Files]\n1=x.azv", "/b.azv", "/a.azv"}) w.Add_Recent_File(path);
+  close_answering(w, answer::Yes);
+  EXPECT_EQ(ini(), "[Files]\r\n1=/a.azv\r\n2=/b.azv\r\n3=\r\n4=/d.azv\r\n");
+  start();
+  EXPECT_EQ(recent_entries(), "+ [/a.azv] [/b.azv] [-] [/d.azv]");
+}
+
 TEST_F(SettingsTest, MovingAnEntryOverAHoleShowsItAtTheTopAndHidesTheHole) {
   folder.write("zorvak.ini", "[Files]\r\n1=\r\n2=/b.azv\r\n3=\r\n4=/d.azv\r\n");
   ZORVAK60& w = start();
