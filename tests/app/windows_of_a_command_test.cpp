@@ -140,7 +140,7 @@ class CloseCount : public QObject {
 // What the timer saw when it asked the close.
 struct Asked {
   bool asked = false;
-  bool in_work = false;     // while work that lets events run went on (a print)
+  bool in_work = false;      // while work that lets events run went on (a print)
   bool still_shown = false;  // the window right after the close was asked
   bool still_there = false;  // the window object right after (and a turn of the loop)
 };
@@ -219,10 +219,10 @@ class WindowsOfACommand : public testing::ShellTest {
 
 struct PrintCase {
   const char* name;
-  const char* command;      // the menu item that opens the dialog
-  int window;               // the child window the command needs (Window menu index), or -1
-  const char* question;     // the print's question
-  bool renumbering;         // Start first; the close asks whether to apply
+  const char* command;   // the menu item that opens the dialog
+  int window;            // the child window the command needs (Window menu index), or -1
+  const char* question;  // the print's question
+  bool renumbering;      // Start first; the close asks whether to apply
   Ask ask;
 };
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name << ask_name(c.ask); }
@@ -238,8 +238,7 @@ TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
   QPointer<QDialog> dialog;
   Asked seen;
   int finished = 0;
-  BoxThatAsks question(services.boxes, c.question, answer::Yes, true,
-                       [&] { ask_now(dialog.data(), c.ask, seen); });
+  BoxThatAsks question(services.boxes, c.question, answer::Yes, true, [&] { ask_now(dialog.data(), c.ask, seen); });
   const ScopedServices boxes({&question});
   if (c.renumbering) services.boxes.expect_text_containing("Change All Network Data?", answer::No);
   testing::when_modal_shown([&](QWidget* modal) {
@@ -318,8 +317,7 @@ TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
   expect_the_program_quits();
 }
 
-INSTANTIATE_TEST_SUITE_P(Renumbering, AskedInTheCloseQuestion,
-                         ::testing::Values(Ask::Close, Ask::Accept, Ask::Reject),
+INSTANTIATE_TEST_SUITE_P(Renumbering, AskedInTheCloseQuestion, ::testing::Values(Ask::Close, Ask::Accept, Ask::Reject),
                          [](const auto& info) { return std::string(ask_name(info.param)); });
 
 // ---- A child window asked to close during its own load ---------------------------------------
@@ -419,9 +417,8 @@ TEST_P(ExitAskedInAPrint, ThePrintEndsAndThenTheProgramExitsOnce) {
     testing::when_modal_shown([&](QWidget* modal) {
       // File > Exit from the dialog's own event loop, then its Print.
       if (step == ExitStep::PicturePrintDialog) QTimer::singleShot(0, modal, exit);
-      QTimer::singleShot(0, modal, [modal] {
-        QTest::mouseClick(modal->findChild<QPushButton*>("Com_Print"), Qt::LeftButton);
-      });
+      QTimer::singleShot(0, modal,
+                         [modal] { QTest::mouseClick(modal->findChild<QPushButton*>("Com_Print"), Qt::LeftButton); });
     });
   }
   menu("mnuFileComPrint");
