@@ -1,0 +1,26 @@
+# shellcheck shell=bash
+# Sourced by the scripts that start X servers for the tests and benchmarks
+# (ctest-on-displays, with-xvfb); not a command of its own.
+#
+# start_xvfb FOLDER SIZE: starts an Xvfb with one screen of SIZE (such as
+# 1280x1024x24) and returns once it accepts connections, with xvfb_pid and
+# xvfb_display (":N") set. Xvfb picks a free display number itself and writes
+# it to a pipe when it listens (-displayfd): no number is guessed from the lock
+# files in /tmp, so servers started side by side, here or by anything else on
+# the machine, never take the same one and no client connects to another's
+# server. Its output goes to a log in FOLDER, shown if it fails to start.
+start_xvfb() {
+  local folder=$1 size=$2 fifo number
+  fifo=$(mktemp -u "$folder/xvfb.XXXXXX")
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$size" 3>"$fifo" >"$fifo.log" 2>&1 &
+  xvfb_pid=$!
+  if ! read -r -t 60 number <"$fifo" || [ -z "$number" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    cat "$fifo.log" >&2
+    echo "Xvfb did not start" >&2
+    return 2
+  fi
+  # shellcheck disable=SC2034 # read by the script that sourced this
+  xvfb_display=:$number
+}
