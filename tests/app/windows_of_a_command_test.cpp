@@ -11,13 +11,11 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,6 +35,7 @@
 #include "tests/printing/pdf_printer.h"
 #include "tests/printing/system_printer.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/closed_while_box_stands.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/sample_turned_round.h"
@@ -76,53 +75,6 @@ void ask_to_close(QWidget& window, Ask ask) {
     window.close();
   }
 }
-
-// Runs `meanwhile` from a timer in an event loop nested in the caller's, as
-// a box that stands lets queued events run, and returns once it has run.
-void while_a_box_stands(const std::function<void()>& meanwhile) {
-  QEventLoop box;
-  QTimer::singleShot(0, &box, [&box, &meanwhile] {
-    meanwhile();
-    box.quit();
-  });
-  box.exec();
-}
-
-// The box whose text contains `text` runs `meanwhile`, then is answered
-// `answer`: while it stands, or (after_the_answer) from a timer that comes
-// due in the next event loop the command runs, the step after the box.
-// Every other box goes to `others`.
-class BoxThatAsks : public MessageBoxService {
- public:
-  BoxThatAsks(MessageBoxService& others, std::string text, std::int16_t answer, bool after_the_answer,
-              std::function<void()> meanwhile)
-      : others_(others),
-        text_(std::move(text)),
-        answer_(answer),
-        after_the_answer_(after_the_answer),
-        meanwhile_(std::move(meanwhile)) {}
-
-  std::int16_t show(const MessageBoxRequest& request) override {
-    if (shown_ || request.text.find(text_) == std::string::npos) return others_.show(request);
-    shown_ = true;
-    if (after_the_answer_) {
-      QTimer::singleShot(0, QCoreApplication::instance(), meanwhile_);
-    } else {
-      while_a_box_stands(meanwhile_);
-    }
-    return answer_;
-  }
-  void beep() override { others_.beep(); }
-  bool shown() const { return shown_; }
-
- private:
-  MessageBoxService& others_;
-  std::string text_;
-  std::int16_t answer_;
-  bool after_the_answer_;
-  std::function<void()> meanwhile_;
-  bool shown_ = false;
-};
 
 // Counts the closes a window is given: a close held back never reaches it.
 class CloseCount : public QObject {
@@ -238,7 +190,8 @@ TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
   QPointer<QDialog> dialog;
   Asked seen;
   int finished = 0;
-  BoxThatAsks question(services.boxes, c.question, answer::Yes, true, [&] { ask_now(dialog.data(), c.ask, seen); });
+  testing::BoxThatAsks question(services.boxes, c.question, answer::Yes, true,
+                                [&] { ask_now(dialog.data(), c.ask, seen); });
   const ScopedServices boxes({&question});
   if (c.renumbering) services.boxes.expect_text_containing("Change All Network Data?", answer::No);
   testing::when_modal_shown([&](QWidget* modal) {
@@ -290,8 +243,8 @@ TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
   QPointer<QDialog> dialog;
   Asked seen;
   int finished = 0;
-  BoxThatAsks question(services.boxes, "Change All Network Data?", answer::Yes, false,
-                       [&] { ask_now(dialog.data(), GetParam(), seen); });
+  testing::BoxThatAsks question(services.boxes, "Change All Network Data?", answer::Yes, false,
+                                [&] { ask_now(dialog.data(), GetParam(), seen); });
   const ScopedServices boxes({&question});
   services.boxes.expect_text_containing("End Optimization of Nodal No.!");
   testing::when_modal_shown([&](QWidget* modal) {
@@ -325,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Renumbering, AskedInTheCloseQuestion, ::testing::Values
 TEST_F(WindowsOfACommand, TheCadWindowStaysThroughItsGenerationQuestionAndThenClosesOnce) {
   Asked seen;
   std::unique_ptr<CloseCount> count;
-  BoxThatAsks question(services.boxes, "Gnerate rough CAD data", answer::Yes, false, [&] {
+  testing::BoxThatAsks question(services.boxes, "Gnerate rough CAD data", answer::Yes, false, [&] {
     MdiChildWindow* window = main().child_window(ChildKind::Cad);
     if (window != nullptr) count = std::make_unique<CloseCount>(*window);
     ask_now(window, Ask::Close, seen);
@@ -349,8 +302,10 @@ TEST_F(WindowsOfACommand, TheCadWindowStaysThroughItsGenerationQuestionAndThenCl
 TEST_F(WindowsOfACommand, TheDatabaseWindowStaysThroughItsLoadAndThenClosesOnce) {
   Asked seen;
   std::unique_ptr<CloseCount> count;
-  // Comes due in the first turn of an event loop: the load's own.
-  QTimer::singleShot(0, [&] {
+  // Comes due in the first turn of an event loop: the load's own; never after
+  // this test.
+  QObject timers;
+  QTimer::singleShot(0, &timers, [&] {
     MdiChildWindow* window = main().child_window(ChildKind::Database);
     if (window != nullptr) count = std::make_unique<CloseCount>(*window);
     ask_now(window, Ask::Close, seen);
@@ -409,7 +364,7 @@ TEST_P(ExitAskedInAPrint, ThePrintEndsAndThenTheProgramExitsOnce) {
   main().cmnDlgZORVAK.set_runner([&](CommonDialog& box, CommonDialog::Box kind) {
     if (kind != CommonDialog::Box::Printer) return false;
     ++print_boxes;
-    if (step != ExitStep::PicturePrintDialog) while_a_box_stands(exit);
+    if (step != ExitStep::PicturePrintDialog) testing::while_box_stands(exit);
     testing::print_to_pdf(box.printer(), paper);
     return true;
   });

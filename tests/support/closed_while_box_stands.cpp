@@ -2,23 +2,48 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <utility>
 
 namespace zorvak::testing {
 
-void close_while_box_stands(const QPointer<QWidget>& window) {
+void while_box_stands(const std::function<void()>& meanwhile) {
   QEventLoop box;
-  QTimer::singleShot(0, &box, [&box, window] {
-    if (!window.isNull()) window->close();
+  QTimer::singleShot(0, &box, [&box, &meanwhile] {
+    meanwhile();
     box.quit();
   });
   box.exec();
 }
 
-std::int16_t CloseWhileBoxStands::show(const MessageBoxRequest& request) {
-  if (asked_ || request.text.find(text_) == std::string::npos) return others_.show(request);
-  asked_ = true;
-  close_while_box_stands(window_);
+void close_while_box_stands(const QPointer<QWidget>& window) {
+  while_box_stands([&window] {
+    if (!window.isNull()) window->close();
+  });
+}
+
+BoxThatAsks::BoxThatAsks(MessageBoxService& others, std::string text, std::int16_t answer, bool after_the_answer,
+                         std::function<void()> meanwhile)
+    : others_(others),
+      text_(std::move(text)),
+      answer_(answer),
+      after_the_answer_(after_the_answer),
+      meanwhile_(std::move(meanwhile)) {}
+
+std::int16_t BoxThatAsks::show(const MessageBoxRequest& request) {
+  if (shown_ || request.text.find(text_) == std::string::npos) return others_.show(request);
+  shown_ = true;
+  if (after_the_answer_) {
+    QTimer::singleShot(0, &timers_, meanwhile_);
+  } else {
+    while_box_stands(meanwhile_);
+  }
   return answer_;
 }
+
+CloseWhileBoxStands::CloseWhileBoxStands(MessageBoxService& others, std::string text, QWidget* window,
+                                         std::int16_t answer)
+    : BoxThatAsks(others, std::move(text), answer, false, [window = QPointer<QWidget>(window)] {
+        if (!window.isNull()) window->close();
+      }) {}
 
 }  // namespace zorvak::testing
