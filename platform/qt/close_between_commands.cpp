@@ -74,11 +74,7 @@ struct Scope {
 };
 
 std::vector<Scope>& scopes() {
-  static std::vector<Scope> list = [] {
-    std::vector<Scope> reserved;
-    reserved.reserve(16);
-    return reserved;
-  }();
+  static std::vector<Scope> list;
   return list;
 }
 
