@@ -90,4 +90,11 @@ std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, 
 
 void lay_out_capacity_plan(Network& net) { testing::lay_out_oblique_plan(net); }
 
+std::unique_ptr<Network> capacity_plan_with_flows() {
+  QuietDisplay display;
+  auto net = capacity_mine_with_flows(testing::Numbering::RowByRow, display);
+  lay_out_capacity_plan(*net);
+  return net;
+}
+
 }  // namespace zorvak::bench

@@ -75,4 +75,8 @@ std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, 
 // (CAD_Exist set; the positions are not yet fitted into the unit square).
 void lay_out_capacity_plan(Network& net);
 
+// The capacity mine with its flows (a converged run, nothing shown) and its
+// plan laid out: what the window benchmarks load.
+std::unique_ptr<Network> capacity_plan_with_flows();
+
 }  // namespace zorvak::bench

@@ -38,10 +38,8 @@ void ensure_gui_application() {
 // The capacity mine with its flows, laid out on the plan: each level drawn
 // obliquely below the one above it, then fitted into the square.
 void load_capacity_plan() {
-  bench::QuietDisplay display;
   Network& net = the_network();
-  net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
-  bench::lay_out_capacity_plan(net);
+  net = *bench::capacity_plan_with_flows();
   Fit_CAD_Nodes(net);
   CAD_Marks.on = 1;
   Get_CAD_Mark_Base(CAD_Marks.base);

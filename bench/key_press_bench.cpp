@@ -22,21 +22,14 @@
 namespace zorvak {
 namespace {
 
-// The capacity mine with its flows, laid out on the CAD plan.
-void load_capacity_mine() {
-  bench::QuietDisplay display;
-  Network& net = the_network();
-  net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
-  bench::lay_out_capacity_plan(net);
-}
-
-// The main window with the four child windows open, the database window
-// active on its airway page and its grid focused.
+// The capacity mine with its flows, laid out on the CAD plan, in the main
+// window with the four child windows open, the database window active on its
+// airway page and its grid focused.
 class Session {
  public:
   Session() {
     if (!windows_.valid()) return;
-    load_capacity_mine();
+    the_network() = *bench::capacity_plan_with_flows();
     ZORVAK60& main = windows_.main();
     for (std::int16_t window : {1, 2, 3, 0}) main.mnuWinSelCom_Click(window);
     bench::process_events();

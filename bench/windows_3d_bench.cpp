@@ -36,10 +36,8 @@ enum class Phase { Before3D, With3DView, After3DClosed };
 // The capacity mine with its flows on the CAD plan, flows labelled, in true
 // scale on the graphic plan, its 3D view brown on grey.
 void load_capacity_mine() {
-  bench::QuietDisplay display;
   Network& net = the_network();
-  net = *bench::capacity_mine_with_flows(testing::Numbering::RowByRow, display);
-  bench::lay_out_capacity_plan(net);
+  net = *bench::capacity_plan_with_flows();
   net.CAD_Airway_Info = 2;
   net.Times_EW = net.Times_NS = net.Times_Elev = 1.0f;
   net.GL_View.MaterialColor = 160 + 256 * 80;
