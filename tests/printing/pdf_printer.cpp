@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
-#include <QRegularExpression>
 
 #include "tests/support/shots.h"
 

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "platform/qt/text.h"
+
 namespace zorvak::testing {
 
 std::string run_tool(const QString& tool, const QStringList& arguments) {
@@ -13,7 +15,7 @@ std::string run_tool(const QString& tool, const QStringList& arguments) {
 }
 
 int pdf_page_count(const std::string& path) {
-  const std::string info = run_tool("pdfinfo", {QString::fromStdString(path)});
+  const std::string info = run_tool("pdfinfo", {path_to_qstring(path)});
   const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromStdString(info));
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }

@@ -32,12 +32,6 @@ void to_pdf(QPrinter& printer, const std::string& path) {
   printer.setOutputFileName(path_to_qstring(path));
 }
 
-int page_count(const std::string& pdf) {
-  const std::string info = testing::run_tool("pdfinfo", {path_to_qstring(pdf)});
-  const std::string::size_type at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
-}
-
 struct StartCase {
   const char* name;
   // Sets the printer's choice; gives the file it names ("" for none).
@@ -130,7 +124,7 @@ TEST(SettlePrinter, ReplacesAPrinterThatAFailedStartLeftBusy) {
   to_pdf(fresh, pdf);
   dialog.pages().Print("printed after all");
   dialog.pages().EndDoc();
-  EXPECT_EQ(page_count(pdf), 1);
+  EXPECT_EQ(testing::pdf_page_count(pdf), 1);
 }
 
 // A file that could not be written leaves Qt's printer in its error state;
@@ -159,7 +153,7 @@ TEST(SettlePrinter, EndsTheDocumentStillOpenAndKeepsAnIdlePrinter) {
   dialog.settle_printer();
   EXPECT_FALSE(pages.printing());
   EXPECT_EQ(&dialog.printer(), before);
-  EXPECT_EQ(page_count(pdf), 1);
+  EXPECT_EQ(testing::pdf_page_count(pdf), 1);
 }
 
 }  // namespace
