@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the scripts that start X servers for the tests and benchmarks
-# (ctest-on-displays, with-xvfb); not a command of its own.
+# Sourced by the scripts that start X servers and window managers for the
+# tests and benchmarks (ctest-on-displays, with-xvfb, with-openbox); not a
+# command of its own.
 #
 # start_xvfb FOLDER SIZE: starts an Xvfb with one screen of SIZE (such as
 # 1280x1024x24) and returns once it accepts connections, with xvfb_pid and
@@ -23,4 +24,26 @@ start_xvfb() {
   fi
   # shellcheck disable=SC2034 # read by the script that sourced this
   xvfb_display=:$number
+}
+
+# start_openbox FOLDER DISPLAY: starts the openbox window manager on DISPLAY
+# and returns once it manages the display (openbox runs its start-up command
+# then), with openbox_pid set. Fails at once when openbox ends, and after a
+# minute when it has not started.
+start_openbox() {
+  local folder=$1 display=$2 ready
+  ready=$(mktemp -u "$folder/openbox.XXXXXX")
+  DISPLAY=$display openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 600); do
+    [ -e "$ready" ] && return 0
+    if ! kill -0 "$openbox_pid" 2>/dev/null; then
+      echo "openbox did not start on $display" >&2
+      return 2
+    fi
+    sleep 0.1
+  done
+  kill "$openbox_pid" 2>/dev/null || true
+  echo "openbox did not start on $display within a minute" >&2
+  return 2
 }
