@@ -17,10 +17,7 @@ float highest_kept_cad_position() {
   return highest;
 }
 
-float kept_cad_position_step() {
-  static const float step = static_cast<float>(std::pow(10.0, -kept_decimals(v6_cad::position)));
-  return step;
-}
+float kept_cad_position_step() { return smallest_kept(v6_cad::position); }
 
 bool cad_position_kept(float x) { return kept_value(x, v6_cad::position).has_value(); }
 

@@ -7,7 +7,8 @@
 //
 // Callers: the frame dialog, which moves no position beyond; the CAD
 // window's fit, which fits the plan over the positions the file keeps and
-// puts the others at its edge; the data check, which names the first node
+// puts the others at its edge, or, when it keeps none, fits it over them as
+// they are where its step keeps the nodes apart; the data check, which names the first node
 // whose position the file cannot keep; the writer of the file, which names it
 // when a save fails; the import's trial save, which leaves such positions to
 // the data check; the test whether the network changed since it was read,
