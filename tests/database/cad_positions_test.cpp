@@ -81,6 +81,19 @@ class CadPositions : public DatabaseTest {
     return the_network();
   }
 
+  // In the database window the data check finds the data all right, and
+  // File > Save As writes `name` in the test's folder, which File > Open
+  // then chooses.
+  void check_and_save_as(const char* name) {
+    menu("mnuWinSelCom", 0);
+    expect_messages({kAllRight});
+    menu("mnuDataComCheck");
+    chosen = folder.file(name);
+    menu("mnuFileComSaveAs");
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    ASSERT_TRUE(folder.exists(name));
+  }
+
   std::string chosen;
 };
 
@@ -159,15 +172,8 @@ TEST_F(CadPositions, AFileWithAPositionBeyondOpensAndTheCadWindowMendsIt) {
     EXPECT_LE(net.CAD_X(n), 1.0f) << n;
   }
   const std::unique_ptr<Network> mended = net.clone();
-  menu("mnuWinSelCom", 0);
-  expect_messages({kAllRight});
-  menu("mnuDataComCheck");
-  chosen = folder.file("mended.azv");
-  menu("mnuFileComSaveAs");
-  EXPECT_TRUE(services.boxes.all_expected_shown());
-  ASSERT_TRUE(folder.exists("mended.azv"));
+  ASSERT_NO_FATAL_FAILURE(check_and_save_as("mended.azv"));
 
-  chosen = folder.file("mended.azv");
   menu("mnuFileComOpen");
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     EXPECT_NEAR(net.CAD_X(n), mended->CAD_X(n), 1e-5) << n;
@@ -249,13 +255,7 @@ TEST_F(CadPositions, AFileWithEveryPositionBeyondOpensWithThePlanFittedOverThem)
   EXPECT_TRUE(services.boxes.all_expected_shown());
   expect_spread_over_the_plan(net);
 
-  menu("mnuWinSelCom", 0);
-  expect_messages({kAllRight});
-  menu("mnuDataComCheck");
-  chosen = folder.file("fitted.azv");
-  menu("mnuFileComSaveAs");
-  EXPECT_TRUE(services.boxes.all_expected_shown());
-  ASSERT_TRUE(folder.exists("fitted.azv"));
+  ASSERT_NO_FATAL_FAILURE(check_and_save_as("fitted.azv"));
 
   menu("mnuFileComOpen");
   SCOPED_TRACE("opened again");

@@ -26,6 +26,7 @@
 #include "shell/zorvak60.h"
 #include "tests/database/database_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/sample_turned_round.h"
 
 namespace zorvak::testing {
 namespace {
@@ -156,12 +157,8 @@ class OpenEditor : public DatabaseTest {
   OpenEditor() {
     Network& net = the_network();
     Init_Data(net);
-    net.Intake_Node(1) = 5;
-    net.MFan_Suction(1) = net.MFan_Discharge(1) = 1;
-    net.Edit_MFan_Suction(1) = net.Edit_MFan_Discharge(1) = 1;
     for (std::int16_t n = 1; n <= 6; ++n) net.Node_Kind(n) = node_kind::Ordinary;
-    net.Node_Kind(5) = node_kind::Intake;
-    net.Node_Kind(1) = node_kind::SurfaceFan;
+    testing::turn_the_sample_round(net);
     net.NNode = net.Max_Node_No = 6;
     net.Node_Used(6) = 1;
     for (std::int16_t n = 1; n < 5; ++n) add_airway(net, n, static_cast<std::int16_t>(n + 1), 0.25f * n);
