@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
+#include "tests/engine/flow_fixtures.h"
+#include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/modal.h"
 #include "tests/support/network_generator.h"
 
@@ -191,6 +194,56 @@ TEST_F(AnalysisCommandsTest, AFlowRunAfterAnAnnualRunLeavesNoAnnualResults) {
   again.Com_Calc_Season[0]->click();
   EXPECT_TRUE(services.boxes.all_expected_shown());
 }
+
+// ---- A network no balance fixes --------------------------------------------------------------
+
+// An island that no intake or main fan reaches, in a network whose results
+// are marked valid as a file saved with them marks them: each calculation,
+// run from the menu item or the button of the analysis window that Window >
+// Analysis opened, refuses it naming the node, and marks no result valid.
+struct IslandRun {
+  const char* name;
+  void (*run)(ZORVAK60& main, MDIAna& ana);
+};
+
+void PrintTo(const IslandRun& run, std::ostream* os) { *os << run.name; }
+
+const IslandRun island_runs[] = {
+    {"FlowMenuItem", [](ZORVAK60& main, MDIAna&) { main.item("mnuAnalysisComPress")->trigger(); }},
+    {"FlowButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Flow->click(); }},
+    {"AnnualButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Annu->click(); }},
+    {"SeasonalButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Season[0]->click(); }},
+};
+
+class UnreachedIsland : public AnalysisCommandsTest, public ::testing::WithParamInterface<IslandRun> {};
+
+TEST_P(UnreachedIsland, IsRefusedNamingItsNodeAndNoResultIsMarkedValid) {
+  Network& net = the_network();
+  net = *testing::unreached_island();
+  // Every airway has a volume, as in a file: the flow item is offered.
+  for (std::int16_t n = 1; n <= net.NNode; ++n)
+    for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
+      net.Airway_Length(n, k) = 100.0f;
+      net.Airway_Area(n, k) = 10.0f;
+    }
+  testing::seasonal_parameters(net);
+  net.Wet_Method_Tag = "evaporate";
+  net.Result_Exist = -1;
+  net.Annual_Done = -1;
+  net.Month_Index = 7;
+  const auto before = net.clone();
+  MDIAna& ana = open();
+  services.boxes.expect_text_containing("No intake and no main fan reaches Node No. 5.");
+  GetParam().run(*main, ana);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_EQ(net.Result_Exist, 0);
+  EXPECT_TRUE(net.Node_Press == before->Node_Press);
+  EXPECT_TRUE(net.Airway_Flow == before->Airway_Flow);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, UnreachedIsland, ::testing::ValuesIn(island_runs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Edit Parameter -----------------------------------------------------------------------
 

@@ -322,24 +322,12 @@ struct RefusedNetwork {
   const char* message;
 };
 
-// Intake 1; airways 1-2, 2-3 and 3-4 of 500 murgue to a surface fan at 4;
-// apart from them a triangle 5-6-7 of 100 murgue each airway, joined to
-// nothing: no intake and no main fan reaches it, and the solver would leave
-// its pressures at their start and its flows at 0.
-std::unique_ptr<Network> island() {
-  testing::FlowFixture f(7);
-  f.airway(1, 2, 500.0f).airway(2, 3, 500.0f).airway(3, 4, 500.0f).intake(1);
-  f.main_fan(4, 4, 0, 0, 0, 0, 0).fan_points({{0, 40}, {100, 35.56f}, {200, 22.22f}, {300, 0}});
-  f.airway(5, 6, 100.0f).airway(6, 7, 100.0f).airway(7, 5, 100.0f);
-  return f.take();
-}
-
 const RefusedNetwork refused_networks[] = {
     // dead_end.azv: intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a
     // surface fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and
     // neither an intake nor a fan.
     {"DeadEnd", "dead_end", nullptr, "The number of connected airways at Node No. 4 is only one."},
-    {"Island", nullptr, island, "No intake and no main fan reaches Node No. 5."},
+    {"Island", nullptr, testing::unreached_island, "No intake and no main fan reaches Node No. 5."},
 };
 
 enum class Command { Flow, Annual, Seasonal };

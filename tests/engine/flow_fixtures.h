@@ -120,6 +120,18 @@ class FlowFixture {
   std::unique_ptr<Network> net_;
 };
 
+// Intake 1; airways 1-2, 2-3 and 3-4 of 500 murgue to a surface fan at 4;
+// apart from them a triangle 5-6-7 of 100 murgue each airway, joined to
+// nothing: no intake and no main fan reaches it, and a solver would leave its
+// pressures at their start and its flows at 0.
+inline std::unique_ptr<Network> unreached_island() {
+  FlowFixture f(7);
+  f.airway(1, 2, 500.0f).airway(2, 3, 500.0f).airway(3, 4, 500.0f).intake(1);
+  f.main_fan(4, 4, 0, 0, 0, 0, 0).fan_points({{0, 40}, {100, 35.56f}, {200, 22.22f}, {300, 0}});
+  f.airway(5, 6, 100.0f).airway(6, 7, 100.0f).airway(7, 5, 100.0f);
+  return f.take();
+}
+
 // The slot of node n toward node m.
 inline std::int16_t slot_of(const Network& net, std::int16_t n, std::int16_t m) {
   for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k)
