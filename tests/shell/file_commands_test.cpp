@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QTest>
@@ -272,7 +273,11 @@ TEST_F(FileCommandsTest, TheQtOpenBoxListsVersion6FilesInEitherLetterCaseAndOpen
     EXPECT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }));
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
       listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-    dialog->selectFile(QString::fromStdString(rich));
+    // Typed as the user types it: the name field has the focus of the box on
+    // the screen, and a file chosen from code leaves a focused field as it is.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(rich));
     static_cast<QDialog*>(dialog)->accept();
   });
   click("mnuFileComOpen");
