@@ -8,7 +8,8 @@ class QWidget;
 
 namespace zorvak::testing {
 
-// Runs `handler` with the active modal widget as soon as one is shown. The
+// Runs `handler` with the active modal widget as soon as one is on the
+// screen (shown and exposed, so that a click at its controls lands). The
 // handler must close it (click a button, accept or reject).
 void when_modal_shown(std::function<void(QWidget*)> handler);
 
