@@ -1,6 +1,9 @@
 #include "tests/support/modal.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -18,17 +21,33 @@ bool on_the_screen(const QWidget& modal) {
   return modal.isVisible() && window != nullptr && window->isExposed();
 }
 
+// Longer than any command takes to show its dialog, even under the
+// sanitizers on a loaded machine; far shorter than the test's own timeout.
+constexpr qint64 kLongestWaitMs = 120'000;
+
 }  // namespace
 
 void when_modal_shown(std::function<void(QWidget*)> handler) {
   auto* timer = new QTimer;
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, handler]() {
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(timer, &QTimer::timeout, [timer, handler, waited]() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !on_the_screen(*modal)) return;
+    if (modal == nullptr) return;
+    const bool shown = on_the_screen(*modal);
+    if (!shown && !waited.hasExpired(kLongestWaitMs)) return;
     timer->stop();
     timer->deleteLater();
-    handler(modal);
+    if (shown) {
+      handler(modal);
+      return;
+    }
+    // The test stands in the dialog's loop: a failure that says what stands,
+    // rather than a test that hangs until it is killed.
+    ADD_FAILURE() << "the modal " << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString()
+                  << "\" never came on the screen; closed";
+    modal->close();
   });
   timer->start();
 }
