@@ -65,6 +65,9 @@ class RenumberDialog : public testing::ShellTest {
     dialog = qobject_cast<DlgRenum_Node*>(widget);
     EXPECT_NE(dialog, nullptr);
     dialog->show();
+    // A click at a button's middle lands only once the window is mapped at its
+    // laid-out size.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
     process_events();
     return *dialog;
   }

@@ -57,11 +57,13 @@ class CameraTest : public testing::ShellTest {
     return w;
   }
 
-  // Graphic > Camera: the dialog, loaded and shown.
+  // Graphic > Camera: the dialog, loaded and shown on the screen (a click at a
+  // button's middle lands only once its window is mapped at its laid-out size).
   static DlgCamera& open_dialog() {
     auto* dialog = qobject_cast<DlgCamera*>(shell_registry().dialog("DlgCamera"));
     EXPECT_NE(dialog, nullptr);
     dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
     return *dialog;
   }
 
