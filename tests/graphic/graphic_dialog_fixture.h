@@ -32,13 +32,16 @@ class GraphicDialogTest : public ShellTest {
     shell_registry().set_command("Show_CAD", [this] { ++show_cad; });
   }
 
-  // The dialog registered under name, shown (not modal: the test clicks it).
+  // The dialog registered under name, shown (not modal: the test clicks it)
+  // and on the screen: a click at a button's middle lands only once the
+  // window is mapped at its laid-out size.
   template <class Dialog>
   Dialog& open(const std::string& name) {
     shown_main_window();
     auto* dialog = qobject_cast<Dialog*>(shell_registry().dialog(name));
     EXPECT_NE(dialog, nullptr) << name;
     dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog)) << name;
     process_events();
     return *dialog;
   }
