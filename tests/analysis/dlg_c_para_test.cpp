@@ -61,6 +61,9 @@ class ParaDialog : public testing::ShellTest {
     shown_main_window();
     dialog = &DlgCPara::instance();
     dialog->show();
+    // A click at a button's middle lands only once the window is mapped at
+    // its laid-out size.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
     activate();
     dialog->grdPara->SetFocus();
     process_events();
