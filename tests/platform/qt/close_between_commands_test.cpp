@@ -210,7 +210,10 @@ TEST(CloseBetweenCommands, ACommandStartedInABoxOfAnotherClosesThatBox) {
     QDialog box(&windows.main);
     auto* ok = new QPushButton("OK", &box);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    QTimer::singleShot(0, ok, [ok] {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(ok->window()));
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
     closed_by_its_button = box.exec() == QDialog::Accepted;
   };
   windows.click();
