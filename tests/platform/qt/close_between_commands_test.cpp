@@ -136,7 +136,9 @@ int exec_accepted_during_its_print(QWidget& owner, bool& shown_after_print) {
     shown_after_print = dialog.isVisible();
   });
   QTimer::singleShot(0, print, [print] {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(print->window()));
+    // Clicked even when the wait fails: the dialog ends and the test fails,
+    // instead of standing until the test is killed.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(print->window()));
     QTest::mouseClick(print, Qt::LeftButton);
   });
   return dialog.exec();
