@@ -109,8 +109,8 @@ TEST_P(ViewSelectCaption, ReadsTheTagsWhenItPaints) {
   std::string label, first, second;
   bool first_checked = false;
   open_dialog(c.kind, c.node, c.slot, [&](DlgSlct& d) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
-    QTest::qWait(50);
+    // The captions are written when the dialog paints: wait for its first paint.
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.lblDisp->text().isEmpty(); })) << "never painted";
     label = d.lblDisp->text().toStdString();
     first = d.optView[0]->text().toStdString();
     second = d.optView[1]->text().toStdString();
