@@ -124,6 +124,16 @@ void modal_step(Step step, const std::function<void()>& meanwhile) {
   ASSERT_TRUE(ran) << "the step let no event run";
 }
 
+// Clicks `button` once its dialog waits in exec() and is on the screen. It is
+// clicked even when the wait fails: the dialog ends and the test fails,
+// instead of standing until the test is killed.
+void click_in_exec(QPushButton* button) {
+  QTimer::singleShot(0, button, [button] {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+}
+
 // A dialog over `owner` whose Print button runs work that lets the event
 // loop run, during which code accepts the dialog; Print is clicked once the
 // dialog waits in exec(). Returns what exec() returned; `shown_after_print`
@@ -135,12 +145,7 @@ int exec_accepted_during_its_print(QWidget& owner, bool& shown_after_print) {
     modal_step(Step::Yield, [&dialog] { dialog.accept(); });
     shown_after_print = dialog.isVisible();
   });
-  QTimer::singleShot(0, print, [print] {
-    // Clicked even when the wait fails: the dialog ends and the test fails,
-    // instead of standing until the test is killed.
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(print->window()));
-    QTest::mouseClick(print, Qt::LeftButton);
-  });
+  click_in_exec(print);
   return dialog.exec();
 }
 
@@ -212,10 +217,7 @@ TEST(CloseBetweenCommands, ACommandStartedInABoxOfAnotherClosesThatBox) {
     QDialog box(&windows.main);
     auto* ok = new QPushButton("OK", &box);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    QTimer::singleShot(0, ok, [ok] {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(ok->window()));
-      QTest::mouseClick(ok, Qt::LeftButton);
-    });
+    click_in_exec(ok);
     closed_by_its_button = box.exec() == QDialog::Accepted;
   };
   windows.click();
