@@ -15,11 +15,18 @@ void while_box_stands(const std::function<void()>& meanwhile) {
   box.exec();
 }
 
-void close_while_box_stands(const QPointer<QWidget>& window) {
-  while_box_stands([&window] {
+namespace {
+
+// Asks `window` to close, unless it is gone already.
+std::function<void()> close_of(const QPointer<QWidget>& window) {
+  return [window] {
     if (!window.isNull()) window->close();
-  });
+  };
 }
+
+}  // namespace
+
+void close_while_box_stands(const QPointer<QWidget>& window) { while_box_stands(close_of(window)); }
 
 BoxThatAsks::BoxThatAsks(MessageBoxService& others, std::string text, std::int16_t answer, bool after_the_answer,
                          std::function<void()> meanwhile)
@@ -42,8 +49,6 @@ std::int16_t BoxThatAsks::show(const MessageBoxRequest& request) {
 
 CloseWhileBoxStands::CloseWhileBoxStands(MessageBoxService& others, std::string text, QWidget* window,
                                          std::int16_t answer)
-    : BoxThatAsks(others, std::move(text), answer, false, [window = QPointer<QWidget>(window)] {
-        if (!window.isNull()) window->close();
-      }) {}
+    : BoxThatAsks(others, std::move(text), answer, false, close_of(window)) {}
 
 }  // namespace zorvak::testing
