@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,22 +18,15 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "model/init_data.h"
 #include "model/network/network.h"
-#include "platform/core/services.h"
 #include "platform/qt/common_dialog.h"
-#include "platform/qt/event_loop_work.h"
 #include "shell/app_state.h"
 #include "shell/mdi_child.h"
-#include "shell/menu_table.h"
 #include "shell/shell_registry.h"
-#include "shell/zorvak60.h"
+#include "tests/app/command_windows.h"
 #include "tests/printing/pdf_printer.h"
-#include "tests/printing/system_printer.h"
-#include "tests/shell/shell_fixture.h"
 #include "tests/support/closed_while_box_stands.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_tools.h"
@@ -43,129 +35,14 @@
 namespace zorvak {
 namespace {
 
+using testing::Ask;
+using testing::ask_name;
+using testing::Asked;
+using testing::CloseCount;
+using testing::Ending;
+using testing::kExitQuestion;
 using testing::process_events;
-
-constexpr const char* kExitQuestion = "Do you really want to exit the application?";
-
-// How a timer asks a window to close: as the window manager or the
-// session's logout does, or, for a dialog, by code that ends it.
-enum class Ask { Close, Accept, Reject };
-
-const char* ask_name(Ask ask) {
-  switch (ask) {
-    case Ask::Close:
-      return "Close";
-    case Ask::Accept:
-      return "Accept";
-    case Ask::Reject:
-      return "Reject";
-  }
-  return "";
-}
-
-void PrintTo(Ask ask, std::ostream* os) { *os << ask_name(ask); }
-
-void ask_to_close(QWidget& window, Ask ask) {
-  auto* dialog = qobject_cast<QDialog*>(&window);
-  if (ask == Ask::Accept && dialog != nullptr) {
-    dialog->accept();
-  } else if (ask == Ask::Reject && dialog != nullptr) {
-    dialog->reject();
-  } else {
-    window.close();
-  }
-}
-
-// Counts the closes a window is given: a close held back never reaches it.
-class CloseCount : public QObject {
- public:
-  explicit CloseCount(QWidget& window) { window.installEventFilter(this); }
-  int closes = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) ++closes;
-    return false;
-  }
-};
-
-// What the timer saw when it asked the close.
-struct Asked {
-  bool asked = false;
-  bool in_work = false;      // while work that lets events run went on (a print)
-  bool still_shown = false;  // the window right after the close was asked
-  bool still_there = false;  // the window object right after (and a turn of the loop)
-};
-
-void ask_now(QWidget* window, Ask ask, Asked& seen) {
-  if (window == nullptr) return;
-  const QPointer<QWidget> guarded(window);
-  seen.asked = true;
-  seen.in_work = EventLoopWork::running();
-  ask_to_close(*window, ask);
-  seen.still_shown = !guarded.isNull() && guarded->isVisible();
-  // A close carried out now would free the window in the next turn.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  seen.still_there = !guarded.isNull();
-}
-
-class WindowsOfACommand : public testing::ShellTest {
- protected:
-  WindowsOfACommand() {
-    Init_Data(the_network());
-    main_window = &shown_main_window();
-    main_window->cmnDlgZORVAK.set_printer(std::make_unique<testing::SystemPrinter>("Office Laser", paper));
-  }
-
-  ZORVAK60& main() { return *main_window; }
-
-  void menu(const char* name, std::int16_t index = kNoIndex) { main().run_menu_command(name, index); }
-
-  // Window > 4 CAD on the sample network, which has no plan: Yes, generate
-  // it from the true positions.
-  void open_cad_window() {
-    services.boxes.expect_text_containing("Gnerate rough CAD data", answer::Yes);
-    services.boxes.expect_text_containing("Generate CAD Data");
-    menu("mnuWinSelCom", 3);
-    process_events();
-    ASSERT_NE(main().child_window(ChildKind::Cad), nullptr);
-  }
-
-  // A watchdog for a modal step that would never end: the command's dialog
-  // is ended when nothing ended it within a generous time.
-  void guard_modal(const QPointer<QDialog>& dialog) {
-    watchdog = std::make_unique<QTimer>();
-    watchdog->setSingleShot(true);
-    QObject::connect(watchdog.get(), &QTimer::timeout, [this, dialog] {
-      hung = true;
-      if (!dialog.isNull()) dialog->done(QDialog::Rejected);
-    });
-    watchdog->start(30000);
-  }
-
-  // The main window as it was, and File > Exit (through its close box)
-  // ends the program: nothing of the command still holds it.
-  void expect_the_program_quits() {
-    ASSERT_EQ(zorvak60_if_loaded(), main_window) << "a main window made anew";
-    const QPointer<QWidget> window(main_window);
-    services.boxes.expect_text_containing(kExitQuestion, answer::Yes);
-    window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "the program did not quit";
-    EXPECT_EQ(zorvak60_if_loaded(), nullptr) << "a main window made anew";
-    EXPECT_TRUE(services.boxes.all_expected_shown());
-  }
-
-  int boxes_containing(const std::string& text) const {
-    int n = 0;
-    for (const MessageBoxRequest& box : services.boxes.shown()) n += box.text.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-
-  ZORVAK60* main_window = nullptr;
-  std::string paper = folder.file("paper.pdf");
-  std::unique_ptr<QTimer> watchdog;
-  bool hung = false;
-};
+using testing::WindowsOfACommand;
 
 // ---- A dialog asked to close during its own print --------------------------------------------
 
@@ -189,7 +66,7 @@ TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
 
   QPointer<QDialog> dialog;
   Asked seen;
-  int finished = 0;
+  std::unique_ptr<Ending> ending;
   testing::BoxThatAsks question(services.boxes, c.question, answer::Yes, true,
                                 [&] { ask_now(dialog.data(), c.ask, seen); });
   const ScopedServices boxes({&question});
@@ -197,7 +74,7 @@ TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
   testing::when_modal_shown([&](QWidget* modal) {
     dialog = qobject_cast<QDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
+    ending = std::make_unique<Ending>(*dialog);
     guard_modal(dialog);
     if (c.renumbering) QTest::mouseClick(dialog->findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
@@ -210,7 +87,10 @@ TEST_P(AskedDuringItsPrint, TheDialogStaysToTheLastRowAndThenClosesOnce) {
   EXPECT_TRUE(seen.in_work) << "asked after the print";
   EXPECT_TRUE(seen.still_shown) << "closed during its print";
   EXPECT_TRUE(seen.still_there) << "freed during its print";
-  EXPECT_EQ(finished, 1) << "each close is carried out once";
+  ASSERT_NE(ending, nullptr);
+  EXPECT_EQ(ending->finished, 1) << "each close is carried out once";
+  EXPECT_EQ(ending->result, testing::result_of(c.ask)) << "ended otherwise than asked";
+  EXPECT_FALSE(ending->shown_at_end) << "signalled its end while it stood";
   EXPECT_GE(testing::pdf_page_count(paper), 1) << "the print did not end";
   process_events();
   EXPECT_TRUE(dialog.isNull()) << "the dialog was not released";
@@ -242,7 +122,7 @@ TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
   services.boxes.expect_text_containing("Have you done 'Check Data'", answer::Ok);
   QPointer<QDialog> dialog;
   Asked seen;
-  int finished = 0;
+  std::unique_ptr<Ending> ending;
   testing::BoxThatAsks question(services.boxes, "Change All Network Data?", answer::Yes, false,
                                 [&] { ask_now(dialog.data(), GetParam(), seen); });
   const ScopedServices boxes({&question});
@@ -250,7 +130,7 @@ TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
   testing::when_modal_shown([&](QWidget* modal) {
     dialog = qobject_cast<QDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
+    ending = std::make_unique<Ending>(*dialog);
     guard_modal(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
@@ -261,7 +141,11 @@ TEST_P(AskedInTheCloseQuestion, YesRenumbersAndTheDialogClosesOnce) {
   ASSERT_TRUE(seen.asked) << "the question let no event run";
   EXPECT_TRUE(seen.still_shown) << "closed under its question";
   EXPECT_TRUE(seen.still_there) << "freed under its question";
-  EXPECT_EQ(finished, 1) << "each close is carried out once";
+  ASSERT_NE(ending, nullptr);
+  EXPECT_EQ(ending->finished, 1) << "each close is carried out once";
+  // Its Close (a reject) was asked first: the dialog ends as that ends it.
+  EXPECT_EQ(ending->result, QDialog::Rejected) << "ended by the close asked second";
+  EXPECT_FALSE(ending->shown_at_end) << "signalled its end while it stood";
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(net.Intake_Node(1), 1) << "Yes renumbered nothing";
   EXPECT_EQ(net.MFan_Suction(1), 5) << "Yes renumbered nothing";

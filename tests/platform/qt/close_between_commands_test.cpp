@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,13 +21,16 @@
 #include <string>
 
 #include "platform/qt/event_loop_work.h"
+#include "tests/platform/qt/command_steps.h"
 #include "tests/support/x_server.h"
 
 namespace zorvak {
 namespace {
 
 enum class Kind { MainWindow, ChildWindow, Dialog };
-enum class Step { QuestionBox, Yield };
+using testing::click_in_exec;
+using testing::modal_step;
+using testing::Step;
 
 // A window that counts its closes.
 template <class W>
@@ -100,39 +102,6 @@ struct Windows {
 };
 
 bool shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
-
-// A modal step of a command: a question box's own event loop, or a yield of
-// work; `meanwhile` runs inside it from the event loop, as a timer runs.
-void modal_step(Step step, const std::function<void()>& meanwhile) {
-  bool ran = false;
-  if (step == Step::QuestionBox) {
-    QEventLoop box;
-    QTimer::singleShot(0, [&] {
-      meanwhile();
-      ran = true;
-      box.quit();
-    });
-    box.exec();
-  } else {
-    const EventLoopWork work;
-    QTimer::singleShot(0, [&] {
-      meanwhile();
-      ran = true;
-    });
-    while (!ran) EventLoopWork::yield();
-  }
-  ASSERT_TRUE(ran) << "the step let no event run";
-}
-
-// Clicks `button` once its dialog waits in exec() and is on the screen. It is
-// clicked even when the wait fails: the dialog ends and the test fails,
-// instead of standing until the test is killed.
-void click_in_exec(QPushButton* button) {
-  QTimer::singleShot(0, button, [button] {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(button->window()));
-    QTest::mouseClick(button, Qt::LeftButton);
-  });
-}
 
 // A dialog over `owner` whose Print button runs work that lets the event
 // loop run, during which code accepts the dialog; Print is clicked once the
