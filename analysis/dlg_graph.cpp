@@ -117,7 +117,7 @@ DlgGraph& DlgGraph::chart() {
 
 DlgGraph* DlgGraph::loaded() { return the_dialog.data(); }
 
-DlgGraph::DlgGraph(QWidget* parent) : QDialog(parent) {
+DlgGraph::DlgGraph(QWidget* parent) : ProgramDialog(parent) {
   setObjectName(dialog_name::DlgGraph);
   setWindowTitle("Graph");
   // Closing releases the dialog: exec() deletes it once it returns.

@@ -17,12 +17,12 @@
 // logarithmic axis a value at or below 0, is drawn as no point.
 #pragma once
 
-#include <QDialog>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/chart_display.h"
+#include "platform/qt/program_dialog.h"
 
 class QChart;
 class QChartView;
@@ -30,7 +30,7 @@ class QPushButton;
 
 namespace zorvak {
 
-class DlgGraph : public QDialog, public ChartDisplay {
+class DlgGraph : public ProgramDialog, public ChartDisplay {
   Q_OBJECT
 
  public:

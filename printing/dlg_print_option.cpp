@@ -83,7 +83,7 @@ void vector_print(PrinterObject& printer, const std::function<void(PrinterObject
 
 }  // namespace
 
-DlgPrint_Option::DlgPrint_Option(QWidget* parent) : QDialog(parent) {
+DlgPrint_Option::DlgPrint_Option(QWidget* parent) : ProgramDialog(parent) {
   setObjectName("DlgPrint_Option");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Print Setup");

@@ -15,11 +15,11 @@
 // releases it.
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 #include <array>
 #include <cstdint>
 
+#include "platform/qt/program_dialog.h"
 #include "shell/picture_window.h"
 
 class QCheckBox;
@@ -34,7 +34,7 @@ namespace zorvak {
 inline constexpr std::int32_t SRCCOPY = 0xCC0020;
 inline constexpr std::int32_t SRCINVERT = 0x660046;
 
-class DlgPrint_Option : public QDialog {
+class DlgPrint_Option : public ProgramDialog {
   Q_OBJECT
 
  public:

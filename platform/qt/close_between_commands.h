@@ -10,32 +10,49 @@
 //
 // Every command and every piece of work, at whatever depth it runs, holds
 // - each window that was open when it began (shown and not hidden since: a
-//   window restored from a minimised state stays open), and
+//   window restored from a minimised state stays open),
 // - the window whose own code it is (a child window's load, a dialog's
-//   closing with its question), shown or not.
+//   closing with its question), shown or not, and
+// - for a command, each window its own code opens modeless and leaves open
+//   (a child window it loads and shows, a modeless dialog), from the moment
+//   the window or anything in it shows: the show and the activation that
+//   follows let events run too.
 // A close of a window held by a command and asked from an event loop nested
 // deeper than the command's own code is held back; work holds its windows
 // even against its own code. A held close is asked again once, in the order
 // asked, after the outermost command or work that holds the window has
 // ended; a dialog held in its accept() or done(n) is ended with that result
-// then, not rejected.
+// then, not rejected, and signals its end only then, once it is hidden.
+//
+// A dialog a command waits on in exec() is not held by that command nor by
+// those around it, whenever it was shown: exec() makes it modal (as it shows
+// it, or when it waits on a dialog shown before; a dialog of the program
+// says so also when it was modal already, program_dialog.h), and only the
+// commands and work that begin inside it, in its own loop, hold it. So it
+// always closes on its own buttons and its own code. The same holds for any
+// window shown modal, or made modal while shown: it is not held by the
+// commands that began before.
+//
+// A dialog ends once: a close, accept() or done() of a dialog that has ended
+// and not been shown again changes nothing, not even its result, and signals
+// nothing.
 //
 // What passes at once:
 // - a close a command asks from its own code, at the event-loop depth that
 //   code runs at (its dialog's OK or Close, File > Exit), unless a command
 //   around it holds the window too;
 // - the close of a window that no running command or work holds: the boxes
-//   and dialogs a command shows, which are its own, closed from their own
-//   event loops.
+//   and dialogs a command shows and waits in, which are its own, closed from
+//   their own event loops.
 //
 // The one place that keeps this rule. The program's application
 // (application.h) hands it every event before delivery and runs each piece
 // of user input as a command; the main window runs each menu command as one;
 // EventLoopWork marks its work and its yields; a child window's load and a
 // dialog's closing (form_dialog.h) are commands that hold their own window.
-// Whether a window was open when a scope began is known from stamps of one
-// clock (the window's when shown, the scope's when begun), so a scope costs
-// nothing where no close arrives.
+// Whether a window was open when a scope began, or opened by it, is known
+// from stamps of one clock (the window's when shown and when made modal, the
+// scope's when begun), so a scope costs nothing where no close arrives.
 #pragma once
 
 class QDialog;
@@ -94,5 +111,16 @@ bool hold_before_delivery(QObject& receiver, QEvent& event);
 // close would be, and asked again later as done(result). For a dialog's
 // done(), which closes through code of its own before the close event comes.
 bool dialog_close_waits(QDialog& dialog, int result);
+
+// For a dialog's exec(), before it waits: from now on the dialog is not
+// held by the commands and work running, which wait on it, but only by those
+// that begin in its own loop. exec() makes a shown dialog modal, which this
+// rule sees by itself, but not one that was modal already.
+void dialog_waited_on(QDialog& dialog);
+
+// Whether `dialog` has ended (signalled finished() and is hidden) and has not
+// been shown since: a done() of it then does nothing. For a dialog's done(),
+// which runs code of its own before the close event comes.
+bool dialog_has_ended(const QDialog& dialog);
 
 }  // namespace zorvak

@@ -4,13 +4,12 @@
 
 namespace zorvak {
 
-void FormDialog::done(int result) {
-  if (dialog_close_waits(*this, result)) return;
+void FormDialog::end(int result) {
   // The closing is the dialog's own code: a close asked while its question
   // stands waits for it.
   const CommandScope closing(*this);
   Form_QueryUnload();
-  QDialog::done(result);
+  ProgramDialog::end(result);
   Form_Unload();
 }
 

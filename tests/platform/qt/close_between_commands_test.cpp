@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -163,9 +164,11 @@ TEST(CloseBetweenCommands, WhatTheCommandClosesAndTheBoxesItShowsCloseAtOnce) {
   bool own_close = false;
   bool box_closed = false;
   windows.command = [&] {
-    // The command's question box, closed from its own event loop.
+    // The command's question box, modal as every box is, closed from its own
+    // event loop.
     QPointer<QDialog> box = new QDialog(&windows.main);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     box->show();
     modal_step(Step::QuestionBox, [box] { box->close(); });
     box_closed = !shown(box);
@@ -176,6 +179,95 @@ TEST(CloseBetweenCommands, WhatTheCommandClosesAndTheBoxesItShowsCloseAtOnce) {
   windows.click();
   EXPECT_TRUE(box_closed);
   EXPECT_TRUE(own_close);
+}
+
+// A window the command opens and leaves open (a child window it loads and
+// shows, a dialog it shows without waiting in it) is the command's to its
+// end: a close asked from a loop nested deeper waits for the command, also
+// when it comes while the window is being shown (a child window's
+// activation lets events run before the window has had its Show).
+enum class Opened { ChildWindow, ChildWindowInItsActivation, Dialog };
+
+struct OpenedCase {
+  Opened opened;
+  const char* name;
+};
+void PrintTo(const OpenedCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenedByTheCommand : public ::testing::TestWithParam<OpenedCase> {};
+
+TEST_P(OpenedByTheCommand, ClosesOnceWhenTheCommandHasEnded) {
+  Windows windows;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.main));
+  auto* area = qobject_cast<QMdiArea*>(windows.main.centralWidget());
+  ASSERT_NE(area, nullptr);
+  const Opened opened = GetParam().opened;
+  QPointer<QWidget> window;
+  bool asked = false;
+  bool shown_after_step = false;
+  int closed_in_command = -1;
+  const auto close_deeper = [&] {
+    modal_step(Step::QuestionBox, [&] {
+      asked = true;
+      if (!window.isNull()) window->close();
+    });
+  };
+  QObject::connect(area, &QMdiArea::subWindowActivated, [&](QMdiSubWindow* activated) {
+    if (opened == Opened::ChildWindowInItsActivation && activated != nullptr && activated == window.data() && !asked)
+      close_deeper();
+  });
+  windows.command = [&] {
+    const int* closes = nullptr;
+    if (opened == Opened::Dialog) {
+      auto* dialog = new Counted<QDialog>(&windows.main);
+      closes = &dialog->closes;
+      window = dialog;
+    } else {
+      auto* child = new Counted<QMdiSubWindow>;
+      child->setWidget(new QWidget);
+      area->addSubWindow(child);
+      closes = &child->closes;
+      window = child;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (opened != Opened::ChildWindowInItsActivation) close_deeper();
+    shown_after_step = shown(window);
+    if (!window.isNull()) closed_in_command = *closes;
+  };
+  windows.click();
+  ASSERT_TRUE(asked) << "no close was asked";
+  EXPECT_TRUE(shown_after_step) << "closed during the command";
+  EXPECT_EQ(closed_in_command, 0) << "closed during the command";
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << "no close after the command";
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseBetweenCommands, OpenedByTheCommand,
+                         ::testing::Values(OpenedCase{Opened::ChildWindow, "ChildWindow"},
+                                           OpenedCase{Opened::ChildWindowInItsActivation, "ChildWindowInItsActivation"},
+                                           OpenedCase{Opened::Dialog, "Dialog"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A close held while the command ran is of the showing it was asked of: a
+// window the command hides and shows anew meanwhile stays.
+TEST(CloseBetweenCommands, AHeldCloseLeavesAWindowShownAnewMeanwhile) {
+  Windows windows;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.dialog));
+  const QPointer<QDialog> dialog = windows.dialog.data();
+  bool held = false;
+  windows.command = [&] {
+    modal_step(Step::QuestionBox, [dialog] { dialog->close(); });
+    held = shown(dialog);
+    dialog->hide();
+    dialog->show();
+  };
+  windows.click();
+  ASSERT_TRUE(held) << "closed during the command";
+  // The held close is asked again from the event loop once the command has
+  // ended.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown(dialog)) << "the close asked of its earlier showing closed it";
 }
 
 TEST(CloseBetweenCommands, ACommandStartedInABoxOfAnotherClosesThatBox) {
