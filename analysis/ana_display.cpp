@@ -164,4 +164,11 @@ void MDIAna::do_set_visible(const ControlName& control, bool visible) {
 
 void MDIAna::do_set_tag(const std::string& tag) { Tag = tag; }
 
+void MDIAna::do_show_not_run() {
+  show_results_kind("none");
+  show_shut_off_heads();
+  show_fan_panel_at_rest(false);
+  for (int bar = 0; bar <= pgbPercent_last; ++bar) do_set_percent(bar, 0);
+}
+
 }  // namespace zorvak

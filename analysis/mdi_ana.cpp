@@ -198,21 +198,10 @@ void MDIAna::Form_Load() {
     }
   });
   step([&] { enable_item("mnuAnalysisComSwitch", false); });
-  step([&] {
-    // The kind comes from what the stored results say of the calculation
-    // that made them, and the items follow it as on the calculation page.
-    Tag = stored_kind(net);
-    const bool results = Tag != "none";
-    const KindRow* row = kind_row(Tag);
-    for (const char* name : kResultItems) {
-      const bool always = std::string(name) == "mnuAnalysisComDisp" || std::string(name) == "mnuAnalysisComFind";
-      enable_item(name, results && (always || in_row(row, name)));
-    }
-    fraSprtr->setEnabled(results);
-    for (QRadioButton* o : optWetR) o->setEnabled(results);
-    fraBase[1]->setVisible(results);
-  });
-  step([&] { show_stored_fan_panel(); });
+  // The kind comes from what the stored results say of the calculation that
+  // made them, and the items follow it as on the calculation page.
+  step([&] { show_results_kind(stored_kind(net)); });
+  step([&] { show_fan_panel_at_rest(true); });
   step([&] { Init_Grid_Press(); });
   step([&] { Init_Grid_Flow(); });
   step([&] {
@@ -225,7 +214,11 @@ void MDIAna::Form_Load() {
 
 void MDIAna::show_shut_off_heads() {
   const Network& net = the_network();
-  if (net.NMain_Fan <= 0) return;
+  if (net.NMain_Fan <= 0) {
+    // No fan: the heads show only their unit, as the panel was laid out.
+    for (int value : {1, 3}) set_caption(LabelArray::lblTitle, value, "mmH2O");
+    return;
+  }
   float sum = 0.0f;
   for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
     const float N = net.MFan_Rev_Ratio(k);
@@ -236,12 +229,26 @@ void MDIAna::show_shut_off_heads() {
   set_caption(LabelArray::lblTitle, 3, format_number(-net.Init_Press_Coeff * Hm, "###0.0##") + "mmH2O");
 }
 
-void MDIAna::show_stored_fan_panel() {
+void MDIAna::show_results_kind(const std::string& kind) {
+  Tag = kind;
+  const bool results = Tag != "none";
+  const KindRow* row = kind_row(Tag);
+  for (const char* name : kResultItems) {
+    const bool always = std::string(name) == "mnuAnalysisComDisp" || std::string(name) == "mnuAnalysisComFind";
+    enable_item(name, results && (always || in_row(row, name)));
+  }
+  fraSprtr->setEnabled(results);
+  for (QRadioButton* o : optWetR) o->setEnabled(results);
+  fraBase[1]->setVisible(results);
+}
+
+void MDIAna::show_fan_panel_at_rest(bool stored_pressures) {
   const Network& net = the_network();
   std::string press_text;
   std::string flow_text;
   for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
-    press_text += fan_line_head(k) + format_number(-net.MFan_Press(k), "##0.00") + CR;
+    const double pressure = stored_pressures ? -net.MFan_Press(k) : 0.0;
+    press_text += fan_line_head(k) + format_number(pressure, "##0.00") + CR;
     flow_text += fan_line_head(k) + format_number(0.0f, "####0.0") + CR;
   }
   const std::string per_minute = "m\xB3/min";

@@ -124,6 +124,7 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void do_set_enabled(const ControlName& control, bool enabled) override;
   void do_set_visible(const ControlName& control, bool visible) override;
   void do_set_tag(const std::string& tag) override;
+  void do_show_not_run() override;
 
  private:
   // ana_panels.cpp
@@ -152,7 +153,14 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   std::array<std::string, lblDisp_last + 1> disp_captions_;
 
   // mdi_ana.cpp
-  void show_stored_fan_panel();
+  // The calculation page as results of `kind` leave it ("none": no valid
+  // results): the Tag, the Analysis items that need results, and the
+  // temperature panel with its wetness selection.
+  void show_results_kind(const std::string& kind);
+  // The pressure panel of a flow run that has not run: iteration and time
+  // 0, each main fan's line with its stored pressure (or 0 when
+  // stored_pressures is false) and a flow of 0, the largest error 0 on node 0.
+  void show_fan_panel_at_rest(bool stored_pressures);
   void show_shut_off_heads();
   void switch_page_zero();
   void popup_analysis_menu();

@@ -106,7 +106,7 @@ void annual_temp_range(Network& net) {
 
 void Calc_Annual(Network& net, AnalysisDisplay& display) {
   try {
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_unsolvable_network(net, display)) return;
     Show_Annual_Result(net, display);
     display.set_percent(0, 0);
     const float tolerance = run_tolerance(net);

@@ -23,9 +23,9 @@ inline constexpr int annual_turn_limit = 100;
 
 // Runs the command:
 //  0. A network whose pressures no balance fixes (a dead end, or a node no
-//     intake or main fan reaches) is refused (refuse_unsolvable_network,
+//     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
 //     engine/network_refusals.h): the message naming the node, Result_Exist
-//     false, the end.
+//     false, the window as before any calculation, the end.
 //  1. Show_Annual_Result (the panel for annual mean temperatures and the
 //     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);

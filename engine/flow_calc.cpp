@@ -91,7 +91,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
   try {
     const std::string title = thermal_basis_title(net);
     display.show_caption(LabelArray::lblDisp, 0, title);
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_unsolvable_network(net, display)) return;
 
     bool prepare = true;
     if (net.Result_Exist != 0) {

@@ -20,9 +20,10 @@ bool refuse_unreached_node(const Network& net) {
   return true;
 }
 
-bool refuse_unsolvable_network(Network& net) {
+bool refuse_unsolvable_network(Network& net, AnalysisDisplay& display) {
   if (!refuse_single_airway_node(net, net.MFan_Suction) && !refuse_unreached_node(net)) return false;
   net.Result_Exist = 0;
+  display.show_not_run();
   return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "engine/analysis_display.h"
 #include "model/network/network.h"
 
 namespace zorvak {
@@ -23,16 +24,18 @@ namespace zorvak {
 // nothing, when there is none.
 bool refuse_single_airway_node(const Network& net, const MainFanTable<std::int16_t>& fan_suction);
 
-// The reach rule: for the first node with airways that no intake or main fan
-// reaches, Msg_Node_Unreached naming it, and true; false, showing nothing,
-// when every node with airways is reached.
+// The reach rule: for the lowest node with airways that no intake or surface
+// main fan reaches, Msg_Node_Unreached naming it, and true; false, showing
+// nothing, when every node with airways is reached.
 bool refuse_unreached_node(const Network& net);
 
 // The refusal of the calculations, on the main fans the solver runs
 // (MFan_Suction): the dead-end rule, then the reach rule. At the first that
 // refuses, the results are marked invalid (Result_Exist 0: whatever they
-// hold, no balance of this network gave them) and true; false, changing
-// nothing, when the network passes both.
-bool refuse_unsolvable_network(Network& net);
+// hold, no balance of this network gave them), the analysis window shows
+// itself as before any calculation (AnalysisDisplay::show_not_run: no figure
+// of an earlier run on another network stays beside the refusal) and true;
+// false, changing nothing, when the network passes both.
+bool refuse_unsolvable_network(Network& net, AnalysisDisplay& display);
 
 }  // namespace zorvak

@@ -27,7 +27,7 @@ constexpr std::int16_t is_true = -1;
 
 void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
   try {
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_unsolvable_network(net, display)) return;
     if (net.Annual_Done == 0) {
       Msg_Seasonal_Needs_Annual();
       return;

@@ -69,8 +69,9 @@ void Msg_No_Airway() {
 }
 
 void Msg_Node_Unreached(const std::int16_t& node) {
-  show_box("No intake and no main fan reaches Node No." + signed_text(node) + "." + CR +
-               "Join its airways to the network, or set an Intake node or Fan Set node among them.",
+  show_box("No intake and no surface main fan reaches Node No." + signed_text(node) + "." + CR +
+               "Join its airways to the network, or set an Intake node or a surface fan's node among them: "
+               "an underground main fan fixes no pressure.",
            msg::OkExclamation, Beep::Yes);
 }
 

@@ -46,8 +46,9 @@ void Msg_Fan_Data_Short(const std::int16_t& fan);
 void Msg_Node_Double_Booked(const std::string& what);
 // A network without any airway: the flow calculation has nothing to solve.
 void Msg_No_Airway();
-// A part of the network that no intake and no main fan reaches: the flow
-// calculation could give its nodes no pressure. `node` is one of its nodes.
+// A part of the network that no intake and no surface main fan reaches
+// (standing on its own, or driven only by an underground main fan): the flow
+// calculation could give its nodes no pressure. `node` is its lowest node.
 void Msg_Node_Unreached(const std::int16_t& node);
 // Rows pasted beyond the last row of a table of fixed size: `kept` pasted
 // rows were taken, `left_out` were not.

@@ -14,10 +14,8 @@ std::int16_t First_Unreached_Node(const Network& net) {
     open.push_back(n);
   };
   for (std::int16_t i = 1; i <= net.NIntake; ++i) reach(net.Intake_Node(i));
-  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f) {
-    reach(net.MFan_Suction(f));
-    reach(net.MFan_Discharge(f));
-  }
+  for (std::int16_t f = 1; f <= net.NMain_Fan; ++f)
+    if (net.MFan_Suction(f) == net.MFan_Discharge(f)) reach(net.MFan_Suction(f));
   while (!open.empty()) {
     const std::int16_t n = open.back();
     open.pop_back();

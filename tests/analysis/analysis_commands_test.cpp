@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/dlg_c_para.h"
@@ -27,6 +32,7 @@
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/modal.h"
 #include "tests/support/network_generator.h"
+#include "tests/support/shots.h"
 
 namespace zorvak {
 namespace {
@@ -197,29 +203,93 @@ TEST_F(AnalysisCommandsTest, AFlowRunAfterAnAnnualRunLeavesNoAnnualResults) {
 
 // ---- A network no balance fixes --------------------------------------------------------------
 
-// An island that no intake or main fan reaches, in a network whose results
-// are marked valid as a file saved with them marks them: each calculation,
-// run from the menu item or the button of the analysis window that Window >
-// Analysis opened, refuses it naming the node, and marks no result valid.
-struct IslandRun {
+// Networks whose pressures no balance fixes, each with the box that names
+// the node it is refused for: an island that nothing reaches, a part that
+// only an underground main fan drives (from each of three starting
+// pressures), a mine whose only main fan is underground and which has no
+// intake, and a dead end.
+struct RefusedNetwork {
+  const char* name;
+  std::unique_ptr<Network> (*build)();
+  const char* message;
+};
+
+constexpr const char* kUnreached5 = "No intake and no surface main fan reaches Node No. 5.";
+
+const RefusedNetwork refused_networks[] = {
+    {"Island", testing::unreached_island, kUnreached5},
+    {"UndergroundFanIslandFrom03", [] { return testing::underground_fan_island(0.3f); }, kUnreached5},
+    {"UndergroundFanIslandFrom06", [] { return testing::underground_fan_island(0.6f); }, kUnreached5},
+    {"UndergroundFanIslandFrom10", [] { return testing::underground_fan_island(1.0f); }, kUnreached5},
+    {"OnlyAnUndergroundFanNoIntake", testing::underground_fan_alone,
+     "No intake and no surface main fan reaches Node No. 1."},
+    {"DeadEnd", testing::dead_end_branch, "The number of connected airways at Node No. 4 is only one."},
+};
+
+// Each calculation, run from the menu item or the button of the analysis
+// window that Window > Analysis opened.
+struct CalculationRun {
   const char* name;
   void (*run)(ZORVAK60& main, MDIAna& ana);
 };
 
-void PrintTo(const IslandRun& run, std::ostream* os) { *os << run.name; }
-
-const IslandRun island_runs[] = {
+const CalculationRun calculation_runs[] = {
     {"FlowMenuItem", [](ZORVAK60& main, MDIAna&) { main.item("mnuAnalysisComPress")->trigger(); }},
     {"FlowButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Flow->click(); }},
     {"AnnualButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Annu->click(); }},
     {"SeasonalButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Season[0]->click(); }},
 };
 
-class UnreachedIsland : public AnalysisCommandsTest, public ::testing::WithParamInterface<IslandRun> {};
+using RefusedCase = std::tuple<RefusedNetwork, CalculationRun>;
+std::string refused_case_name(const RefusedCase& c) { return std::string(std::get<0>(c).name) + std::get<1>(c).name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << refused_case_name(c); }
 
-TEST_P(UnreachedIsland, IsRefusedNamingItsNodeAndNoResultIsMarkedValid) {
+// What the window shows of the flow calculation: the pressure panel's values
+// (the fans' average shut-off head and the starting pressure it gives,
+// iteration, time, fan pressures and flows, largest error and its node), the
+// temperature panel, and the progress bars.
+struct PanelState {
+  std::vector<std::string> values;
+  bool temperature_panel = false;
+  std::vector<int> bars;
+  bool operator==(const PanelState&) const = default;
+};
+
+PanelState panel_state(const MDIAna& ana) {
+  PanelState state;
+  for (int i : {1, 3}) state.values.push_back(ana.lblTitle.at(static_cast<std::size_t>(i))->text().toStdString());
+  for (int i = 1; i <= 6; ++i)
+    state.values.push_back(ana.lblDisp.at(static_cast<std::size_t>(i))->text().toStdString());
+  state.temperature_panel = ana.fraBase[1]->isVisibleTo(ana.fraBase[1]->parentWidget());
+  for (const QProgressBar* bar : ana.pgbPercent) state.bars.push_back(bar->value());
+  return state;
+}
+
+void PrintTo(const PanelState& state, std::ostream* os) {
+  for (const std::string& v : state.values) *os << "[" << v << "] ";
+  *os << "temperature panel " << state.temperature_panel << ", bars";
+  for (int b : state.bars) *os << " " << b;
+}
+
+class RefusedInTheWindow : public AnalysisCommandsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// After a converged run on the sample, the network changed to one no
+// balance fixes, with results marked valid as a file saved with them marks
+// them: the calculation refuses it naming the node, marks no
+// result valid, changes no pressure or flow, and leaves on the window no
+// figure of the earlier run: the window shows what a window opened on this
+// network before any calculation shows.
+TEST_P(RefusedInTheWindow, IsRefusedNamingItsNodeAndLeavesNoEarlierFigure) {
+  const auto& [refused, calculation] = GetParam();
+  MDIAna& ana = open();
+  services.boxes.expect_text_containing(push_button);
+  ana.Com_Calc_Flow->click();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  process_events();
+  const PanelState converged = panel_state(ana);
+
   Network& net = the_network();
-  net = *testing::unreached_island();
+  net = *refused.build();
   // Every airway has a volume, as in a file: the flow item is offered.
   for (std::int16_t n = 1; n <= net.NNode; ++n)
     for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
@@ -231,19 +301,35 @@ TEST_P(UnreachedIsland, IsRefusedNamingItsNodeAndNoResultIsMarkedValid) {
   net.Result_Exist = -1;
   net.Annual_Done = -1;
   net.Month_Index = 7;
+  main->item("mnuAnalysisComPress")->setEnabled(true);
   const auto before = net.clone();
-  MDIAna& ana = open();
-  services.boxes.expect_text_containing("No intake and no main fan reaches Node No. 5.");
-  GetParam().run(*main, ana);
+  services.boxes.expect_text_containing(refused.message);
+  calculation.run(*main, ana);
   ASSERT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_EQ(services.boxes.shown().size(), 1U);
+  EXPECT_EQ(services.boxes.shown().size(), 2U);
   EXPECT_EQ(net.Result_Exist, 0);
   EXPECT_TRUE(net.Node_Press == before->Node_Press);
   EXPECT_TRUE(net.Airway_Flow == before->Airway_Flow);
+  process_events();
+  const PanelState refused_state = panel_state(ana);
+  testing::save_shot(ana.grab().toImage(), "refused_" + refused_case_name(GetParam()));
+  EXPECT_NE(refused_state.values, converged.values) << "the converged run's figures stayed";
+  EXPECT_EQ(ana.Tag, "none");
+  for (const char* item : {"mnuAnalysisComDiagram", "mnuAnalysisComAnnual", "mnuAnalysisComMonthly"})
+    EXPECT_FALSE(main->item(item)->isEnabled()) << item << " offered without results";
+
+  // The window made anew on the network as the refusal left it.
+  main->unload_child_window(ChildKind::Analysis);
+  process_events();
+  ASSERT_EQ(MDIAna::instance(), nullptr);
+  const PanelState fresh = panel_state(open());
+  EXPECT_EQ(refused_state, fresh);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculation, UnreachedIsland, ::testing::ValuesIn(island_runs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, RefusedInTheWindow,
+                         ::testing::Combine(::testing::ValuesIn(refused_networks),
+                                            ::testing::ValuesIn(calculation_runs)),
+                         [](const auto& info) { return refused_case_name(info.param); });
 
 // ---- Edit Parameter -----------------------------------------------------------------------
 

@@ -123,7 +123,7 @@ TEST_F(DataCheckCommand, APartThatNoIntakeOrFanReachesIsRefusedNamingANode) {
   }
   net.Edit_Flag_Airway = 1;
   expect_messages({"Add airway is  6 ->  7.", "Add airway is  6 ->  8.", "Add airway is  7 ->  8.",
-                   "No intake and no main fan reaches Node No. 6."});
+                   "No intake and no surface main fan reaches Node No. 6."});
   run();
   EXPECT_EQ(net.Node_NJunc(7), 2);
   EXPECT_EQ(net.Edit_Flag_Airway, 1);
@@ -135,6 +135,29 @@ TEST_F(DataCheckCommand, APartThatNoIntakeOrFanReachesIsRefusedNamingANode) {
   expect_messages({"Add airway is  5 ->  6.", kAllRight});
   run();
   EXPECT_EQ(net.Check_Count, 1);
+}
+
+// The same ring with the mine's main fan moved onto it as an underground
+// fan (sucking at 6, discharging at 7): the fan moves air round the ring, but
+// an underground fan fixes no pressure, so the ring is still refused; the
+// chain keeps its intake, and its end at 5 a second airway.
+TEST_F(DataCheckCommand, APartThatOnlyAnUndergroundFanDrivesIsRefusedNamingItsLowestNode) {
+  Network& net = the_network();
+  FlexGrid& grid = *window->grdRoot;
+  for (const char* label : {"6 -> 7", "7 -> 8", "6 -> 8", "3 -> 5"}) {
+    grid.Set_Rows(grid.Rows() + 1);
+    grid.Set_TextMatrix(grid.Rows() - 1, 0, label);
+  }
+  net.Edit_Flag_Airway = 1;
+  net.Edit_Flag_MainFan = 1;
+  net.Edit_MFan_Suction(1) = 6;
+  net.Edit_MFan_Discharge(1) = 7;
+  net.Edit_MFan_Surface(1) = 0;
+  expect_messages({"Add airway is  3 ->  5.", "Add airway is  6 ->  7.", "Add airway is  6 ->  8.",
+                   "Add airway is  7 ->  8.", "No intake and no surface main fan reaches Node No. 6."});
+  run();
+  EXPECT_EQ(net.Check_Count, 0);
+  EXPECT_EQ(net.Edit_Flag_Airway, 1);
 }
 
 // Every airway deleted: the flow calculation has nothing to solve, so the

@@ -22,10 +22,8 @@
 #include "engine/annual_calc.h"
 #include "engine/flow_calc.h"
 #include "engine/seasonal_calc.h"
-#include "model/clear_data.h"
-#include "model/init_data.h"
-#include "model/ver6/ver6_file.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/fan_curve_files.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/engine/panel_checks.h"
 #include "tests/engine/reference_fan_law.h"
@@ -50,15 +48,7 @@ class FanCurveTest : public testing::EngineTest {
   FanCurveTest() { services.folder.set(dir.folder()); }
 
   // The network of tests/fixtures/fan-curves/<name>.azv, read as File > Open reads it.
-  std::unique_ptr<Network> read(const std::string& name) {
-    auto net = Network::create();
-    Init_Data(*net);
-    Clear_All_Data(*net);
-    std::string failure;
-    EXPECT_TRUE(Read_Ver6_Data_File(*net, std::string(ZORVAK_FIXTURES_DIR) + "/fan-curves/" + name + ".azv", &failure))
-        << failure;
-    return net;
-  }
+  std::unique_ptr<Network> read(const std::string& name) { return testing::read_fan_curve_file(name); }
 
   testing::TempDir dir;
 };
@@ -327,7 +317,18 @@ const RefusedNetwork refused_networks[] = {
     // surface fan at 3, 40 (1 - (Q/5)^2) mmAq; node 4 has one airway and
     // neither an intake nor a fan.
     {"DeadEnd", "dead_end", nullptr, "The number of connected airways at Node No. 4 is only one."},
-    {"Island", nullptr, testing::unreached_island, "No intake and no main fan reaches Node No. 5."},
+    {"Island", nullptr, testing::unreached_island, "No intake and no surface main fan reaches Node No. 5."},
+    // A part that only an underground main fan drives, from each of three
+    // starting pressures: a balance would leave its pressures where each put
+    // them.
+    {"UndergroundFanIslandFrom03", nullptr, [] { return testing::underground_fan_island(0.3f); },
+     "No intake and no surface main fan reaches Node No. 5."},
+    {"UndergroundFanIslandFrom06", nullptr, [] { return testing::underground_fan_island(0.6f); },
+     "No intake and no surface main fan reaches Node No. 5."},
+    {"UndergroundFanIslandFrom10", nullptr, [] { return testing::underground_fan_island(1.0f); },
+     "No intake and no surface main fan reaches Node No. 5."},
+    {"OnlyAnUndergroundFanNoIntake", nullptr, testing::underground_fan_alone,
+     "No intake and no surface main fan reaches Node No. 1."},
 };
 
 enum class Command { Flow, Annual, Seasonal };

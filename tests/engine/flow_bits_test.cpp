@@ -10,64 +10,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/flow_calc.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
+#include "tests/engine/fan_curve_files.h"
+#include "tests/engine/flow_fixtures.h"
+#include "tests/engine/run_fingerprint.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/network_generator.h"
 #include "tests/support/recording_display.h"
+#include "tests/support/temp_dir.h"
 
 namespace zorvak {
 namespace {
 
 using testing::MineLayout;
 using testing::Numbering;
-
-// FNV-1a over the bytes of everything a run leaves behind.
-class Fingerprint {
- public:
-  template <typename T>
-  void add(const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) mix(b);
-  }
-  void add(const std::string& text) {
-    for (char c : text) mix(static_cast<unsigned char>(c));
-    mix(0);
-  }
-  std::uint64_t value() const { return hash_; }
-
- private:
-  void mix(unsigned char b) {
-    hash_ ^= b;
-    hash_ *= 1099511628211ull;
-  }
-  std::uint64_t hash_ = 14695981039346656037ull;
-};
-
-std::uint64_t fingerprint(const Network& w, const testing::RecordingDisplay& display,
-                          const std::vector<std::string>& boxes, std::int16_t status) {
-  Fingerprint f;
-  f.add(status);
-  f.add(w.Iter_No);
-  for (std::int16_t n = 1; n <= w.NNode; ++n) {
-    f.add(w.Node_Press(n));
-    f.add(w.Node_Press_Old(n));
-    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
-      f.add(w.Airway_Flow(n, k));
-      f.add(w.Airway_Density(n, k));
-    }
-  }
-  for (std::int16_t i = 1; i <= w.NMain_Fan; ++i) f.add(w.MFan_Press(i));
-  for (Index i = 0; i <= capacity::nodes; ++i) f.add(w.Conv_History(i));
-  for (const std::string& line : display.log()) f.add(line);
-  for (const std::string& text : boxes) f.add(text);
-  return f.value();
-}
 
 struct BitsCase {
   int seed;
@@ -98,13 +61,16 @@ MineLayout bits_mine(int seed) {
   return m;
 }
 
-class ConvergedRuns : public ::testing::TestWithParam<BitsCase> {
+// A run's boxes, collected, and its calls to the display, recorded.
+class RecordedRun : public ::testing::Test {
  protected:
   testing::TestServices services;
   testing::CollectingMessageBox boxes;
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
   testing::RecordingDisplay display;
 };
+
+class ConvergedRuns : public RecordedRun, public ::testing::WithParamInterface<BitsCase> {};
 
 TEST_P(ConvergedRuns, KeepTheirBits) {
   auto net = testing::generate_network(bits_mine(GetParam().seed));
@@ -113,7 +79,7 @@ TEST_P(ConvergedRuns, KeepTheirBits) {
   std::int16_t status = 0;
   Solve_Flow(*net, display, net->Flow_Tolerance, status, IterationLimitBox::Show, EnvelopeOrder::Users);
   ASSERT_EQ(status, 1);
-  EXPECT_EQ(fingerprint(*net, display, boxes.texts(), status), GetParam().expected);
+  EXPECT_EQ(testing::run_fingerprint(*net, display, boxes.texts(), status), GetParam().expected);
 }
 
 // clang-format off
@@ -131,6 +97,42 @@ const BitsCase bits_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(GeneratedMines, ConvergedRuns, ::testing::ValuesIn(bits_cases),
                          [](const auto& info) { return "Mine" + std::to_string(info.param.seed); });
+
+// Mines whose nodes are all reached through their intakes, with an
+// underground main fan among their fans, run as the Flow command runs them:
+// the rule that refuses a part of the mine only an underground fan drives
+// leaves them to converge with the bits they had before it.
+struct ReachedCase {
+  const char* name;
+  std::unique_ptr<Network> (*build)();
+  std::uint64_t expected;
+};
+void PrintTo(const ReachedCase& c, std::ostream* os) { *os << c.name; }
+
+class ReachedThroughIntakes : public RecordedRun, public ::testing::WithParamInterface<ReachedCase> {
+ protected:
+  ReachedThroughIntakes() { services.folder.set(dir.folder()); }
+  testing::TempDir dir;
+};
+
+TEST_P(ReachedThroughIntakes, KeepTheirBits) {
+  auto net = GetParam().build();
+  Calc_Flow(*net, display);
+  ASSERT_NE(net->Result_Exist, 0) << "not converged";
+  EXPECT_EQ(testing::run_fingerprint(*net, display, boxes.texts(), net->Result_Exist), GetParam().expected);
+}
+
+const ReachedCase reached_cases[] = {
+    // The chain of an underground fan between two intakes: the mine's only
+    // main fan.
+    {"OnlyAnUndergroundFan", testing::underground_fan_chain, 0x0831e1551dc34488ull},
+    // rep2_booster.azv: a booster (an underground main fan) 2->3 on the
+    // chain from intake 1 to a surface fan at 5.
+    {"BoosterAndSurfaceFan", [] { return testing::read_fan_curve_file("rep2_booster"); }, 0xe180e4a443143e37ull},
+};
+
+INSTANTIATE_TEST_SUITE_P(FlowCommand, ReachedThroughIntakes, ::testing::ValuesIn(reached_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvak

@@ -132,6 +132,58 @@ inline std::unique_ptr<Network> unreached_island() {
   return f.take();
 }
 
+// Intake 1; airways 1-2, 2-3 and 2-4 of 500 murgue; a surface fan at 3,
+// 40 (1 - (Q/5)^2) mmAq with Q in m3/s; node 4 has one airway and is neither
+// an intake nor a fan's node: a dead end, whose flow no balance fixes.
+inline std::unique_ptr<Network> dead_end_branch() {
+  FlowFixture f(4);
+  f.airway(1, 2, 500.0f).airway(2, 3, 500.0f).airway(2, 4, 500.0f).intake(1);
+  f.main_fan(3, 3, 0, 0, 0, 0, 0)
+      .fan_points({{0, 40}, {60, 38.4f}, {120, 33.6f}, {180, 25.6f}, {240, 14.4f}, {300, 0}});
+  return f.take();
+}
+
+// Intake 1; airways 1-2 (500 murgue), 2-3 (300) and 3-4 (100) to a surface
+// fan at 4, 40 (1 - (Q/5)^2) mmAq with Q in m3/s; apart from them a triangle
+// 5-6-7 of 100 murgue each airway with an underground main fan sucking at 5
+// and discharging at 6, 20 (1 - (Q/3)^2) mmAq. The fan moves air round the
+// triangle, but nothing ties the triangle's pressures to the atmosphere: a
+// balance leaves them where the starting coefficient put them.
+inline std::unique_ptr<Network> underground_fan_island(float init_press_coeff) {
+  FlowFixture f(7);
+  f.airway(1, 2, 500.0f).airway(2, 3, 300.0f).airway(3, 4, 100.0f).intake(1);
+  f.main_fan(4, 4, 0, 0, 0, 0, 0)
+      .fan_points({{0, 40}, {60, 38.4f}, {120, 33.6f}, {180, 25.6f}, {240, 14.4f}, {300, 0}});
+  f.airway(5, 6, 100.0f).airway(6, 7, 100.0f).airway(7, 5, 100.0f);
+  f.main_fan(5, 6, 0, 0, 0, 0, 0).fan_points({{0, 20}, {60, 17.78f}, {120, 11.11f}, {180, 0}});
+  f.net().Init_Press_Coeff = init_press_coeff;
+  return f.take();
+}
+
+// A mine whose only main fan is underground (sucking at 1, discharging at
+// 2, on the triangle 1-2-3 of 100 murgue each airway) and which has no
+// intake: nothing ties any pressure to the atmosphere.
+inline std::unique_ptr<Network> underground_fan_alone() {
+  FlowFixture f(3);
+  f.airway(1, 2, 100.0f).airway(2, 3, 100.0f).airway(3, 1, 100.0f);
+  f.main_fan(1, 2, 0, 0, 0, 0, 0).fan_points({{0, 20}, {60, 17.78f}, {120, 11.11f}, {180, 0}});
+  return f.take();
+}
+
+// The chain 1-6 of an underground fan: intakes at both ends, the fan from 3
+// (suction) to 4 (discharge) with head 150 - 0.005 Q^2, and the air warmer
+// than the intake's 9 degrees in every airway, so natural ventilation acts.
+// The mine's only main fan; every node is reached through the intakes.
+inline std::unique_ptr<Network> underground_fan_chain() {
+  FlowFixture f(6, {0, -300, -300, -100, -100, 0});
+  f.airway(1, 2, 5, 0, 12).airway(2, 3, 5, 0, 20).airway(3, 4, 0.5f, 0, 25).airway(4, 5, 0.5f, 0, 25);
+  f.airway(5, 6, 0.5f, 0, 25).intake(1).intake(6);
+  f.main_fan(3, 4, 0, 0, 0, 0, 0);
+  f.fan_points(
+      {{0, 150}, {3000, 150 - 0.005f * 50 * 50}, {6000, 150 - 0.005f * 100 * 100}, {9000, 150 - 0.005f * 150 * 150}});
+  return f.take();
+}
+
 // The slot of node n toward node m.
 inline std::int16_t slot_of(const Network& net, std::int16_t n, std::int16_t m) {
   for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k)

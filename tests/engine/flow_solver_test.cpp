@@ -243,21 +243,8 @@ TEST_F(FlowSolver, StopsOnDivergence) {
   EXPECT_GT(f.net().Conv_History(1), 1e7f);
 }
 
-// The chain 1-6 of the underground fan: intakes at both ends, the fan from 3
-// (suction) to 4 (discharge) with head 150 - 0.005 Q^2, and the air warmer
-// than the intake's 9 degrees in every airway, so natural ventilation acts.
-std::unique_ptr<Network> underground_fan_chain() {
-  FlowFixture f(6, {0, -300, -300, -100, -100, 0});
-  f.airway(1, 2, 5, 0, 12).airway(2, 3, 5, 0, 20).airway(3, 4, 0.5f, 0, 25).airway(4, 5, 0.5f, 0, 25);
-  f.airway(5, 6, 0.5f, 0, 25).intake(1).intake(6);
-  f.main_fan(3, 4, 0, 0, 0, 0, 0);
-  f.fan_points(
-      {{0, 150}, {3000, 150 - 0.005f * 50 * 50}, {6000, 150 - 0.005f * 100 * 100}, {9000, 150 - 0.005f * 150 * 150}});
-  return f.take();
-}
-
 TEST_F(FlowSolver, BothEndsOfAnUndergroundFansAirwayCarryTheLoopFlow) {
-  auto net = underground_fan_chain();
+  auto net = testing::underground_fan_chain();
   ASSERT_EQ(start_and_solve(*net), 1);
   // Loop: 150 - 0.005 Q^2 + 16.48 mmAq of natural ventilation = 0.0115 Q^2.
   EXPECT_NEAR(flow_between(*net, 3, 4), 100.448, 0.05);

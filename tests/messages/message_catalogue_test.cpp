@@ -381,8 +381,9 @@ std::vector<Case> row_editing_cases() {
       {"No_Airway", tells([](World&) { Msg_No_Airway(); }),
        ok_exclamation("There is no airway in the network !\rPlease input airway data in Airway Folder.", kBeep)},
       {"Node_Unreached", tells([](World&) { Msg_Node_Unreached(7); }),
-       ok_exclamation("No intake and no main fan reaches Node No. 7.\r"
-                      "Join its airways to the network, or set an Intake node or Fan Set node among them.",
+       ok_exclamation("No intake and no surface main fan reaches Node No. 7.\r"
+                      "Join its airways to the network, or set an Intake node or a surface fan's node among them: "
+                      "an underground main fan fixes no pressure.",
                       kBeep)},
   };
 }
