@@ -47,3 +47,20 @@ start_openbox() {
   echo "openbox did not start on $display within a minute" >&2
   return 2
 }
+
+# end_command PID: ends a command that a script runs in the background while
+# it is being stopped, and waits for it (nothing when PID is empty). TERM ends
+# a test program, and with-xvfb and with-openbox end their own command and
+# display or window manager in turn; a command still there after ten seconds
+# is killed.
+end_command() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
