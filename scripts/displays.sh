@@ -10,11 +10,18 @@
 # files in /tmp, so servers started side by side, here or by anything else on
 # the machine, never take the same one and no client connects to another's
 # server. Its output goes to a log in FOLDER, shown if it fails to start.
+#
+# The server never resets (-noreset). By default an X server resets when its
+# last client leaves, as each test program does in turn on its display, and the
+# reset drops a client that connected before the server had read the leaving
+# one to its end: the next test then fails at once with "could not connect to
+# display". A program that leaves with drawing still queued makes that likely.
+# A window manager stays connected, so the openbox displays never reset either.
 start_xvfb() {
   local folder=$1 size=$2 fifo number
   fifo=$(mktemp -u "$folder/xvfb.XXXXXX")
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$size" 3>"$fifo" >"$fifo.log" 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$size" 3>"$fifo" >"$fifo.log" 2>&1 &
   xvfb_pid=$!
   if ! read -r -t 60 number <"$fifo" || [ -z "$number" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
