@@ -85,9 +85,9 @@ class ProgramClock {
 };
 #endif
 
-// A whole annual run: temperature passes and flow runs until the largest
-// change is at most the threshold (10 degrees for 550 nodes), its progress
-// text on the clock asked for.
+// A whole annual run: temperature passes and flow runs until the
+// temperatures settle (the largest change of a pass at most
+// annual_settled_change), its progress text on the clock asked for.
 void BM_AnnualRun(benchmark::State& state) {
   bench::QuietServices quiet;
 #ifdef ZORVAK_BENCH_PROGRAM_CLOCK

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/airway_climate.h"
@@ -12,6 +13,7 @@
 #include "engine/network_refusals.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
+#include "model/derived_data.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -25,7 +27,7 @@ constexpr std::int16_t is_true = -1;
 enum class TurnsEnd {
   Settled,   // the largest change at most the threshold, the last flow run converged
   Reported,  // a solver failed and has shown its message
-  Limit,     // annual_turn_limit turns without settling
+  Limit,     // the turn limit reached without settling
 };
 
 // Every support kind must index the factor table; checked before anything
@@ -45,16 +47,16 @@ std::int16_t whole_int16(double value) {
   return static_cast<std::int16_t>(value);
 }
 
-TurnsEnd run_turns(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, std::int16_t threshold,
-                   float tolerance) {
+TurnsEnd run_turns(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, float tolerance,
+                   int turn_limit) {
   std::int16_t abort = 0;
   // A flow that does not converge would otherwise show its box every turn.
   IterationLimitBox limit_box = IterationLimitBox::Show;
-  for (int turn = 1; turn <= annual_turn_limit; ++turn) {
+  for (int turn = 1; turn <= turn_limit; ++turn) {
     float dTmax = 0.0f;
     Solve_Annual_Temp(net, display, dTmax, Kind_Factor, abort);
     if (abort == 1) return TurnsEnd::Reported;
-    display.set_percent(1, annual_percent(threshold, dTmax));
+    display.set_percent(1, annual_percent(annual_settled_change, dTmax));
 
     std::int16_t status = 0;
     const FlowEnd end = Solve_Flow(net, display, tolerance, status, limit_box);
@@ -62,7 +64,7 @@ TurnsEnd run_turns(Network& net, AnalysisDisplay& display, const KindFactorTable
     if (end == FlowEnd::IterationLimit) limit_box = IterationLimitBox::Silent;
     // A run that only reached its iteration limit goes on in the next turn
     // from the pressures it reached.
-    if (end == FlowEnd::Converged && !(dTmax > static_cast<float>(threshold))) return TurnsEnd::Settled;
+    if (end == FlowEnd::Converged && !(dTmax > annual_settled_change)) return TurnsEnd::Settled;
   }
   return TurnsEnd::Limit;
 }
@@ -74,11 +76,9 @@ float run_tolerance(const Network& net) {
   return user >= 0.001f && user <= 10.0f ? user : 0.1f;
 }
 
-std::int16_t annual_threshold(std::int16_t NNode) { return static_cast<std::int16_t>(NNode / 60 + 1); }
-
-std::int16_t annual_percent(std::int16_t threshold, float dTmax) {
+std::int16_t annual_percent(float threshold, float dTmax) {
   // Written so that a change of 0, or one too small to divide by, shows 100.
-  if (!(dTmax > static_cast<float>(threshold))) return 100;
+  if (!(dTmax > threshold)) return 100;
   const double percent = std::floor(100.0 * std::sqrt(static_cast<double>(threshold) / dTmax));
   return static_cast<std::int16_t>(percent < 0.0 ? 0.0 : percent);
 }
@@ -104,7 +104,9 @@ void annual_temp_range(Network& net) {
   net.Temp_Min = temp_min;
 }
 
-void Calc_Annual(Network& net, AnalysisDisplay& display) {
+void Calc_Annual(Network& net, AnalysisDisplay& display) { Calc_Annual_Within(net, display, annual_turn_limit); }
+
+void Calc_Annual_Within(Network& net, AnalysisDisplay& display, int turn_limit) {
   try {
     if (refuse_unsolvable_network(net, display)) return;
     Show_Annual_Result(net, display);
@@ -117,17 +119,19 @@ void Calc_Annual(Network& net, AnalysisDisplay& display) {
       const KindFactorTable Kind_Factor = Standard_Kind_Factor();
       check_support_kinds(net);
       net.Wet_Model = wet_model_of_tag(net.Wet_Method_Tag, net.Wet_Model);
-      const std::int16_t threshold = annual_threshold(net.NNode);
       net.Annual_Done = 0;
       net.Result_Exist = 0;
-      end = run_turns(net, display, Kind_Factor, threshold, tolerance);
+      end = run_turns(net, display, Kind_Factor, tolerance, turn_limit);
     }
 
     if (end == TurnsEnd::Reported) return;
     if (end == TurnsEnd::Limit) {
-      Msg_Calc_Error("Annual Temp. and Flow Iteration#(> 100)");
+      Msg_Calc_Error("Annual Temp. and Flow Iteration#(> " + std::to_string(turn_limit) + ")");
       return;
     }
+    // The wet bulbs of the settled air: the passes leave each node the wet
+    // bulb of its air before the relaxation moved its dry bulb.
+    set_node_wet_bulbs(net);
     annual_temp_range(net);
     const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
     Show_Fan_Operating_Points(net, display);

@@ -21,6 +21,15 @@ namespace zorvak {
 // The most turns of temperature pass and flow run one annual run makes.
 inline constexpr int annual_turn_limit = 100;
 
+// The largest change of a node temperature in a temperature pass (deg C,
+// before relaxation) at which the turns have settled. It does not grow with
+// the network: each pass moves a temperature only 0.4 of the way to its new
+// value, so a run stopped at a change of whole degrees lies degrees short of
+// the model's answer, and a second run on its result moves it again. At this
+// change a second run moves no node temperature by more than a few
+// thousandths of a degree.
+inline constexpr float annual_settled_change = 0.01f;
+
 // Runs the command:
 //  0. A network whose pressures no balance fixes (a dead end, or a node no
 //     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
@@ -30,17 +39,19 @@ inline constexpr int annual_turn_limit = 100;
 //     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);
 //     every airway's support kind checked to lie in 0..7; Wet_Model from
-//     Wet_Method_Tag (wet_model_of_tag); the threshold (annual_threshold);
-//     Annual_Done and Result_Exist false.
+//     Wet_Method_Tag (wet_model_of_tag); Annual_Done and Result_Exist false.
 //  3. Turns, at most annual_turn_limit: Solve_Annual_Temp; pgbPercent(1) =
-//     annual_percent(threshold, dTmax); Solve_Flow to the run's tolerance.
-//     The turns end when the largest change is at most the threshold and the
-//     flow run converged. A flow run that reached its iteration limit lets the
-//     turns go on (the next run resumes from the pressures reached); one that
-//     diverged or failed ends the run, as does a failed temperature pass.
+//     annual_percent(annual_settled_change, dTmax); Solve_Flow to the run's
+//     tolerance. The turns end when the largest change is at most
+//     annual_settled_change and the flow run converged. A flow run that
+//     reached its iteration limit lets the turns go on (the next run resumes
+//     from the pressures reached); one that diverged or failed ends the run,
+//     as does a failed temperature pass.
 //  4. The default pointer. After a failure reported by a solver the command
-//     ends there; after annual_turn_limit turns it shows Msg_Calc_Error("Annual
-//     Temp. and Flow Iteration#(> 100)") and ends.
+//     ends there; after annual_turn_limit turns without settling (temperatures and
+//     flows that keep driving each other, such as an airway whose flow turns
+//     round from turn to turn) it shows Msg_Calc_Error("Annual Temp. and Flow
+//     Iteration#(> 100)"), naming the limit, and ends without results.
 //  5. Success: Temp_Max and Temp_Min from the airway temperatures
 //     (annual_temp_range); Annual_Done and Result_Exist true (-1);
 //     Msg_Fan_Outside_Points for the main fans the last flow run has working
@@ -54,18 +65,18 @@ inline constexpr int annual_turn_limit = 100;
 // stored Flow_Tolerance is never changed.
 void Calc_Annual(Network& net, AnalysisDisplay& display);
 
+// The command with at most `turn_limit` turns: Calc_Annual is
+// Calc_Annual_Within(net, display, annual_turn_limit).
+void Calc_Annual_Within(Network& net, AnalysisDisplay& display, int turn_limit);
+
 // The flow tolerance (m3/min) of an annual run: the user's Flow_Tolerance when
 // it lies in 0.001..10, else 0.1 for this run only.
 float run_tolerance(const Network& net);
 
-// The largest temperature change (deg C) the turns settle to: the whole part
-// of NNode / 60, plus 1 (1 up to 59 nodes, 10 for 540 to 550).
-std::int16_t annual_threshold(std::int16_t NNode);
-
 // The temperature panel's progress: floor(100 x square root of (threshold /
 // dTmax)), 100 when dTmax is at or below the threshold (0 and a change too
 // small to divide by included): 4 times the threshold gives 50.
-std::int16_t annual_percent(std::int16_t threshold, float dTmax);
+std::int16_t annual_percent(float threshold, float dTmax);
 
 // Wet_Model of the menu's method text: 1 for "evaporate", 2 for "area"
 // (exact, case-sensitive), `current` for any other text.

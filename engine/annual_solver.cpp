@@ -24,13 +24,6 @@ constexpr float counted_inflow = 0.1f;  // m3/s: a node receiving less stays out
 constexpr float relax_new = 0.4f;       // weight of this call's temperatures
 constexpr float relax_old = 0.6f;       // weight of the previous iteration's
 
-// The humidity ratio of air whose relative humidity is phi where saturated
-// air holds x_sat.
-float ratio_of_relative(float phi, float x_sat) {
-  const double p = phi;
-  return calc_single(static_cast<double>(x_sat) * p * (p * x_sat + 0.622) / (static_cast<double>(x_sat) + 0.622));
-}
-
 // The enthalpy of air at t with humidity ratio x (kcal per kg dry air).
 float enthalpy(float t, float x) { return calc_single((597.5 + 0.441 * t) * x + 0.24 * t); }
 
@@ -52,6 +45,7 @@ class AnnualRun final : public NodePassSteps {
   bool run(float& dTmax) {
     initialise();
     if (!passes()) return false;
+    Run_Intake_Outflows(net_, *this);
     check_results_finite();
     dTmax = relax();
     net_.Annual_Mode = 1;
@@ -83,8 +77,7 @@ class AnnualRun final : public NodePassSteps {
         net_.Node_Temp(i) = T;
         const float P = Elevation_Pressure(net_.Node_Elev(i));
         w_.P(i) = P;
-        const float x_sat = Humid_Ratio(P, Sat_Vapor_Press(T));
-        w_.x(i) = ratio_of_relative(net_.Node_Hum(i), x_sat);
+        w_.x(i) = Humid_Ratio_Of_Relative(net_.Node_Hum(i), Humid_Ratio(P, Sat_Vapor_Press(T)));
         net_.Node_WBT(i) = Solve_Wet_Bulb(P, T, w_.x(i));
         w_.state(i) = waiting;
         for (Index k = 1; k <= net_.Node_NJunc(i); ++k) net_.Airway_Temp(i, k) = net_.Airway_Temp_Annual(i, k);
@@ -100,8 +93,7 @@ class AnnualRun final : public NodePassSteps {
     const float e_in = Sat_Vapor_Press(net_.Intake_Temp);
     for (Index j = 1; j <= net_.NIntake; ++j) {
       const Index n = net_.Intake_Node(j);
-      const float x_sat = Humid_Ratio(w_.P(n), e_in);
-      w_.x(n) = ratio_of_relative(phi_in, x_sat);
+      w_.x(n) = Humid_Ratio_Of_Relative(phi_in, Humid_Ratio(w_.P(n), e_in));
       net_.Node_Temp(n) = net_.Intake_Temp;
       w_.surface(n) = net_.Intake_Temp;
       net_.Node_Hum(n) = phi_in;
@@ -141,10 +133,26 @@ class AnnualRun final : public NodePassSteps {
   // true when an inflow from a waiting node was left out.
   bool compute_node(Index i, float thr, std::int16_t episodes) override {
     show(9, format_number(static_cast<std::int16_t>(i), "##0"));
+    const Inflows in = step_inflows(i, thr, episodes);
+    // A node none of whose inflows could be computed keeps the state it
+    // started the call with.
+    if (in.mixed) take_mixture(i, in);
+    show_node(i);
+    return in.cut;
+  }
+
+  // The outlets of a node's inflows, summed for the mixing.
+  struct Inflows {
     bool mixed = false;  // at least one airway was computed into the node
-    bool cut = false;
-    double flow_sum = 0.00001;
-    double heat_sum = 0.0, vapour_sum = 0.0, mass_sum = 0.0, surface_sum = 0.0;
+    bool cut = false;    // an inflow from a waiting node was left out
+    double flow = 0.00001;
+    double heat = 0.0, vapour = 0.0, mass = 0.0, surface = 0.0;
+  };
+
+  // Runs the airway step for every inflow of node i, leaving out (and
+  // logging) the minor inflows from waiting nodes that the threshold allows.
+  Inflows step_inflows(Index i, float thr, std::int16_t episodes) {
+    Inflows in;
     const double flow_limit = static_cast<double>(thr) * w_.inflow(i);
     const auto node = static_cast<std::int16_t>(i);
     for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
@@ -153,7 +161,7 @@ class AnnualRun final : public NodePassSteps {
       const Index m = net_.Junc_Node(i, k);
       if (w_.state(m) == waiting && q > flow_limit) {
         // The accepted minor inflow: left out until its node is computed.
-        cut = true;
+        in.cut = true;
         log_ += right_justified3(episodes);
         log_ += "   ";
         log_ += right_justified3(static_cast<int>(i));
@@ -165,38 +173,41 @@ class AnnualRun final : public NodePassSteps {
       }
       const AirwayOutlet out =
           Airway_Climate_Step(net_, node, static_cast<std::int16_t>(k), w_.x(m), rho_in_, kind_factor_);
-      mixed = true;
+      in.mixed = true;
       last_rock_ = out.T_rock;
       const double G = out.G;
-      flow_sum += G;
-      heat_sum += (0.24 + 0.441 * out.x) * out.rho_s * G * out.T;
-      vapour_sum += G * out.x * out.rho_s;
-      surface_sum += G * out.T_s;
-      mass_sum += static_cast<double>(out.rho_s) * G;
+      in.flow += G;
+      in.heat += (0.24 + 0.441 * out.x) * out.rho_s * G * out.T;
+      in.vapour += G * out.x * out.rho_s;
+      in.surface += G * out.T_s;
+      in.mass += static_cast<double>(out.rho_s) * G;
     }
+    return in;
+  }
 
-    if (mixed) {
-      w_.surface(i) = calc_single(surface_sum / flow_sum);
-      const double rho = mass_sum / flow_sum;
-      float x_m = calc_single(vapour_sum / (rho * flow_sum));
-      float T_m = calc_single(heat_sum / (rho * flow_sum) / (0.24 + 0.441 * x_m));
-      const float P = w_.P(i);
-      float x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
-      if (x_m > x_sat) {
-        // Supersaturated: condensed at constant enthalpy.
-        T_m = Sat_Temp_From_Enthalpy(P, enthalpy(T_m, x_m));
-        x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
-        x_m = x_sat;
-      }
-      net_.Node_Temp(i) = T_m;
-      w_.x(i) = x_m;
-      net_.Node_Hum(i) = calc_single(static_cast<double>(x_m) / x_sat * (static_cast<double>(x_sat) + 0.622) /
-                                     (static_cast<double>(x_m) + 0.622));
-      net_.Node_WBT(i) = Solve_Wet_Bulb(P, T_m, x_m);
+  // Node i takes the mixture of its inflows, condensed at constant enthalpy
+  // when it is supersaturated.
+  void take_mixture(Index i, const Inflows& in) {
+    w_.surface(i) = calc_single(in.surface / in.flow);
+    const double rho = in.mass / in.flow;
+    float x_m = calc_single(in.vapour / (rho * in.flow));
+    float T_m = calc_single(in.heat / (rho * in.flow) / (0.24 + 0.441 * x_m));
+    const float P = w_.P(i);
+    float x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
+    if (x_m > x_sat) {
+      // Supersaturated: condensed at constant enthalpy.
+      T_m = Sat_Temp_From_Enthalpy(P, enthalpy(T_m, x_m));
+      x_sat = Humid_Ratio(P, Sat_Vapor_Press(T_m));
+      x_m = x_sat;
     }
-    // A node none of whose inflows could be computed keeps the state it
-    // started the call with.
+    net_.Node_Temp(i) = T_m;
+    w_.x(i) = x_m;
+    net_.Node_Hum(i) = calc_single(static_cast<double>(x_m) / x_sat * (static_cast<double>(x_sat) + 0.622) /
+                                   (static_cast<double>(x_m) + 0.622));
+    net_.Node_WBT(i) = Solve_Wet_Bulb(P, T_m, x_m);
+  }
 
+  void show_node(Index i) {
     const float T = net_.Node_Temp(i);
     const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
     show(8, format_number(elapsed, "##0.0"));
@@ -207,8 +218,9 @@ class AnnualRun final : public NodePassSteps {
     show(14, format_number(calc_single(100.0 * net_.Node_Hum(i)), "##0.00"));
     show(15, format_number(enthalpy(T, w_.x(i)), "##0.00"));
     show(16, format_number(w_.x(i), "0.0000"));
-    return cut;
   }
+
+  void compute_inflows(Index i) override { step_inflows(i, 0.0f, 0); }
 
   // No value that is not finite may reach the relaxation and pass as a
   // converged result.

@@ -16,9 +16,11 @@
 // inflow, then 2 percent after a further stalled pass, and so on); that
 // airway is left out of the mixing for the moment, the node is computed
 // provisionally, and it is computed again once its upstream nodes are. Each
-// accepted inflow is logged in lblDisp(7). The order of the passes, the
-// thresholds and the stall rule below are engine/node_passes.h, shared with
-// the seasonal calculation.
+// accepted inflow is logged in lblDisp(7). An intake node holds the outside
+// air; air that leaves the mine through one is followed once every node is
+// computed (Run_Intake_Outflows). The order of the passes, the thresholds,
+// the stall rule and the intake nodes' turn are engine/node_passes.h, shared
+// with the seasonal calculation.
 //
 // Who calls it: the annual calculation (Calc_Annual, engine/annual_calc.h),
 // alternating it with the flow solver.
@@ -49,7 +51,15 @@ inline constexpr std::int16_t annual_pass_limit = 1000;
 // every node with airways and each of its slots take 0.4 x the new value +
 // 0.6 x the previous iteration's, which also becomes the new
 // Node_Temp_Annual / Airway_Temp_Annual; humidities, wet bulbs and densities
-// are not relaxed.
+// are not relaxed: Node_WBT is the wet bulb of the node's air as the passes
+// mixed it, before the relaxation moved its dry bulb. The annual driver gives
+// every node the wet bulb of its settled air once the turns end.
+//
+// Intake nodes: every intake node starts with the outside air (Intake_Temp,
+// Intake_Hum). After the passes each airway whose air flows into an intake
+// node is computed by the airway step like any other; an intake node through
+// which air only leaves the mine then takes the mixture arriving, one that
+// also takes air in keeps the outside air.
 //
 // Sound behaviour where the calculation used to go wrong:
 // - a node with airways but no inflow that is not an intake counts as

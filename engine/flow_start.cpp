@@ -1,9 +1,11 @@
 #include "engine/flow_start.h"
 
+#include <map>
 #include <string>
 
 #include "engine/fan_curve.h"
 #include "model/conversions/number_format.h"
+#include "model/derived_data.h"
 #include "platform/core/numeric.h"
 
 namespace zorvak {
@@ -112,11 +114,16 @@ void Set_Const_Temp(Network& net, const std::int16_t& flag) {
   const float h = static_cast<float>(net.Intake_Hum * 0.01);
   const float rho = static_cast<float>(1.293 / (0.00366 * net.Intake_Temp + 1.0));
   if (flag != 1) return;
+  // Every node holds the same air, whose wet bulb changes only with the
+  // pressure of the node's elevation: nodes at one elevation share it.
+  std::map<std::int16_t, float> wet_bulb_at;
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     net.Node_Temp(n) = net.Intake_Temp;
     net.Node_Temp_Annual(n) = net.Intake_Temp;
     net.Node_Hum(n) = h;
-    net.Node_WBT(n) = net.Intake_WBT;
+    const auto [at, added] = wet_bulb_at.try_emplace(net.Node_Elev(n), 0.0f);
+    if (added) at->second = node_wet_bulb(net, n);
+    net.Node_WBT(n) = at->second;
     for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
       net.Airway_Temp(n, k) = net.Intake_Temp;
       net.Airway_Temp_Annual(n, k) = net.Intake_Temp;

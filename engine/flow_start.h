@@ -33,8 +33,9 @@ namespace zorvak {
 void Init_Fan_Point(Network& net, AnalysisDisplay& display, const std::int16_t& flag);
 
 // With flag 1, gives every node and every junction slot the intake air:
-// temperature (also as the annual base), humidity Intake_Hum / 100, wet-bulb
-// temperature, and the density 1.293 / (1 + 0.00366 Intake_Temp) of the slots.
+// temperature (also as the annual base), humidity Intake_Hum / 100, the wet
+// bulb of that air at the node's elevation (node_wet_bulb), and the density
+// 1.293 / (1 + 0.00366 Intake_Temp) of the slots.
 // Any other flag changes nothing. Annual_Mode and Season_Mode are not touched.
 void Set_Const_Temp(Network& net, const std::int16_t& flag);
 

@@ -73,6 +73,27 @@ bool Run_Node_Passes(const Network& net, const NodeTable<float>& inflow, NodeTab
   }
 }
 
+void Run_Intake_Outflows(const Network& net, NodePassSteps& steps) {
+  for (Index j = 1; j <= net.NIntake; ++j) {
+    const Index n = net.Intake_Node(j);
+    bool listed_before = false;
+    for (Index e = 1; e < j; ++e) listed_before = listed_before || net.Intake_Node(e) == n;
+    if (listed_before) continue;
+    bool receives = false, takes_in = false;
+    for (Index k = 1; k <= net.Node_NJunc(n); ++k) {
+      const float q = net.Airway_Flow(n, k);
+      if (q < 0.0f) receives = true;
+      if (q > 0.0f) takes_in = true;
+    }
+    if (!receives) continue;
+    if (takes_in) {
+      steps.compute_inflows(n);
+    } else {
+      steps.compute_node(n, 0.0f, 0);
+    }
+  }
+}
+
 std::string right_justified3(int value) {
   std::string text = std::to_string(value);
   if (text.size() < 3) return std::string(3 - text.size(), ' ') + text;

@@ -52,6 +52,9 @@ class NodePassSteps {
   // After each pass, before the threshold is updated: `waiting` nodes are
   // left for a later pass.
   virtual void pass_ended(int waiting) = 0;
+  // Computes the airways whose air flows into node `node` and leaves the
+  // node's own air as it is.
+  virtual void compute_inflows(Index node) = 0;
 
  protected:
   ~NodePassSteps() = default;
@@ -82,6 +85,17 @@ class NodePassSteps {
 // exceed `pass_limit`.
 bool Run_Node_Passes(const Network& net, const NodeTable<float>& inflow, NodeTable<std::int16_t>& state,
                      std::int16_t pass_limit, std::int16_t& passes, NodePassSteps& steps);
+
+// Air that leaves the mine through an intake node. The passes never compute
+// an intake node: it holds the outside air from the start, so that the nodes
+// it feeds can be computed at once. After the passes, with every node
+// computed, each intake node into which air flows through an airway is
+// visited once: one that takes no air into the mine is computed like any
+// node (compute_node with threshold 0), so that it shows the mixture that
+// leaves through it; one that also takes air in keeps the outside air, and
+// only its inflowing airways are computed (compute_inflows). Intake nodes
+// that receive no air are not visited.
+void Run_Intake_Outflows(const Network& net, NodePassSteps& steps);
 
 // A whole number right-justified in three columns, cut to its rightmost three
 // characters when longer: the number columns of the recirculation lists.

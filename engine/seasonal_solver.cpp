@@ -10,6 +10,7 @@
 #include "engine/node_passes.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
+#include "model/derived_data.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -54,6 +55,9 @@ class SeasonalRun final : public NodePassSteps {
   bool run() {
     initialise();
     if (!Run_Node_Passes(net_, w_.inflow, w_.state, seasonal_pass_limit, pass_, *this)) return false;
+    Run_Intake_Outflows(net_, *this);
+    // The month's dry bulbs beside the humidities the annual calculation left.
+    set_node_wet_bulbs(net_);
     net_.Annual_Mode = 0;
     net_.Season_Mode = 1;
     return true;
@@ -71,11 +75,38 @@ class SeasonalRun final : public NodePassSteps {
   // Computes node n from its inflows; true when an inflow from a waiting node
   // was left out.
   bool compute_node(Index n, float thr, std::int16_t episode) override {
+    show(11, format_number(static_cast<std::int16_t>(n), " ##0"));
+    const Inflows in = step_inflows(n, thr, episode);
+
+    // A node whose inflows were all left out, or that has none, keeps its
+    // annual mean at 0 m from the intakes.
+    net_.Node_TLeng(n) = calc_single(in.length / in.G);
+    w_.Phi(n) = calc_single(in.Phi / in.G);
+    net_.Node_Temp(n) = calc_single(net_.Node_Temp_Annual(n) + in.amplitude / in.G);
+
+    const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
+    show(8, format_number(elapsed, "##0.0"));
+    show(12, format_number(net_.Node_TLeng(n), " #####0"));
+    show(13, format_number(net_.Node_Temp(n), " ##0.0#"));
+    show(14, format_number(calc_single(100.0 * net_.Node_Hum(n)), " ##0.0#"));
+    return in.cut;
+  }
+
+  void compute_inflows(Index n) override { step_inflows(n, 0.0f, 0); }
+
+ private:
+  // What a node's inflows bring it, flow-weighted.
+  struct Inflows {
+    bool cut = false;  // an inflow from a waiting node was left out
+    double G = flow_seed;
+    double length = 0.0, Phi = 0.0, amplitude = 0.0;
+  };
+
+  // Computes every inflowing airway of node n, leaving out (and listing) the
+  // small inflows from waiting nodes that the threshold allows.
+  Inflows step_inflows(Index n, float thr, std::int16_t episode) {
     const auto node = static_cast<std::int16_t>(n);
-    show(11, format_number(node, " ##0"));
-    bool cut = false;
-    double G_sum = flow_seed;
-    double length_sum = 0.0, Phi_sum = 0.0, amplitude_sum = 0.0;
+    Inflows in;
     const float q_cut = calc_single(static_cast<double>(thr) * w_.inflow(n));
     for (Index k = 1; k <= net_.Node_NJunc(n); ++k) {
       const float q = net_.Airway_Flow(n, k);
@@ -83,7 +114,7 @@ class SeasonalRun final : public NodePassSteps {
       const Index m = net_.Junc_Node(n, k);
       if (w_.state(m) == waiting && !(q < q_cut)) {
         // A small inflow from a node not yet computed: left out for now.
-        cut = true;
+        in.cut = true;
         show(11, format_number(node, " ##0"));
         log_ += right_justified3(episode);
         log_ += "   ";
@@ -97,28 +128,15 @@ class SeasonalRun final : public NodePassSteps {
       const float rho = net_.Airway_Density(n, k);
       if (!(rho > 0.0f)) raise(ErrorCode::CalculationError, "airway without an air density");
       const double G = calc_single(std::fabs(static_cast<double>(q)) * rho / rho_in_);
-      G_sum += G;
+      in.G += G;
       const Junction j = airway(n, k, G);
-      length_sum += G * (j.L + net_.Node_TLeng(m));
-      Phi_sum += G * j.Phi_through;
-      amplitude_sum += G * j.end_deviation;
+      in.length += G * (j.L + net_.Node_TLeng(m));
+      in.Phi += G * j.Phi_through;
+      in.amplitude += G * j.end_deviation;
     }
-
-    // A node whose inflows were all left out, or that has none, keeps its
-    // annual mean at 0 m from the intakes.
-    net_.Node_TLeng(n) = calc_single(length_sum / G_sum);
-    w_.Phi(n) = calc_single(Phi_sum / G_sum);
-    net_.Node_Temp(n) = calc_single(net_.Node_Temp_Annual(n) + amplitude_sum / G_sum);
-
-    const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
-    show(8, format_number(elapsed, "##0.0"));
-    show(12, format_number(net_.Node_TLeng(n), " #####0"));
-    show(13, format_number(net_.Node_Temp(n), " ##0.0#"));
-    show(14, format_number(calc_single(100.0 * net_.Node_Hum(n)), " ##0.0#"));
-    return cut;
+    return in;
   }
 
- private:
   // What one inflowing airway adds to its downstream node.
   struct Junction {
     float L = 0.0f;              // length (m)

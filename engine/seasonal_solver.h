@@ -77,7 +77,12 @@ SeasonalWave Seasonal_Wave_Fit(float Bi, float X);
 // airways has Node_TLeng (the flow-weighted distance from the intakes),
 // Node_Temp = its annual mean + the flow-weighted deviation at the ends of
 // its inflows (a node receiving no air: 0 m and its annual mean); the intakes
-// have the month's intake temperature and 0 m; NTemp_Curve, Curve_Node1,
+// have the month's intake temperature and 0 m, but for an intake node
+// through which air only leaves the mine, which is computed like any node
+// once all the others are (an airway whose air flows into an intake node is
+// computed then too); every node with airways has the wet bulb of its
+// month's dry bulb and its (annual) humidity (node_wet_bulb,
+// model/derived_data.h); NTemp_Curve, Curve_Node1,
 // Curve_Node2 and Curve_Temp hold the curves recorded (below); Annual_Mode is
 // 0 and Season_Mode 1; abort is left as it was. Rock_Temp_Node and
 // Rock_Conduct_Junc are set by Init_Rock_Props. Airway_Time and the annual

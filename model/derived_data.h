@@ -54,10 +54,22 @@ void mark_intake_nodes(Network& net);
 // node = discharge node), else 3.
 std::int16_t main_fan_node_kind(const Network& net, Index fan);
 
-// The wet-bulb temperature of node n: at the node's elevation pressure and the
-// intake's dry-bulb temperature, of air holding the saturation moisture of the
-// node's temperature.
+// The wet-bulb temperature of node n: that of the node's own air, its dry bulb
+// Node_Temp at relative humidity Node_Hum, at the pressure of its elevation,
+// the humidity ratio by Humid_Ratio_Of_Relative. Every place that sets a
+// node's dry bulb or humidity (the annual and seasonal calculations, the given
+// temperatures of a flow run, the readers of both file formats) sets its wet
+// bulb by this one rule, so the wet bulb shown is always that of the dry bulb
+// and humidity beside it and never above that dry bulb. Values only a file
+// can hold are taken as far as they mean anything: a relative humidity below
+// 0 or above 1 counts as dry or saturated air, and air at or above the
+// boiling point of water at its pressure has that boiling point as its wet
+// bulb.
 float node_wet_bulb(const Network& net, Index node);
+
+// Node_WBT = node_wet_bulb for every node 1..NNode with airways; a node
+// without airways keeps its own.
+void set_node_wet_bulbs(Network& net);
 
 // Temp_Max and Temp_Min, the temperature colour range: the highest airway
 // temperature of nodes 1..NNode truncated toward zero, and the lowest minus 1

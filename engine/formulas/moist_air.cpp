@@ -28,26 +28,37 @@ bool above_saturation_answer(float P, float h, float t) {
   return enthalpy(t, Humid_Ratio(P, e)) > h;
 }
 
-// Sat_Temp_From_Enthalpy by bisection, for the enthalpies its stepped search
-// does not bracket. Raises when no saturated air between -273 and 1000
-// degrees has the enthalpy h at pressure P.
-float saturation_temperature_by_bisection(float P, float h) {
-  float lo = -273.0f;
-  float hi = 1000.0f;
-  if (above_saturation_answer(P, h, lo) || !above_saturation_answer(P, h, hi)) {
-    raise(ErrorCode::CalculationError);
-  }
+// The temperatures the bisections search, in degrees C.
+constexpr float coldest = -273.0f;
+constexpr float hottest = 1000.0f;
+
+// The largest float temperature in [coldest, hottest] at which `above` is
+// false, for an `above` that is false up to some temperature and true from
+// there on. Raises when `above` is true at the coldest or false at the
+// hottest temperature.
+template <class Above>
+float last_below(Above above) {
+  float lo = coldest;
+  float hi = hottest;
+  if (above(lo) || !above(hi)) raise(ErrorCode::CalculationError);
   // Halve until no float lies between the two ends.
   for (;;) {
     const float middle = lo + 0.5f * (hi - lo);
     if (middle <= lo || middle >= hi) break;
-    if (above_saturation_answer(P, h, middle)) {
+    if (above(middle)) {
       hi = middle;
     } else {
       lo = middle;
     }
   }
   return lo;
+}
+
+// Sat_Temp_From_Enthalpy by bisection, for the enthalpies its stepped search
+// does not bracket. Raises when no saturated air between -273 and 1000
+// degrees has the enthalpy h at pressure P.
+float saturation_temperature_by_bisection(float P, float h) {
+  return last_below([&](float t) { return above_saturation_answer(P, h, t); });
 }
 
 }  // namespace
@@ -153,6 +164,16 @@ float Sat_Temp_From_Enthalpy(float P, float h) {
 
 float Air_Density(float t, std::int16_t z) {
   return calc_single(1.293 / (1.0 + 0.0037 * t) * std::exp(-static_cast<double>(static_cast<float>(z)) / 8620.0));
+}
+
+float Boiling_Temp(float P) {
+  if (!finite(P)) raise(ErrorCode::CalculationError);
+  return last_below([&](float t) { return Sat_Vapor_Press(t) >= P; });
+}
+
+float Humid_Ratio_Of_Relative(float phi, float x_sat) {
+  const double p = phi;
+  return calc_single(static_cast<double>(x_sat) * p * (p * x_sat + 0.622) / (static_cast<double>(x_sat) + 0.622));
 }
 
 float Elevation_Pressure(std::int16_t z) {

@@ -44,6 +44,13 @@ float Vapor_Press_From_WBT(float P, float t, float& tw);
 // non-finite input, or one too large to step by a degree, raises.
 float Solve_Wet_Bulb(float P, float t, float x);
 
+// Humidity ratio of air of relative humidity phi (a fraction) where saturated
+// air holds x_sat: x_sat phi (phi x_sat + 0.622) / (x_sat + 0.622). The
+// climate calculations turn a node's relative humidity into its humidity
+// ratio by this rule, and its inverse gives the relative humidity of a
+// mixture, (x / x_sat)(x_sat + 0.622) / (x + 0.622).
+float Humid_Ratio_Of_Relative(float phi, float x_sat);
+
 // Temperature of saturated air whose enthalpy is h: an upward search in steps
 // of 0.1 degree from a cubic first guess, interpolated in the step that passes
 // h (in the first step from the start point's dry-air enthalpy 0.24 t). Where
@@ -53,6 +60,12 @@ float Solve_Wet_Bulb(float P, float t, float x);
 // pressure P. Raises when no saturated air between -273 and 1000 degrees has
 // the enthalpy h.
 float Sat_Temp_From_Enthalpy(float P, float h);
+
+// The boiling point of water at total pressure P: the highest temperature
+// below which the saturation vapour pressure stays under P (at 1 atm, just
+// under 100 degrees). Air of that temperature or hotter cannot be saturated.
+// Raises for a P that no temperature between -273 and 1000 degrees reaches.
+float Boiling_Temp(float P);
 
 // Density of air at temperature t and elevation z:
 // 1.293 / (1 + 0.0037 t) x exp(-z / 8620).

@@ -504,8 +504,7 @@ bool Read_Press_Answer(Network& net, const std::string& folder, const std::strin
       });
     }
 
-    for (Index n = 1; n <= net.NNode; ++n)
-      if (net.Node_NJunc(n) > 0) net.Node_WBT(n) = node_wet_bulb(net, n);
+    set_node_wet_bulbs(net);
     for (Index f = 1; f <= net.NMain_Fan; ++f) net.MFan_Press(f) = std::fabs(net.Node_Press(net.MFan_Suction(f)));
     fill_missing_pressures(net, net.NNode, has_record);
     for (Index n = 1; n <= net.NNode; ++n)

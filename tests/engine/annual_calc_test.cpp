@@ -19,7 +19,9 @@
 #include "tests/engine/annual_fixtures.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/network_generator.h"
 #include "tests/support/recording_display.h"
+#include "tests/support/wet_bulb_faults.h"
 
 namespace zorvak {
 namespace {
@@ -36,18 +38,15 @@ const std::string iteration_limit = "interrupted by the number of iterations (>1
 
 // ---- The small rules -------------------------------------------------------
 
-TEST(AnnualThreshold, GrowsByOneDegreeForEverySixtyNodes) {
-  const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 1}, {59, 1}, {60, 2}, {539, 9}, {540, 10}, {550, 10}};
-  for (auto [nodes, threshold] : cases) EXPECT_EQ(annual_threshold(nodes), threshold) << nodes;
-}
-
 TEST(AnnualPercent, IsTheSquareRootOfThresholdOverChangeAndFullOnceSettled) {
   struct Case {
-    std::int16_t threshold;
+    float threshold;
     float dTmax;
     std::int16_t percent;
   };
   const Case cases[] = {
+      {annual_settled_change, 4.0f * annual_settled_change, 50},
+      {annual_settled_change, annual_settled_change, 100},
       {1, 4.0f, 50},
       {2, 8.0f, 50},
       {1, 16.0f, 25},
@@ -168,16 +167,16 @@ TEST_P(SmallMine, ConvergesWithTheAirWarmingAlongTheFlowAndMixingBetweenItsInflo
   EXPECT_LE(w.Temp_Max, 29);  // the warmest rock
   EXPECT_LT(w.Temp_Min, w.Temp_Max);
 
-  // Each node where air meets lies between its inflows' outlets, within the
-  // run's threshold (1 degree for ten nodes).
+  // Each node where air meets lies between its inflows' outlets, within what
+  // the settled turns still move.
   int mixed = 0;
   for (std::int16_t n = 1; n <= w.NNode; ++n) {
     const std::vector<float> outlets = inflow_outlets(w, n);
     if (outlets.size() < 2) continue;
     ++mixed;
     const auto [low, high] = std::minmax_element(outlets.begin(), outlets.end());
-    EXPECT_GE(w.Node_Temp(n), *low - 1.0f) << n;
-    EXPECT_LE(w.Node_Temp(n), *high + 1.0f) << n;
+    EXPECT_GE(w.Node_Temp(n), *low - 0.05f) << n;
+    EXPECT_LE(w.Node_Temp(n), *high + 0.05f) << n;
     EXPECT_LT(*low, *high) << n;
   }
   EXPECT_EQ(mixed, 2);  // the returns of level 2 and of level 1
@@ -388,6 +387,160 @@ TEST_F(CalcAnnual, AFailedTemperaturePassEndsTheRunWithItsOwnMessageOnly) {
   EXPECT_TRUE(display.percents_written(turn_bar).empty());
   expect_no_results(*net);
 }
+
+// ---- The annual result is the model's own answer ---------------------------
+
+// Every node temperature, by node number.
+std::vector<float> node_temperatures(const Network& net) {
+  std::vector<float> temps;
+  for (std::int16_t n = 1; n <= net.NNode; ++n) temps.push_back(net.Node_Temp(n));
+  return temps;
+}
+
+// The largest difference of a node temperature between two runs.
+float largest_move(const std::vector<float>& a, const std::vector<float>& b) {
+  float largest = 0.0f;
+  for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+  return largest;
+}
+
+class SettledAnnual : public CalcAnnual, public ::testing::WithParamInterface<testing::ClimateMine> {
+ protected:
+  // The mine after its flow run and one annual run, which must end with
+  // results; the boxes of both are collected.
+  std::unique_ptr<Network> after_annual() {
+    auto net = GetParam().make();
+    Calc_Flow(*net, display);
+    EXPECT_NE(net->Result_Exist, 0);
+    Calc_Annual(*net, display);
+    EXPECT_EQ(net->Annual_Done, -1);
+    return net;
+  }
+
+  testing::CollectingMessageBox boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+};
+
+// Clicking "Calc Ann. Temp." again on the result moves no temperature by
+// more than 0.05 degrees, and the result lies within 0.1 degrees of the
+// answer that running the calculation again and again comes to. (The
+// turns used to stop at a change of 1 degree up to 59 nodes, 2 up to 119:
+// a second run moved the sample by 0.21 and the mine by 0.42 degrees, and
+// the first result lay 0.54 and 1.05 degrees from the settled one.)
+TEST_P(SettledAnnual, ASecondRunMovesNoNodeAndTheFirstResultIsTheSettledOne) {
+  auto net = after_annual();
+  const std::vector<float> first = node_temperatures(*net);
+
+  auto again = net->clone();
+  Calc_Annual(*again, display);
+  ASSERT_EQ(again->Annual_Done, -1);
+  EXPECT_LE(largest_move(first, node_temperatures(*again)), 0.05f);
+
+  // Run on until a run moves no node by more than a thousandth of a degree.
+  std::vector<float> settled = node_temperatures(*again);
+  bool still = true;
+  for (int run = 0; run < 200 && still; ++run) {
+    Calc_Annual(*again, display);
+    ASSERT_EQ(again->Annual_Done, -1);
+    const std::vector<float> now = node_temperatures(*again);
+    still = largest_move(settled, now) > 0.001f;
+    settled = now;
+  }
+  ASSERT_FALSE(still) << "the runs did not settle";
+  EXPECT_LE(largest_move(first, settled), 0.1f);
+  EXPECT_EQ(boxes.count_containing("Calculation Error"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcAnnual, SettledAnnual, ::testing::ValuesIn(testing::climate_mines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run that has not settled within its turns ends as the calculation's
+// failure, never with results: here the limit lowered to two turns.
+TEST_F(CalcAnnual, ARunThatHasNotSettledWithinItsTurnsEndsWithoutResults) {
+  auto net = mine_with_flows();
+  net->Annual_Done = -1;
+  services.boxes.expect_text_containing("Calculation Error about Annual Temp. and Flow Iteration#(> 2) occurred");
+  Calc_Annual_Within(*net, display, 2);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(display.percents_written(turn_bar).size(), 2u);
+  EXPECT_LT(display.percents_written(turn_bar).back(), 100);
+  expect_no_results(*net);
+}
+
+// Levels whose nodes rise and fall by up to 20 m, the air warming with
+// depth: the flow of the airway between nodes 36 and 37, 40 m apart in
+// height, turns round at every turn (its warm air going down holds it back,
+// its cold air coming up too), so the temperatures around it change by
+// about 0.2 degrees at every turn and never settle. The run ends as the
+// calculation's failure after its hundred turns instead of taking one of
+// those states as the result.
+TEST_F(CalcAnnual, TemperaturesThatNeverSettleEndWithoutResults) {
+  testing::MineLayout m;
+  m.levels = 3;
+  m.rows = 4;
+  m.columns = 8;
+  m.intake_shafts = 2;
+  m.doors = 1;
+  m.regulators = 1;
+  m.assist_fans = 1;
+  m.elevation_jitter = 20;
+  m.temp_gradient = 0.01f;
+  m.shaft_resistance = 4.0f;
+  m.seed = 13;
+  auto net = testing::generate_network(m);
+  net->Wet_Method_Tag = "evaporate";
+  testing::CollectingMessageBox boxes;
+  ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
+  Calc_Flow(*net, display);
+  ASSERT_NE(net->Result_Exist, 0);
+  start_afresh();
+
+  Calc_Annual(*net, display);
+  EXPECT_EQ(boxes.count_containing("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred"), 1);
+  EXPECT_EQ(boxes.count_containing(save_annual), 0);
+  EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);
+  expect_no_results(*net);
+}
+
+// ---- Air that leaves the mine through an intake node -----------------------
+
+struct DepthCase {
+  const char* name;
+  std::int16_t depth;
+};
+
+class FanLoop : public CalcAnnual, public ::testing::WithParamInterface<DepthCase> {};
+
+// The air of the fan-loop mine enters at node 7 and leaves through the
+// intake node 8. The shaft 6 -> 8 carries the airway step's temperature from
+// node 6, and node 8 shows the air that leaves (it used to keep the outside
+// air, and the shaft whatever temperature it started with: the natural
+// draught of a deep shaft was computed from that). Node 7, where the air
+// enters, keeps the outside air.
+TEST_P(FanLoop, TheAirLeavingThroughAnIntakeNodeIsTheAirwayStepsFromItsUpstreamNode) {
+  auto net = testing::fan_loop_mine(GetParam().depth);
+  const Network& w = *net;
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*net, display);
+  services.boxes.expect_text_containing(save_annual);
+  Calc_Annual(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_EQ(w.Annual_Done, -1);
+
+  const std::int16_t out = testing::fan_loop_outlet;
+  ASSERT_LT(testing::flow_between(w, out, 6), -1.0f);  // air flows from 6 into 8
+  const std::vector<testing::StepAir> steps = testing::inflow_steps(w, out);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_NEAR(w.Airway_Temp(out, steps[0].slot), steps[0].middle, 0.05f);
+  EXPECT_NEAR(w.Node_Temp(out), steps[0].outlet, 0.05f);
+  EXPECT_GT(w.Node_Temp(out), w.Intake_Temp + 2.0f);
+  EXPECT_NEAR(w.Node_Temp(testing::fan_loop_inlet), w.Intake_Temp, 1e-4f);
+  EXPECT_EQ(testing::wet_bulb_faults(w), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcAnnual, FanLoop,
+                         ::testing::Values(DepthCase{"Levels60mDeep", 60}, DepthCase{"Levels1060mDeep", 1060}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Flows that never converge (no pressure correction at all): after 100
 // turns the run ends with its own message. The flow solver's iteration-limit

@@ -1,21 +1,27 @@
 // Networks for the annual climate calculation's tests: small hand-made
 // networks with the rock and air parameters of the defaults and flows set by
-// hand (chains and recirculating loops), and a small mine (an intake, a
-// downcast shaft, two levels, a return shaft with a surface fan) numbered
-// along or against its flow.
+// hand (chains and recirculating loops), a small mine (an intake, a downcast
+// shaft, two levels, a return shaft with a surface fan) numbered along or
+// against its flow, a mine whose air leaves through an intake node, and a
+// generated mine of three levels; and the airway step on a copy of a
+// network, to check what a run left against.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/airway_climate.h"
 #include "engine/formulas/moist_air.h"
+#include "model/init_data.h"
 #include "model/network/lookup_tables.h"
 #include "model/network/network.h"
 #include "tests/engine/flow_fixtures.h"
+#include "tests/support/network_generator.h"
 
 namespace zorvak::testing {
 
@@ -61,15 +67,24 @@ inline void set_length(Network& w, std::int16_t a, std::int16_t b, float length)
   w.Airway_Length(b, slot_of(w, b, a)) = length;
 }
 
-// The outlet temperature of every inflowing airway of node i for the state
-// the run ended in, from the airway step on a copy of the network.
-inline std::vector<float> inflow_outlets(const Network& net, std::int16_t i) {
+// What the airway step makes of the air of an airway's upstream node.
+struct StepAir {
+  std::int16_t slot = 0;  // the inflow junction of the downstream node
+  float middle = 0.0f;    // the airway's temperature, at its middle segment (deg C)
+  float outlet = 0.0f;    // the temperature of the air leaving it (deg C)
+};
+
+// The airway step, on a copy of the network in the state the run ended in,
+// for every inflowing airway of node i: from the upstream node's temperature
+// and humidity, the airway's density of its temperature at its mean
+// elevation, the rock of the network.
+inline std::vector<StepAir> inflow_steps(const Network& net, std::int16_t i) {
   auto copy = net.clone();
   Network& w = *copy;
   Init_Rock_Props(w);
   const float rho_in = Air_Density(w.Intake_Temp, 0);
   const KindFactorTable factors = Standard_Kind_Factor();
-  std::vector<float> outlets;
+  std::vector<StepAir> steps;
   for (std::int16_t k = 1; k <= w.Node_NJunc(i); ++k) {
     if (!(w.Airway_Flow(i, k) < 0.0f)) continue;
     const std::int16_t m = w.Junc_Node(i, k);
@@ -79,9 +94,32 @@ inline std::vector<float> inflow_outlets(const Network& net, std::int16_t i) {
     const auto x_m = static_cast<float>(x_sat * phi * (phi * x_sat + 0.622) / (x_sat + 0.622));
     w.Airway_Density(i, k) = Air_Density(
         w.Airway_Temp(i, k), static_cast<std::int16_t>(std::floor((w.Node_Elev(i) + w.Node_Elev(m)) * 0.5)));
-    outlets.push_back(Airway_Climate_Step(w, i, k, x_m, rho_in, factors).T);
+    const float outlet = Airway_Climate_Step(w, i, k, x_m, rho_in, factors).T;
+    steps.push_back({k, w.Airway_Temp(i, k), outlet});
   }
+  return steps;
+}
+
+// The outlet temperature of every inflowing airway of node i (inflow_steps).
+inline std::vector<float> inflow_outlets(const Network& net, std::int16_t i) {
+  std::vector<float> outlets;
+  for (const StepAir& step : inflow_steps(net, i)) outlets.push_back(step.outlet);
   return outlets;
+}
+
+// Every airway that carries air whose temperature lies more than `tolerance`
+// deg C from what the airway step makes of its upstream node's air
+// (inflow_steps): one line each, naming the airway and both temperatures.
+inline std::vector<std::string> airway_step_faults(const Network& net, float tolerance) {
+  std::vector<std::string> faults;
+  for (std::int16_t i = 1; i <= net.NNode; ++i)
+    for (const StepAir& step : inflow_steps(net, i)) {
+      const float shown = net.Airway_Temp(i, step.slot);
+      if (!(std::fabs(shown - step.middle) <= tolerance))
+        faults.push_back("airway " + std::to_string(net.Junc_Node(i, step.slot)) + " -> " + std::to_string(i) + ": " +
+                         std::to_string(shown) + " deg C, the airway step gives " + std::to_string(step.middle));
+    }
+  return faults;
 }
 
 // The nodes of the small mine in the order the air passes them.
@@ -141,6 +179,65 @@ inline std::unique_ptr<Network> small_mine(bool along_flow) {
   return f.take();
 }
 
+// A mine whose air enters through one intake node and leaves through
+// another: the intake 7 on the surface, a shaft down to node 1, drifts
+// 1-2-3, an underground main fan sucking at 3 and discharging at 4, drifts
+// 4-5-6 and a shaft from 6 up to the intake node 8 on the surface, with a
+// door 5-2 through which some air returns from the fan's discharge side to
+// its suction side. The nodes underground lie `depth` m deep, so each shaft
+// is `depth` m long. Air everywhere at the intake's temperature, no flows
+// yet.
+inline constexpr std::int16_t fan_loop_inlet = 7;
+inline constexpr std::int16_t fan_loop_outlet = 8;
+inline std::unique_ptr<Network> fan_loop_mine(std::int16_t depth) {
+  const auto z = static_cast<std::int16_t>(-depth);
+  FlowFixture f(8, {z, z, z, z, z, z, 0, 0});
+  f.airway(1, 2, 60).airway(2, 3, 60).airway(3, 4, 10).airway(4, 5, 60).airway(5, 6, 60);
+  f.airway(1, 7, 20).airway(6, 8, 20).airway(2, 5, 2000);
+  f.intake(fan_loop_inlet).intake(fan_loop_outlet);
+  f.main_fan(3, 4, 0, 0, 0, 0, 0).fan_points({{0, 150}, {600, 137.5f}, {1200, 100}, {1800, 37.5f}});
+  Network& w = f.net();
+  for (auto [a, b] : {std::pair<std::int16_t, std::int16_t>{1, 7}, {6, 8}}) set_length(w, a, b, depth);
+  for (auto [a, b] : {std::pair<std::int16_t, std::int16_t>{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {2, 5}})
+    set_length(w, a, b, 300.0f);
+  climate_parameters(w);
+  w.Wet_Method_Tag = "evaporate";
+  return f.take();
+}
+
+// A generated mine of 111 nodes: three levels of 4 x 9 nodes 300 m apart,
+// two intake shafts and a fan shaft of about 4 murgue a segment, the air of
+// the airways warming with depth; no flows yet.
+inline std::unique_ptr<Network> three_level_mine() {
+  MineLayout m;
+  m.levels = 3;
+  m.rows = 4;
+  m.columns = 9;
+  m.intake_shafts = 2;
+  m.level_depth = 300;
+  m.temp_gradient = 0.03f;
+  m.shaft_resistance = 4.0f;
+  m.seed = 7;
+  auto net = generate_network(m);
+  net->Wet_Method_Tag = "evaporate";
+  return net;
+}
+
+// The built-in sample network, as File > New gives it.
+inline std::unique_ptr<Network> sample_network() {
+  auto net = Network::create();
+  Init_Data(*net);
+  return net;
+}
+
+// The mines on which the climate results are checked whole: the sample and
+// a mine of more than a hundred nodes.
+struct ClimateMine {
+  const char* name;
+  std::unique_ptr<Network> (*make)();
+};
+inline const ClimateMine climate_mines[] = {{"Sample", sample_network}, {"ThreeLevels111Nodes", three_level_mine}};
+
 // ---- Small networks with flows set by hand, annual base everywhere ----------
 
 // A chain of `count` nodes, airways of `length` m carrying 10 m3/s from the
@@ -157,6 +254,34 @@ inline std::unique_ptr<Network> climate_chain(std::int16_t count, bool rising = 
     rising ? set_flow(w, n, static_cast<std::int16_t>(n + 1), 10.0f)
            : set_flow(w, static_cast<std::int16_t>(n + 1), n, 10.0f);
   return f.take();
+}
+
+// A chain 1-2-3-4 with intakes at nodes 1 and 3: 10 m3/s from the intake 1
+// through node 2 into the intake node 3, where it leaves the mine. With
+// `takes_in`, 4 m3/s enter the mine at node 3 as well and go on to node 4;
+// otherwise node 4 receives nothing. Annual base 15 degrees.
+inline std::unique_ptr<Network> chain_out_through_intake(bool takes_in) {
+  FlowFixture f(4);
+  f.airway(1, 2, 10).airway(2, 3, 10).airway(3, 4, 10).intake(1).intake(3);
+  Network& w = f.net();
+  climate_parameters(w, 15.0f);
+  set_flow(w, 1, 2, 10.0f);
+  set_flow(w, 2, 3, 10.0f);
+  set_flow(w, 3, 4, takes_in ? 4.0f : 0.0f);
+  return f.take();
+}
+
+// The network with the intake node n made an ordinary node: the same flows,
+// the air leaving through n now computed at n like at any node.
+inline std::unique_ptr<Network> without_intake_node(const Network& net, std::int16_t n) {
+  auto copy = net.clone();
+  Network& w = *copy;
+  std::int16_t kept = 0;
+  for (std::int16_t j = 1; j <= w.NIntake; ++j)
+    if (w.Intake_Node(j) != n) w.Intake_Node(++kept) = w.Intake_Node(j);
+  w.NIntake = kept;
+  w.Node_Kind(n) = node_kind::Ordinary;
+  return copy;
 }
 
 // Node 2 receives 10 m3/s from the intake 1 and a return of `back` m3/s from

@@ -141,6 +141,41 @@ TEST_F(AnnualSolver, MixesTheInflowsAtANodeBetweenTheirOutletTemperatures) {
   EXPECT_NEAR(w.Node_Temp(4), 0.25f * deep + 0.75f * shallow, 0.1f);
 }
 
+// Air that leaves the mine through an intake node is followed like the air
+// reaching any node: the airway into that node and the node itself get what
+// the same call gives them where the node is no intake. An intake node that
+// also takes air in keeps the outside air for the air it sends on, and the
+// airway whose air leaves through it is computed all the same. The intake
+// through which the air enters keeps the outside air.
+TEST_F(AnnualSolver, AirLeavingThroughAnIntakeNodeIsComputedAsAtAnyNode) {
+  const float outside_relaxed = 0.6f * 15.0f + 0.4f * 9.0f;
+  for (bool takes_in : {false, true}) {
+    SCOPED_TRACE(takes_in ? "the node takes air in as well" : "air only leaves through the node");
+    auto net = testing::chain_out_through_intake(takes_in);
+    auto ordinary = testing::without_intake_node(*net, 3);
+    solve(*ordinary);
+    ASSERT_EQ(abort, 0);
+    solve(*net);
+    ASSERT_EQ(abort, 0);
+    const Network& w = *net;
+    const std::int16_t k = testing::slot_of(w, 3, 2);
+    EXPECT_EQ(w.Airway_Temp(3, k), ordinary->Airway_Temp(3, k));
+    EXPECT_EQ(w.Airway_Hum(3, k), ordinary->Airway_Hum(3, k));
+    EXPECT_EQ(w.Airway_Temp(2, testing::slot_of(w, 2, 3)), w.Airway_Temp(3, k));
+    EXPECT_FLOAT_EQ(w.Node_Temp(1), outside_relaxed);
+    EXPECT_FLOAT_EQ(w.Node_Hum(1), 0.6f);
+    if (takes_in) {
+      EXPECT_FLOAT_EQ(w.Node_Temp(3), outside_relaxed);
+      EXPECT_FLOAT_EQ(w.Node_Hum(3), 0.6f);
+      EXPECT_NE(ordinary->Node_Temp(3), w.Node_Temp(3));
+    } else {
+      EXPECT_EQ(w.Node_Temp(3), ordinary->Node_Temp(3));
+      EXPECT_EQ(w.Node_Hum(3), ordinary->Node_Hum(3));
+      EXPECT_EQ(w.Node_WBT(3), ordinary->Node_WBT(3));
+    }
+  }
+}
+
 // The worked recirculation: node 2 receives 10 m3/s from the intake and a
 // return of 0.05 m3/s (0.5 percent) from node 4, which receives its air
 // from node 3, which receives it from node 2. One stalled pass, then the

@@ -29,37 +29,12 @@
 namespace zorvak {
 namespace {
 
-using testing::MineLayout;
-using testing::Numbering;
+using testing::bits_mine;
 
 struct BitsCase {
   int seed;
   std::uint64_t expected;
 };
-
-// Mines of one to three levels with one to three surface fans, every second
-// one with an underground main fan as well, on shafts from 0.65 to 5 murgue.
-MineLayout bits_mine(int seed) {
-  MineLayout m;
-  m.seed = static_cast<std::uint32_t>(seed);
-  m.levels = 1 + seed % 3;
-  m.rows = 3;
-  m.columns = 4 + seed % 3;
-  m.intake_shafts = 1 + seed % 2;
-  m.fan_shafts = 1 + (seed / 2) % 3;
-  m.underground_fans = seed % 2;
-  m.doors = 1 + seed % 2;
-  m.regulators = 1 + seed % 3;
-  m.closed_airways = seed % 3;
-  m.assist_fans = (seed / 3) % 2;
-  m.elevation_jitter = 25;
-  m.temp_gradient = 0.03f;
-  m.drift_resistance = seed % 4 == 0 ? 2.0f : 7.0f;
-  const float shafts[] = {0.65f, 1.5f, 3.0f, 5.0f};
-  m.shaft_resistance = shafts[(seed / 4) % 4];
-  m.numbering = seed % 5 == 0 ? Numbering::Random : Numbering::RowByRow;
-  return m;
-}
 
 // A run's boxes, collected, and its calls to the display, recorded.
 class RecordedRun : public ::testing::Test {

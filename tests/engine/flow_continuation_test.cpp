@@ -5,6 +5,7 @@
 // with the iteration's message and no valid results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -61,9 +62,22 @@ class TwoFanMine : public testing::EngineTest {
   // corrections, and ended converged.
   void expect_continued_and_converged() const {
     EXPECT_GT(net.Iter_No, 101);
+    expect_converged();
+  }
+  // The last flow run ended converged with every result valid.
+  void expect_converged() const {
     EXPECT_LT(net.Conv_History(net.Iter_No), run_tolerance(net));
     EXPECT_EQ(disp(1), std::to_string(net.Iter_No));
     EXPECT_EQ(net.Result_Exist, -1);
+  }
+  // The highest iteration number the flow panel showed since the display
+  // started afresh.
+  int highest_iteration_shown() const {
+    const std::string label = "lblDisp(1) = ";
+    int highest = 0;
+    for (const std::string& line : display.log())
+      if (line.rfind(label, 0) == 0) highest = std::max(highest, std::stoi(line.substr(label.size())));
+    return highest;
   }
 
   std::unique_ptr<Network> net_ = two_fan_mine();
@@ -85,11 +99,15 @@ TEST_F(TwoFanMine, TheFlowCalculationEndsWithEveryResultValid) {
 
 TEST_F(TwoFanMine, TheAnnualAndSeasonalCalculationsConverge) {
   calc_flow();
+  start_afresh();
   services.boxes.expect_text_containing(save_annual);
   Calc_Annual(net, display);
   ASSERT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(net.Annual_Done, -1);
-  expect_continued_and_converged();
+  // The annual run's first flow runs, for densities far from the last run's,
+  // need Newton's steps; its last one starts from flows that have settled.
+  EXPECT_GT(highest_iteration_shown(), 101);
+  expect_converged();
   EXPECT_EQ(display.tag(), "Annual-Flow");
 
   net.Month_Index = 7;

@@ -11,6 +11,7 @@
 
 #include "model/network/lookup_tables.h"
 #include "model/network/network.h"
+#include "tests/support/network_generator.h"
 
 namespace zorvak::testing {
 
@@ -182,6 +183,30 @@ inline std::unique_ptr<Network> underground_fan_chain() {
   f.fan_points(
       {{0, 150}, {3000, 150 - 0.005f * 50 * 50}, {6000, 150 - 0.005f * 100 * 100}, {9000, 150 - 0.005f * 150 * 150}});
   return f.take();
+}
+
+// Mines of one to three levels with one to three surface fans, every second
+// one with an underground main fan as well, on shafts from 0.65 to 5 murgue.
+inline MineLayout bits_mine(int seed) {
+  MineLayout m;
+  m.seed = static_cast<std::uint32_t>(seed);
+  m.levels = 1 + seed % 3;
+  m.rows = 3;
+  m.columns = 4 + seed % 3;
+  m.intake_shafts = 1 + seed % 2;
+  m.fan_shafts = 1 + (seed / 2) % 3;
+  m.underground_fans = seed % 2;
+  m.doors = 1 + seed % 2;
+  m.regulators = 1 + seed % 3;
+  m.closed_airways = seed % 3;
+  m.assist_fans = (seed / 3) % 2;
+  m.elevation_jitter = 25;
+  m.temp_gradient = 0.03f;
+  m.drift_resistance = seed % 4 == 0 ? 2.0f : 7.0f;
+  const float shafts[] = {0.65f, 1.5f, 3.0f, 5.0f};
+  m.shaft_resistance = shafts[(seed / 4) % 4];
+  m.numbering = seed % 5 == 0 ? Numbering::Random : Numbering::RowByRow;
+  return m;
 }
 
 // The slot of node n toward node m.

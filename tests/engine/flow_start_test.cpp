@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formulas/moist_air.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
@@ -161,9 +162,11 @@ TEST(FlowStart, WithoutMainFansEveryNodeStartsAtZero) {
   EXPECT_EQ(display.caption(LabelArray::lblTitle, 3), "0.0mmH2O");
 }
 
+// The intake air everywhere, each node's wet bulb that of this air at the
+// node's own pressure, whatever wet bulb the parameters still hold.
 TEST(ConstTemp, FlagOneGivesEveryNodeAndSlotTheIntakeAir) {
-  FlowFixture f(3);
-  f.airway(1, 2, 10, 0, 25).airway(2, 3, 10, 0, 30).intake(1);
+  FlowFixture f(4, {0, -400, -900, -400});
+  f.airway(1, 2, 10, 0, 25).airway(2, 3, 10, 0, 30).airway(3, 4, 10, 0, 30).intake(1);
   Network& net = f.net();
   net.Intake_Temp = 12.0f;
   net.Intake_Hum = 70.0f;
@@ -175,11 +178,14 @@ TEST(ConstTemp, FlagOneGivesEveryNodeAndSlotTheIntakeAir) {
 
   Set_Const_Temp(net, 1);
   const float rho = static_cast<float>(1.293 / (1.0 + 0.00366 * 12.0));
-  for (std::int16_t n = 1; n <= 3; ++n) {
+  for (std::int16_t n = 1; n <= 4; ++n) {
     EXPECT_EQ(net.Node_Temp(n), 12.0f);
     EXPECT_EQ(net.Node_Temp_Annual(n), 12.0f);
     EXPECT_FLOAT_EQ(net.Node_Hum(n), 0.7f);
-    EXPECT_EQ(net.Node_WBT(n), 9.5f);
+    const float P = Elevation_Pressure(net.Node_Elev(n));
+    EXPECT_EQ(net.Node_WBT(n),
+              Solve_Wet_Bulb(P, 12.0f, Humid_Ratio_Of_Relative(0.7f, Humid_Ratio(P, Sat_Vapor_Press(12.0f)))))
+        << n;
     for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
       EXPECT_EQ(net.Airway_Temp(n, k), 12.0f);
       EXPECT_EQ(net.Airway_Temp_Annual(n, k), 12.0f);

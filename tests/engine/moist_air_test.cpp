@@ -156,6 +156,35 @@ TEST(SatTempFromEnthalpy, ApproachesTheBoilingPointForHugeEnthalpies) {
   EXPECT_LT(t, 100.0f);
 }
 
+// The relative humidity of the mixture, (x / x_sat)(x_sat + 0.622) /
+// (x + 0.622), gives back the relative humidity the ratio was made from,
+// to within the rule's approximation, at the ends exactly.
+TEST(HumidRatioOfRelative, IsTheRatioWhoseRelativeHumidityIsPhi) {
+  for (float t : {-5.0f, 9.0f, 30.0f}) {
+    const float x_sat = Humid_Ratio(1.0f, Sat_Vapor_Press(t));
+    EXPECT_EQ(Humid_Ratio_Of_Relative(0.0f, x_sat), 0.0f) << t;
+    EXPECT_FLOAT_EQ(Humid_Ratio_Of_Relative(1.0f, x_sat), x_sat) << t;
+    for (float phi : {0.2f, 0.6f, 0.95f}) {
+      const float x = Humid_Ratio_Of_Relative(phi, x_sat);
+      EXPECT_NEAR(x / x_sat * (x_sat + 0.622f) / (x + 0.622f), phi, 5e-4f) << t << " " << phi;
+    }
+  }
+}
+
+// The boiling point: the saturation pressure stays below P up to it and
+// reaches P at the next float above.
+TEST(BoilingTemp, IsWhereTheSaturationPressureReachesThePressure) {
+  for (std::int16_t z : {std::int16_t{-3000}, std::int16_t{0}, std::int16_t{3000}}) {
+    const float P = Elevation_Pressure(z);
+    const float t = Boiling_Temp(P);
+    EXPECT_LT(Sat_Vapor_Press(t), P) << z;
+    EXPECT_GE(Sat_Vapor_Press(std::nextafter(t, 2000.0f)), P) << z;
+  }
+  EXPECT_NEAR(Boiling_Temp(1.0f), 100.0f, 1e-4f);
+  EXPECT_NEAR(Boiling_Temp(Sat_Vapor_Press(50.0f)), 50.0f, 1e-4f);
+  EXPECT_EQ(raised_error([] { Boiling_Temp(nan_value); }), ErrorCode::CalculationError);
+}
+
 TEST(AirDensity, FollowsTemperatureAndElevation) {
   struct Case {
     float t;

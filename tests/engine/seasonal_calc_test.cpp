@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/airway_climate.h"
 #include "engine/annual_calc.h"
 #include "engine/flow_calc.h"
 #include "engine/seasonal_solver.h"
@@ -19,6 +20,7 @@
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
+#include "tests/support/wet_bulb_faults.h"
 
 namespace zorvak {
 namespace {
@@ -169,6 +171,40 @@ TEST_F(CalcSeasonal, AFailedTemperatureRunEndsWithTheSolversMessageOnly) {
   EXPECT_EQ(net->Result_Exist, -1);
   EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), std::nullopt);
   EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+// The fan-loop mine in mid winter: its air leaves through the intake node
+// 8. The shaft 6 -> 8 and node 8 get the month that the same calculation
+// gives them where node 8 is an ordinary node (they used to keep their
+// annual means); node 7, where the air enters, the month's outside air.
+TEST_F(CalcSeasonal, AirLeavingThroughAnIntakeNodeFollowsTheMonthLikeAtAnyNode) {
+  auto net = testing::fan_loop_mine(60);
+  testing::seasonal_parameters(*net);
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  Calc_Flow(*net, display);
+  services.boxes.expect_text_containing("Recommendation: Save Annual calculation results,");
+  Calc_Annual(*net, display);
+  ASSERT_EQ(net->Annual_Done, -1);
+  net->Month_Index = 1;
+  auto ordinary = testing::without_intake_node(*net, testing::fan_loop_outlet);
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  services.boxes.expect_text_containing(temp_complete, answer::Yes);
+  services.boxes.expect_text_containing("Flow, Temp. & Hum. calculation are complete\rfor  mid Winter");
+  Calc_Seasonal(*net, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  std::int16_t abort = 0;
+  Solve_Seasonal_Temp(*ordinary, display, ordinary->Month_Index, Standard_Kind_Factor(), abort);
+  ASSERT_EQ(abort, 0);
+
+  const Network& w = *net;
+  const std::int16_t out = testing::fan_loop_outlet;
+  const std::int16_t k = testing::slot_of(w, out, 6);
+  EXPECT_EQ(w.Airway_Temp(out, k), ordinary->Airway_Temp(out, k));
+  EXPECT_NE(w.Airway_Temp(out, k), w.Airway_Temp_Annual(out, k));
+  EXPECT_EQ(w.Node_Temp(out), ordinary->Node_Temp(out));
+  EXPECT_LT(w.Node_Temp(out), w.Node_Temp_Annual(out));  // winter air leaves colder
+  EXPECT_EQ(w.Node_Temp(testing::fan_loop_inlet), Seasonal_Intake_Temp(w.Intake_Temp, w.Temp_Diff, 1));
+  EXPECT_EQ(testing::wet_bulb_faults(w), std::vector<std::string>{});
 }
 
 TEST_F(CalcSeasonal, AMonthOutsideTheSeasonsIsReportedWithTheCommandsSubject) {

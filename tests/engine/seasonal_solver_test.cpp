@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/annual_solver.h"
 #include "engine/formulas/moist_air.h"
@@ -20,6 +21,7 @@
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/recording_display.h"
+#include "tests/support/wet_bulb_faults.h"
 
 namespace zorvak {
 namespace {
@@ -204,6 +206,53 @@ TEST_F(SeasonalSolver, ANodeReceivingNoAirKeepsItsAnnualMeanAtNoDistance) {
   ASSERT_EQ(abort, 0);
   EXPECT_EQ(net->Node_TLeng(3), 0.0f);
   EXPECT_EQ(net->Node_Temp(3), 22.0f);
+}
+
+// The month moves the dry bulbs and keeps the humidities: every node ends
+// with the wet bulb of its month's dry bulb and its humidity, in the coldest
+// and the warmest month, also where its humidity was near saturation.
+TEST_F(SeasonalSolver, EveryNodeEndsWithTheWetBulbOfItsMonthsAir) {
+  for (std::int16_t month : {std::int16_t{1}, std::int16_t{7}}) {
+    SCOPED_TRACE(month);
+    auto net = seasonal_chain(6, 300.0f, false);
+    for (std::int16_t n = 1; n <= net->NNode; ++n) net->Node_Hum(n) = 0.97f;
+    solve(*net, month);
+    ASSERT_EQ(abort, 0);
+    EXPECT_EQ(testing::wet_bulb_faults(*net), std::vector<std::string>{});
+  }
+}
+
+// Air that leaves the mine through an intake node is followed like the air
+// reaching any node: the airway into that node and the node itself get the
+// month that the same call gives them where the node is no intake. An intake
+// node that also takes air in keeps the month's outside air, and the airway
+// whose air leaves through it is computed all the same.
+TEST_F(SeasonalSolver, AirLeavingThroughAnIntakeNodeIsComputedAsAtAnyNode) {
+  for (bool takes_in : {false, true}) {
+    SCOPED_TRACE(takes_in ? "the node takes air in as well" : "air only leaves through the node");
+    auto net = testing::chain_out_through_intake(takes_in);
+    testing::seasonal_parameters(*net);
+    auto ordinary = testing::without_intake_node(*net, 3);
+    solve(*ordinary, 1);
+    ASSERT_EQ(abort, 0);
+    solve(*net, 1);
+    ASSERT_EQ(abort, 0);
+    const Network& w = *net;
+    const std::int16_t k = testing::slot_of(w, 3, 2);
+    EXPECT_EQ(w.Airway_Temp(3, k), ordinary->Airway_Temp(3, k));
+    EXPECT_EQ(w.Airway_Temp(2, testing::slot_of(w, 2, 3)), w.Airway_Temp(3, k));
+    EXPECT_EQ(w.Airway_Density(3, k), ordinary->Airway_Density(3, k));
+    const float month_intake = Seasonal_Intake_Temp(w.Intake_Temp, w.Temp_Diff, 1);
+    EXPECT_EQ(w.Node_Temp(1), month_intake);
+    if (takes_in) {
+      EXPECT_EQ(w.Node_Temp(3), month_intake);
+      EXPECT_EQ(w.Node_TLeng(3), 0.0f);
+    } else {
+      EXPECT_EQ(w.Node_Temp(3), ordinary->Node_Temp(3));
+      EXPECT_EQ(w.Node_TLeng(3), ordinary->Node_TLeng(3));
+      EXPECT_GT(w.Node_TLeng(3), 0.0f);
+    }
+  }
 }
 
 TEST_F(SeasonalSolver, GivesTheDownstreamCopyTheDensityOfItsPreviousAirAtTheUpstreamElevation) {

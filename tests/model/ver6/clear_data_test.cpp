@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/formulas/moist_air.h"
 #include "model/init_data.h"
 #include "model/network/lookup_tables.h"
@@ -234,16 +238,50 @@ TEST_F(ClearData, BaseTemperaturesComeFromTheAnnualResultsOnlyInAnnualMode) {
   EXPECT_EQ(net->Airway_Temp_Annual(2, 1), 17.0f);
 }
 
-TEST_F(ClearData, WetBulbOfANodeHoldsTheSaturationMoistureOfItsTemperature) {
-  one_airway(*net, 1.0f);
-  net->Node_Elev(2) = 500;
-  net->Node_Temp(2) = 20.0f;
-  net->Node_NJunc(1) = 0;  // no airways: its wet bulb is not recomputed
-  net->Node_WBT(1) = -7.0f;
-  After_Read_Data(*net);
-  const float P = Elevation_Pressure(500);
-  EXPECT_EQ(net->Node_WBT(2), Solve_Wet_Bulb(P, net->Intake_Temp, Humid_Ratio(P, Sat_Vapor_Press(20.0f))));
-  EXPECT_EQ(net->Node_WBT(1), -7.0f);
+// A node's wet bulb is that of its own dry bulb and humidity: at that wet
+// bulb the balance of a wet wick gives back the vapour pressure of the node's
+// air, and it never lies above the dry bulb. Values only a file can hold are
+// taken as far as they mean anything. A node without airways keeps its own.
+TEST_F(ClearData, WetBulbOfANodeIsThatOfItsOwnAir) {
+  struct Case {
+    const char* what;
+    std::int16_t z;
+    float t, phi;
+    float saturated_at;  // the wet bulb where no balance applies; NaN where one does
+  };
+  const float balance = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"moist air 500 m up", 500, 20.0f, 0.6f, balance},
+      {"humid air 1000 m deep", -1000, 30.0f, 0.9f, balance},
+      {"cold air", 0, -5.0f, 0.5f, balance},
+      {"dry air", 0, 20.0f, 0.0f, balance},
+      {"saturated air", 0, 9.0f, 1.0f, 9.0f},
+      {"a humidity above 1: saturated", -200, 25.0f, 1.7f, 25.0f},
+      {"a humidity below 0: dry", 0, 20.0f, -0.4f, balance},
+      {"air above the boiling point: the boiling point", 0, 999.99999f, 0.5f, Boiling_Temp(1.0f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    one_airway(*net, 1.0f);
+    net->Node_Elev(2) = c.z;
+    net->Node_Temp(2) = c.t;
+    net->Node_Hum(2) = c.phi;
+    net->Node_NJunc(1) = 0;  // no airways: its wet bulb is not recomputed
+    net->Node_WBT(1) = -7.0f;
+    After_Read_Data(*net);
+    const float wet_bulb = net->Node_WBT(2);
+    EXPECT_LE(wet_bulb, c.t);
+    EXPECT_EQ(net->Node_WBT(1), -7.0f);
+    if (!std::isnan(c.saturated_at)) {
+      EXPECT_NEAR(wet_bulb, c.saturated_at, 1e-4f);
+      continue;
+    }
+    const float P = Elevation_Pressure(c.z);
+    const float x = Humid_Ratio_Of_Relative(std::max(c.phi, 0.0f), Humid_Ratio(P, Sat_Vapor_Press(c.t)));
+    const float vapour = P * x / (x + 0.622f);
+    float tw = wet_bulb;
+    EXPECT_NEAR(Vapor_Press_From_WBT(P, c.t, tw), vapour, 0.005f * vapour + 1e-7f);
+  }
   EXPECT_EQ(net->Node_Used(2), 1);
   EXPECT_EQ(net->Node_Used(1), 1);  // the intake
 }
