@@ -257,7 +257,7 @@ TEST_F(ClearData, WetBulbOfANodeIsThatOfItsOwnAir) {
       {"dry air", 0, 20.0f, 0.0f, balance},
       {"saturated air", 0, 9.0f, 1.0f, 9.0f},
       {"a humidity above 1: saturated", -200, 25.0f, 1.7f, 25.0f},
-      {"a humidity below 0: dry", 0, 20.0f, -0.4f, balance},
+      {"a humidity far below 0: dry", 0, 20.0f, -99.99999f, balance},
       {"air above the boiling point: the boiling point", 0, 999.99999f, 0.5f, Boiling_Temp(1.0f)},
   };
   for (const Case& c : cases) {
