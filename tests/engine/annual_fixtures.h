@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,21 +104,6 @@ inline std::vector<float> inflow_outlets(const Network& net, std::int16_t i) {
   std::vector<float> outlets;
   for (const StepAir& step : inflow_steps(net, i)) outlets.push_back(step.outlet);
   return outlets;
-}
-
-// Every airway that carries air whose temperature lies more than `tolerance`
-// deg C from what the airway step makes of its upstream node's air
-// (inflow_steps): one line each, naming the airway and both temperatures.
-inline std::vector<std::string> airway_step_faults(const Network& net, float tolerance) {
-  std::vector<std::string> faults;
-  for (std::int16_t i = 1; i <= net.NNode; ++i)
-    for (const StepAir& step : inflow_steps(net, i)) {
-      const float shown = net.Airway_Temp(i, step.slot);
-      if (!(std::fabs(shown - step.middle) <= tolerance))
-        faults.push_back("airway " + std::to_string(net.Junc_Node(i, step.slot)) + " -> " + std::to_string(i) + ": " +
-                         std::to_string(shown) + " deg C, the airway step gives " + std::to_string(step.middle));
-    }
-  return faults;
 }
 
 // The nodes of the small mine in the order the air passes them.

@@ -16,7 +16,6 @@
 #include "engine/annual_solver.h"
 #include "engine/flow_calc.h"
 #include "engine/seasonal_solver.h"
-#include "tests/engine/annual_fixtures.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/engine/run_fingerprint.h"
 #include "tests/engine/seasonal_fixtures.h"
