@@ -182,6 +182,14 @@ void Msg_Version4_Data() {
            msg::OkInformation, Beep::Yes);
 }
 
+void Msg_Missing_Set_Files(const std::vector<std::string>& file_names) {
+  if (file_names.empty()) return;
+  std::string text = "The index of the data set lists files that are not in its folder:" + CR;
+  for (const std::string& name : file_names) text += printable_text(name) + CR;
+  text += "The rest of the set is read. Its results are not valid without them: calculate again.";
+  show_box(text, msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_File_Not_Found(const std::string& file_name) {
   // The box's text is Windows-1252; the path is the file system's UTF-8. A
   // path the code page cannot spell whole is also given exactly below.

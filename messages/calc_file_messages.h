@@ -12,7 +12,7 @@
 // Msg_Calc_Complete, Msg_Calc_Error also from the fan-curve fitting); every
 // command handler (Msg_Error_On), every file, print and picture command
 // (Msg_Failed_Command); Save, Save As and Export (Msg_Check_Recommended); the
-// version 4 import; the recent-file list; the airway-row inserts; the CAD
+// version 4/5 import; the recent-file list; the airway-row inserts; the CAD
 // window; the picture viewers.
 #pragma once
 
@@ -108,6 +108,11 @@ void Msg_Check_Recommended(std::int16_t& answer);
 // everything as it is.
 void Msg_Save_Changes(std::int16_t& answer);
 void Msg_Version4_Data();
+// The component files that the index of a version 4/5 data set lists but its
+// folder does not hold, one name a line ("mine.flw", Windows-1252 as the
+// index spells it; control characters are shown as '?'), and that the rest
+// of the set was read without valid results. Shows nothing for an empty list.
+void Msg_Missing_Set_Files(const std::vector<std::string>& file_names);
 // `file_name` is a path of the file system's bytes (UTF-8).
 void Msg_File_Not_Found(const std::string& file_name);
 void Msg_View_File_Missing();

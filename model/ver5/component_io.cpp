@@ -74,9 +74,12 @@ std::string free_form_number(T value) {
 
 // ---- File names -------------------------------------------------------------------------
 
+std::string component_file_name(const std::string& name, const std::string& extension) {
+  return name + extension.substr(0, extension.find_last_not_of(' ') + 1);
+}
+
 std::string component_path(const std::string& folder, const std::string& name, const std::string& extension) {
-  // Blanks after the extension, which the system the set comes from ignores.
-  const std::string file = name + extension.substr(0, extension.find_last_not_of(' ') + 1);
+  const std::string file = component_file_name(name, extension);
   if (file.find('/') != std::string::npos)
     raise(ErrorCode::FileNotFound, quoted_excerpt(file, 60) + " names a file of another folder");
   const std::string exact = folder + file;

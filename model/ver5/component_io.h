@@ -62,14 +62,18 @@ using NodeMap = VarTable<std::int16_t>;
 
 // ---- File names ---------------------------------------------------------------------
 
+// The name of a component's file: name + extension, without the blanks at
+// the end of the extension, which the system the set comes from ignores.
+std::string component_file_name(const std::string& name, const std::string& extension);
+
 // The file that folder + name + extension names. A set copied from another
 // system may hold its component files in another letter case than the index
 // gives them ("MINE.NTW" for "mine.ntw"); when the exact name is missing, a
 // file of the folder whose name differs only in the case of its ASCII letters
 // is taken (the first in name order when there are several), also for a name
 // whose bytes beyond ASCII are its Windows-1252 form and the file's its UTF-8
-// form. Blanks at the end of the extension are dropped, as that system drops
-// them from file names. A name holding a '/' would reach into another folder
+// form. Blanks at the end of the extension are dropped
+// (component_file_name). A name holding a '/' would reach into another folder
 // and is never a component: it raises FileNotFound. An empty folder is the
 // current one.
 std::string component_path(const std::string& folder, const std::string& name, const std::string& extension);

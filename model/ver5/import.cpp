@@ -52,6 +52,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
   Failures log(failures);
   std::string name;
   ComponentTable c;
+  std::vector<std::string> missing;  // the files of the components listed but not there
   try {
     Read_Index_File(net, index_path, name, c);
   } catch (const std::exception& e) {
@@ -64,7 +65,12 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     // An index whose components are all missing or unusable would import
     // an empty network under its name: the import fails instead.
     bool any_component = false;
-    for (Index slot = 1; slot <= component::count; ++slot) any_component = any_component || exists(slot);
+    for (Index slot = 1; slot <= component::count; ++slot) {
+      if (exists(slot))
+        any_component = true;
+      else if (!c(slot).empty())
+        missing.push_back(component_file_name(name, c(slot)));
+    }
     if (!any_component)
       raise_for_file(ErrorCode::FileNotFound, "the index names no component file of the set that can be read",
                      index_path);
@@ -87,8 +93,12 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     if (net.NAssist_Fan > 0) log.note(Read_Assist_Fan_File(net, folder, name, c(component::afn), log.slot()));
     if (exists(component::tch)) log.note(Read_Thermal_File(net, folder, name, c(component::tch), log.slot()));
     if (exists(component::cpr)) log.note(Read_Calc_Para_File(net, folder, name, c(component::cpr), log.slot()));
-    if (exists(component::prs)) log.note(Read_Press_Answer(net, folder, name, c(component::prs), log.slot()));
-    if (exists(component::flw)) log.note(Read_Flow_Answer(net, folder, name, c(component::flw), log.slot()));
+    bool press_read = false;
+    bool flow_read = false;
+    if (exists(component::prs))
+      press_read = log.note(Read_Press_Answer(net, folder, name, c(component::prs), log.slot()));
+    if (exists(component::flw))
+      flow_read = log.note(Read_Flow_Answer(net, folder, name, c(component::flw), log.slot()));
     if (exists(component::gpr)) {
       if (net.Data_Version == 4)
         log.note(Read_Graphic_Para_File_V4(net, folder, name, c(component::gpr), log.slot()));
@@ -96,6 +106,14 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
         log.note(Read_Graphic_Para_File(net, folder, name, c(component::gpr), log.slot()));
     }
     if (exists(component::opt)) log.note(Read_Option_File(net, folder, name, c(component::opt), log.slot()));
+    // Either result file alone marks the results valid, with the other half
+    // zero; and results are those of the data they were computed on only
+    // while no file of the set is missing. The annual base of the seasonal
+    // calculation comes from them too.
+    if (!press_read || !flow_read || !missing.empty()) {
+      net.Result_Exist = 0;
+      net.Annual_Done = 0;
+    }
     // A set whose readers all succeeded must still hold every airway under
     // both ends and its intakes and fans at its nodes; after a failed reader
     // the import fails anyway.
@@ -110,6 +128,8 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     return false;
   }
 
+  // After a failure its message is enough: the caller drops the network.
+  if (log.all_ok()) Msg_Missing_Set_Files(missing);
   if (net.Data_Version == 4) Msg_Version4_Data();
   return log.all_ok();
 }

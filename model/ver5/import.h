@@ -32,9 +32,19 @@ inline constexpr const char* import_title = "Import Ver.4 and 5 Data";
 //  15  the graphic parameters, when their file exists, in the layout of
 //      Data_Version 4 or 5, else none
 //  16  the data options, when their file exists
-//  17  when Data_Version is 4: Msg_Version4_Data, which tells that the data
+//  17  the results stay marked valid (Result_Exist) only when both result
+//      files were read and no file the index lists is missing; otherwise
+//      Result_Exist and Annual_Done become 0
+//  18  when the index lists files that are not in the folder, and nothing
+//      failed: Msg_Missing_Set_Files, naming them ("mine.flw")
+//  19  when Data_Version is 4: Msg_Version4_Data, which tells that the data
 //      become version 5 when saved and that airway shapes and heights should
 //      be added.
+// A missing file of a component read when its file exists fails nothing:
+// the rest of the set is read and the import succeeds, without valid results
+// (a set without its nodes is not the data its results were computed on).
+// One read on a count (intakes, fans) fails its reader. After any failure
+// its message is enough and the missing files are not named.
 // A component that the index does not list is never read, though a reader
 // run on a count still sets its defaults. After the data options the element
 // kinds of the airways are derived again, from the thresholds now in force
