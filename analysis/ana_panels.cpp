@@ -93,6 +93,8 @@ void MDIAna::build_controls() {
   }
   watch_right_button(tabAna->tabBar(), true);
   watch_right_button(tabAna, true);  // the strip beside the tabs
+  designed_titles_ = title_captions_;
+  designed_values_ = disp_captions_;
 }
 
 QWidget* MDIAna::build_analyze_page() {

@@ -201,7 +201,7 @@ void MDIAna::Form_Load() {
   // The kind comes from what the stored results say of the calculation that
   // made them, and the items follow it as on the calculation page.
   step([&] { show_results_kind(stored_kind(net)); });
-  step([&] { show_fan_panel_at_rest(true); });
+  step([&] { show_fan_panel_at_rest(net.Result_Exist != 0); });
   step([&] { Init_Grid_Press(); });
   step([&] { Init_Grid_Flow(); });
   step([&] {
@@ -210,6 +210,7 @@ void MDIAna::Form_Load() {
     Ana_Ready = 1;
     enable_item("mnuAnalysisComPress", true);
   });
+  at_rest_ = net.Result_Exist == 0;
 }
 
 void MDIAna::show_shut_off_heads() {
@@ -260,6 +261,29 @@ void MDIAna::show_fan_panel_at_rest(bool stored_pressures) {
   set_caption(LabelArray::lblDisp, 4, flow_text);
   set_caption(LabelArray::lblDisp, 5, format_number(0.0f, "0.00E-00"));
   set_caption(LabelArray::lblDisp, 6, format_number(std::int16_t{0}, "##0"));
+}
+
+void MDIAna::show_at_rest() {
+  for (const LabelArray labels : {LabelArray::lblTitle, LabelArray::lblDisp}) {
+    const bool titles = labels == LabelArray::lblTitle;
+    const int last = titles ? lblTitle_last : lblDisp_last;
+    for (int i = 0; i <= last; ++i) {
+      if (label(labels, i) == nullptr) continue;  // lblTitle has no 4 and 7
+      const auto at = static_cast<std::size_t>(i);
+      set_caption(labels, i, titles ? designed_titles_.at(at) : designed_values_.at(at));
+      set_label_visible(labels, i, true);
+    }
+  }
+  show_shut_off_heads();
+  show_results_kind("none");
+  show_fan_panel_at_rest(false);
+  for (int bar = 0; bar <= pgbPercent_last; ++bar) set_percent(bar, 0);
+  at_rest_ = true;
+}
+
+void MDIAna::follow_result_validity() {
+  if (at_rest_ || the_network().Result_Exist != 0) return;
+  step([&] { show_at_rest(); });
 }
 
 void MDIAna::Form_Activate() {

@@ -27,6 +27,7 @@
 
 #include "analysis/result_grids.h"
 #include "engine/analysis_display.h"
+#include "platform/qt/after_commands.h"
 #include "shell/mdi_child.h"
 
 class QGridLayout;
@@ -124,7 +125,6 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void do_set_enabled(const ControlName& control, bool enabled) override;
   void do_set_visible(const ControlName& control, bool visible) override;
   void do_set_tag(const std::string& tag) override;
-  void do_show_not_run() override;
 
  private:
   // ana_panels.cpp
@@ -151,6 +151,9 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   std::string& caption_slot(LabelArray labels, int index);
   std::array<std::string, lblTitle_last + 1> title_captions_;
   std::array<std::string, lblDisp_last + 1> disp_captions_;
+  // The captions as the window was built: what a window made anew shows.
+  std::array<std::string, lblTitle_last + 1> designed_titles_;
+  std::array<std::string, lblDisp_last + 1> designed_values_;
 
   // mdi_ana.cpp
   // The calculation page as results of `kind` leave it ("none": no valid
@@ -159,8 +162,22 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   void show_results_kind(const std::string& kind);
   // The pressure panel of a flow run that has not run: iteration and time
   // 0, each main fan's line with its stored pressure (or 0 when
-  // stored_pressures is false) and a flow of 0, the largest error 0 on node 0.
+  // stored_pressures is false: a fan pressure is a result, shown only beside
+  // valid results) and a flow of 0, the largest error 0 on node 0.
   void show_fan_panel_at_rest(bool stored_pressures);
+  // The window as a window made anew on the network shows it without valid
+  // results, as before any calculation: every label with the caption it was
+  // built with and shown, the shut-off heads of the fans now, the kind
+  // "none" (nothing that needs results offered, the temperature panel
+  // hidden), the pressure panel at rest and both bars at 0.
+  void show_at_rest();
+  // After every command: when the results are no longer valid (a data check,
+  // the main-fan panel, a deleted node, a refused or failed calculation) and
+  // the window still shows a run or the results read with the network, it
+  // shows itself at rest. The one place the window follows the validity of
+  // the results.
+  void follow_result_validity();
+  bool at_rest_ = false;  // the window shows itself at rest, written by nothing since
   void show_shut_off_heads();
   void switch_page_zero();
   void popup_analysis_menu();
@@ -196,6 +213,9 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
 
   int current_page_ = 0;
   bool activating_ = false;  // from an activation until the event loop runs again
+
+  // Last, so that it goes first: no check runs on a window being destroyed.
+  AfterEachCommand result_validity_{[this] { follow_result_validity(); }};
 };
 
 }  // namespace zorvak

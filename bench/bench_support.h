@@ -51,7 +51,6 @@ class QuietDisplay : public AnalysisDisplay {
   void do_set_enabled(const ControlName&, bool) override {}
   void do_set_visible(const ControlName&, bool) override {}
   void do_set_tag(const std::string&) override {}
-  void do_show_not_run() override {}
 };
 
 // The capacity mine: four levels of 9 x 15 nodes, four intake shafts and six

@@ -6,10 +6,10 @@
 #include "database/check_conventions.h"
 #include "database/data_pages.h"
 #include "database/mdi_data.h"
-#include "engine/network_refusals.h"
 #include "messages/data_messages.h"
 #include "model/conversions/number_parse.h"
 #include "model/network/network.h"
+#include "model/network_refusals.h"
 #include "platform/core/numeric.h"
 #include "platform/qt/flex_grid.h"
 #include "shell/app_state.h"
@@ -175,8 +175,8 @@ void Check_Node_Position(std::int16_t& flag) {
 }
 
 void Check_Single_Airway_Nodes(std::int16_t& flag) {
-  const Network& net = the_network();
-  if (refuse_single_airway_node(net, net.Edit_MFan_Suction)) flag = 1;
+  Network& net = the_network();
+  if (refuse_single_airway_node(net, net.Edit_MFan_Suction, net.Edit_MFan_Discharge)) flag = 1;
 }
 
 }  // namespace zorvak

@@ -38,9 +38,10 @@ std::int16_t Check_Airway_Row(const std::int16_t& row);
 // be stored as 0 is refused.
 void Check_Node_Position(std::int16_t& flag);
 
-// Flag 1 and a message for the first node 1..NNode with a single airway that
-// is neither an intake node nor the suction node of a main fan in the panel;
-// the flag is left as it is when there is none.
+// Flag 1, a message and the results marked invalid for the first node
+// 1..NNode with a single airway that is neither an intake node nor the node
+// of a surface main fan of the panel (model/single_airway_nodes.h); the flag
+// is left as it is when there is none.
 void Check_Single_Airway_Nodes(std::int16_t& flag);
 
 }  // namespace zorvak

@@ -16,11 +16,11 @@
 #include "database/network_builder.h"
 #include "database/thermal_check.h"
 #include "engine/fan_curve.h"
-#include "engine/network_refusals.h"
 #include "messages/calc_file_messages.h"
 #include "messages/data_messages.h"
 #include "model/derived_data.h"
 #include "model/network/network.h"
+#include "model/network_refusals.h"
 #include "model/ver6/ver6_fields.h"
 #include "platform/core/services.h"
 #include "shell/app_state.h"
@@ -130,12 +130,12 @@ bool check_tables(MDIData& window, Network& net) {
     Store_Thermal();
     Show_Thermal_Grid();
   }
-  if (stored_nodes_edited > 0) {
-    Check_Single_Airway_Nodes(flag);
-    if (flag != 0) {
-      net.Edit_Flag_Airway = 1;
-      return false;
-    }
+  // The dead-end rule runs whatever was edited: a network read from a file
+  // may break it, and one that does holds no valid result.
+  Check_Single_Airway_Nodes(flag);
+  if (flag != 0) {
+    if (stored_nodes_edited > 0) net.Edit_Flag_Airway = 1;
+    return false;
   }
   // A network without airways leaves the flow calculation nothing to solve.
   if (!has_airway(net)) {

@@ -90,12 +90,6 @@ class AnalysisDisplay {
   void set_visible(const ControlName& control, bool visible) { do_set_visible(control, visible); }
   // The analysis window's Tag: the kind of the last calculation ("Flow-Given" ...).
   void set_tag(const std::string& tag) { do_set_tag(tag); }
-  // The window as before any calculation, for a calculation refused before
-  // it ran: no figure of an earlier run stays on it (the iteration, time,
-  // fan figures and largest error of the pressure panel, the temperature
-  // panel, the progress bars), and nothing that needs valid results is
-  // offered.
-  void show_not_run() { do_show_not_run(); }
 
  protected:
   virtual void do_set_caption(LabelArray labels, int index, const std::string& text) = 0;
@@ -105,7 +99,6 @@ class AnalysisDisplay {
   virtual void do_set_enabled(const ControlName& control, bool enabled) = 0;
   virtual void do_set_visible(const ControlName& control, bool visible) = 0;
   virtual void do_set_tag(const std::string& tag) = 0;
-  virtual void do_show_not_run() = 0;
 
  private:
   static void check_label(LabelArray labels, int index) {

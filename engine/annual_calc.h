@@ -33,8 +33,9 @@ inline constexpr float annual_settled_change = 0.01f;
 // Runs the command:
 //  0. A network whose pressures no balance fixes (a dead end, or a node no
 //     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
-//     engine/network_refusals.h): the message naming the node, Result_Exist
-//     false, the window as before any calculation, the end.
+//     model/network_refusals.h): the message naming the node, Result_Exist
+//     false (the analysis window then shows no figure of an earlier run),
+//     the end.
 //  1. Show_Annual_Result (the panel for annual mean temperatures and the
 //     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);

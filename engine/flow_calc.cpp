@@ -11,10 +11,10 @@
 #include "engine/flow_sign.h"
 #include "engine/flow_solver.h"
 #include "engine/flow_start.h"
-#include "engine/network_refusals.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_text.h"
+#include "model/network_refusals.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -91,7 +91,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
   try {
     const std::string title = thermal_basis_title(net);
     display.show_caption(LabelArray::lblDisp, 0, title);
-    if (refuse_unsolvable_network(net, display)) return;
+    if (refuse_unsolvable_network(net)) return;
 
     bool prepare = true;
     if (net.Result_Exist != 0) {

@@ -22,8 +22,9 @@ namespace zorvak {
 // 1. lblDisp(0) = the title of the thermal basis (thermal_basis_title). A
 //    network whose pressures no balance fixes (a dead end, or a node no
 //    intake or surface main fan reaches) is refused here (refuse_unsolvable_network,
-//    engine/network_refusals.h): the message naming the node, Result_Exist
-//    false, the window as before any calculation, the end.
+//    model/network_refusals.h): the message naming the node, Result_Exist
+//    false (the analysis window then shows no figure of an earlier run), the
+//    end.
 // 2. With results present, Msg_Use_Results: Yes starts the solver from the
 //    last results; No (like having no results) clears Result_Exist and
 //    prepares Init_Fan_Point(1), then Set_Const_Temp(1), after which the

@@ -10,10 +10,10 @@
 #include "engine/fan_law.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
-#include "engine/network_refusals.h"
 #include "engine/result_panels.h"
 #include "engine/seasonal_solver.h"
 #include "messages/calc_file_messages.h"
+#include "model/network_refusals.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -27,7 +27,7 @@ constexpr std::int16_t is_true = -1;
 
 void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
   try {
-    if (refuse_unsolvable_network(net, display)) return;
+    if (refuse_unsolvable_network(net)) return;
     if (net.Annual_Done == 0) {
       Msg_Seasonal_Needs_Annual();
       return;

@@ -14,8 +14,9 @@ namespace zorvak {
 // Runs the command:
 //  0. A network whose pressures no balance fixes (a dead end, or a node no
 //     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
-//     engine/network_refusals.h): the message naming the node, Result_Exist
-//     false, the window as before any calculation, the end.
+//     model/network_refusals.h): the message naming the node, Result_Exist
+//     false (the analysis window then shows no figure of an earlier run),
+//     the end.
 //  1. Without annual results (Annual_Done false): Msg_Seasonal_Needs_Annual,
 //     and nothing changes.
 //  2. Show_Seasonal_Result titles the temperature panel for Month_Index.

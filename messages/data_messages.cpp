@@ -75,6 +75,14 @@ void Msg_Node_Unreached(const std::int16_t& node) {
            msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_Fan_Node_Dead_End(const std::int16_t& node, const std::int16_t& fan) {
+  show_box("The number of connected airways at Node No." + signed_text(node) + " is only one: Main Fan No." +
+               signed_text(fan) + " is underground." + CR +
+               "Join another airway to the node, or set an Intake node there: an underground main fan only "
+               "moves the air between its airways.",
+           msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,
                        const std::int32_t& left_out) {
   show_box("The " + table + " holds" + signed_text(rows) + " rows:" + signed_text(kept) + " pasted rows were kept and" +

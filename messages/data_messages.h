@@ -50,6 +50,10 @@ void Msg_No_Airway();
 // (standing on its own, or driven only by an underground main fan): the flow
 // calculation could give its nodes no pressure. `node` is its lowest node.
 void Msg_Node_Unreached(const std::int16_t& node);
+// A node of an underground main fan `fan` (its suction or discharge node)
+// with no airway but the fan's own: the fan has nothing to draw the air from
+// or to deliver it to, and nothing joins the node to the atmosphere.
+void Msg_Fan_Node_Dead_End(const std::int16_t& node, const std::int16_t& fan);
 // Rows pasted beyond the last row of a table of fixed size: `kept` pasted
 // rows were taken, `left_out` were not.
 void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,

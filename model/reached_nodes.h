@@ -10,7 +10,7 @@
 // from: its equations have no single solution, and a calculation would
 // "succeed" with pressures that mean nothing (those it started from).
 //
-// The rule only finds the node: engine/network_refusals.h refuses the
+// The rule only finds the node: model/network_refusals.h refuses the
 // network for it, for the data check of the database window (after the
 // network is built) and for the flow, annual and seasonal calculations
 // (before anything changes).

@@ -16,6 +16,7 @@
 #include "model/clear_data.h"
 #include "model/conversions/text_pieces.h"
 #include "model/init_data.h"
+#include "model/network_refusals.h"
 #include "model/ver5/file_path.h"
 #include "model/ver5/import.h"
 #include "model/ver6/ver6_file.h"
@@ -144,6 +145,10 @@ bool read_into_network(const std::function<bool(Network&)>& read) {
   std::unique_ptr<Network> staged = the_network().clone();
   Clear_All_Data(*staged);
   if (!read(*staged)) return false;
+  // Results stored with a network that no balance fixes (saved before the
+  // rules refused it, or written elsewhere) are not taken as valid; the
+  // message says why.
+  refuse_stored_results(*staged);
   unload_child_windows();
   Network& net = the_network();
   net = *staged;

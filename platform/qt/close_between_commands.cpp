@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/after_commands.h"
+
 namespace zorvak {
 
 namespace {
@@ -290,6 +292,7 @@ void begin(Kind kind, const QObject* own_code) { scopes().push_back({kind, event
 void end() {
   scopes().pop_back();
   if (!held().empty()) release_held(scopes().size());
+  if (scopes().empty()) outermost_command_ended();
 }
 
 bool hold_close(QWidget& window, QEvent& event) {

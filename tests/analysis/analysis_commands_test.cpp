@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -28,6 +29,7 @@
 #include "shell/shell_registry.h"
 #include "shell/zorvak60.h"
 #include "tests/analysis/analysis_window_fixture.h"
+#include "tests/analysis/panel_state.h"
 #include "tests/engine/flow_fixtures.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/modal.h"
@@ -226,8 +228,8 @@ const RefusedNetwork refused_networks[] = {
     {"DeadEnd", testing::dead_end_branch, "The number of connected airways at Node No. 4 is only one."},
 };
 
-// Each calculation, run from the menu item or the button of the analysis
-// window that Window > Analysis opened.
+// Each calculation, run from the menu item or by a click on the button of the
+// analysis window that Window > Analysis opened, as the user runs it.
 struct CalculationRun {
   const char* name;
   void (*run)(ZORVAK60& main, MDIAna& ana);
@@ -235,41 +237,17 @@ struct CalculationRun {
 
 const CalculationRun calculation_runs[] = {
     {"FlowMenuItem", [](ZORVAK60& main, MDIAna&) { main.item("mnuAnalysisComPress")->trigger(); }},
-    {"FlowButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Flow->click(); }},
-    {"AnnualButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Annu->click(); }},
-    {"SeasonalButton", [](ZORVAK60&, MDIAna& ana) { ana.Com_Calc_Season[0]->click(); }},
+    {"FlowButton", [](ZORVAK60&, MDIAna& ana) { QTest::mouseClick(ana.Com_Calc_Flow, Qt::LeftButton); }},
+    {"AnnualButton", [](ZORVAK60&, MDIAna& ana) { QTest::mouseClick(ana.Com_Calc_Annu, Qt::LeftButton); }},
+    {"SeasonalButton", [](ZORVAK60&, MDIAna& ana) { QTest::mouseClick(ana.Com_Calc_Season[0], Qt::LeftButton); }},
 };
 
 using RefusedCase = std::tuple<RefusedNetwork, CalculationRun>;
 std::string refused_case_name(const RefusedCase& c) { return std::string(std::get<0>(c).name) + std::get<1>(c).name; }
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << refused_case_name(c); }
 
-// What the window shows of the flow calculation: the pressure panel's values
-// (the fans' average shut-off head and the starting pressure it gives,
-// iteration, time, fan pressures and flows, largest error and its node), the
-// temperature panel, and the progress bars.
-struct PanelState {
-  std::vector<std::string> values;
-  bool temperature_panel = false;
-  std::vector<int> bars;
-  bool operator==(const PanelState&) const = default;
-};
-
-PanelState panel_state(const MDIAna& ana) {
-  PanelState state;
-  for (int i : {1, 3}) state.values.push_back(ana.lblTitle.at(static_cast<std::size_t>(i))->text().toStdString());
-  for (int i = 1; i <= 6; ++i)
-    state.values.push_back(ana.lblDisp.at(static_cast<std::size_t>(i))->text().toStdString());
-  state.temperature_panel = ana.fraBase[1]->isVisibleTo(ana.fraBase[1]->parentWidget());
-  for (const QProgressBar* bar : ana.pgbPercent) state.bars.push_back(bar->value());
-  return state;
-}
-
-void PrintTo(const PanelState& state, std::ostream* os) {
-  for (const std::string& v : state.values) *os << "[" << v << "] ";
-  *os << "temperature panel " << state.temperature_panel << ", bars";
-  for (int b : state.bars) *os << " " << b;
-}
+using testing::panel_state;
+using testing::PanelState;
 
 class RefusedInTheWindow : public AnalysisCommandsTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -313,7 +291,7 @@ TEST_P(RefusedInTheWindow, IsRefusedNamingItsNodeAndLeavesNoEarlierFigure) {
   process_events();
   const PanelState refused_state = panel_state(ana);
   testing::save_shot(ana.grab().toImage(), "refused_" + refused_case_name(GetParam()));
-  EXPECT_NE(refused_state.values, converged.values) << "the converged run's figures stayed";
+  EXPECT_NE(refused_state.labels, converged.labels) << "the converged run's figures stayed";
   EXPECT_EQ(ana.Tag, "none");
   for (const char* item : {"mnuAnalysisComDiagram", "mnuAnalysisComAnnual", "mnuAnalysisComMonthly"})
     EXPECT_FALSE(main->item(item)->isEnabled()) << item << " offered without results";

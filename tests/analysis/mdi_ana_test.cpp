@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/init_data.h"
@@ -118,14 +119,21 @@ TEST_F(AnalysisWindowTest, TheEmptyTemperaturePanelShowsItsUnitsInDegreesCelsius
   }
 }
 
-TEST_F(AnalysisWindowTest, OpeningWithTwoFansListsEachStoredPressureOnItsOwnLine) {
+// A fan pressure is a result: it is shown beside valid results only.
+TEST_F(AnalysisWindowTest, OpeningWithTwoFansListsEachStoredPressureOnItsOwnLineBesideValidResults) {
   Network& net = the_network();
   net.NMain_Fan = 2;
   net.MFan_Press(1) = -123.4;
   net.MFan_Press(2) = -56.78;
-  MDIAna& ana = open();
-  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 3), "# 1  -> 123.40\r# 2  -> 56.78\r");
-  EXPECT_EQ(ana.caption(LabelArray::lblDisp, 4), "# 1  -> 0.0\r# 2  -> 0.0\r");
+  for (const auto& [results, pressures] :
+       {std::pair{-1, "# 1  -> 123.40\r# 2  -> 56.78\r"}, std::pair{0, "# 1  -> 0.00\r# 2  -> 0.00\r"}}) {
+    net.Result_Exist = static_cast<std::int16_t>(results);
+    MDIAna& ana = open();
+    EXPECT_EQ(ana.caption(LabelArray::lblDisp, 3), pressures) << "results " << results;
+    EXPECT_EQ(ana.caption(LabelArray::lblDisp, 4), "# 1  -> 0.0\r# 2  -> 0.0\r");
+    main->unload_child_window(ChildKind::Analysis);
+    process_events();
+  }
 }
 
 TEST_F(AnalysisWindowTest, OpeningWithoutFansKeepsTheDesignedHeadsAndEmptyFanLines) {
@@ -326,6 +334,7 @@ TEST_F(AnalysisWindowTest, ACloseAskedWhileTheCalculationsBoxStandsWaitsForItsEn
 // left waiting.
 TEST_F(AnalysisWindowTest, ARenumberingLeavesTheCountsOfNodesInThePanels) {
   testing::turn_the_sample_round(the_network());
+  the_network().Result_Exist = -1;  // the panels show a run's figures beside its results
   MDIAna& ana = open();
   ana.set_caption(LabelArray::lblTitle, 22, "Unknown Number");
   ana.set_caption(LabelArray::lblDisp, 11, "5");

@@ -181,22 +181,35 @@ TEST_F(NodeRows, ARowWithoutANodeNumberIsRefused) {
   EXPECT_EQ(run_check(Check_Node_Position), 1);
 }
 
-TEST_F(NodeRows, OnlyTheFirstSingleAirwayNodeNoIntakeOrFanServesIsReported) {
+// Only an intake or a surface main fan joins a node to the atmosphere: the
+// first other node with a single airway is reported, with what it lacks, and
+// leaves no result valid.
+TEST_F(NodeRows, OnlyTheFirstSingleAirwayNodeNoIntakeOrSurfaceFanServesIsReported) {
+  struct Case {
+    const char* what;
+    std::int16_t intakes, suction, discharge;
+    std::string message;  // a part of the one box shown; empty: accepted
+  };
+  // The sample: 1 - 2 - 3 - 4 - 5, node 1 its intake, its surface fan at 5.
+  const Case cases[] = {
+      {"the sample", 1, 5, 5, ""},
+      {"the fan underground from 5 to 3", 1, 5, 3,
+       "at Node No. 5 is only one: Main Fan No. 1 is underground.\rJoin another airway to the node"},
+      {"the fan underground from 3 to 5", 1, 3, 5, "at Node No. 5 is only one: Main Fan No. 1 is underground."},
+      {"the surface fan moved to 3", 1, 3, 3, "at Node No. 5 is only one.\rSet Intake node or Fan Set node"},
+      {"no intake either: the first only", 0, 3, 3, "at Node No. 1 is only one."},
+  };
   Network& net = the_network();
-  // The sample: 1 - 2 - 3 - 4 - 5, node 1 its intake; the main fan's
-  // suction moved in the panel from node 5 to node 3.
-  net.Edit_MFan_Suction(1) = 3;
-  expect_messages({"at Node No. 5 is only one."});
-  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 1);
-
-  net.Edit_MFan_Suction(1) = 5;
-  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 0);
-
-  // Two such nodes: the first only.
-  net.NIntake = 0;
-  net.Edit_MFan_Suction(1) = 3;
-  expect_messages({"at Node No. 1 is only one."});
-  EXPECT_EQ(run_check(Check_Single_Airway_Nodes), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    net.NIntake = c.intakes;
+    net.Edit_MFan_Suction(1) = c.suction;
+    net.Edit_MFan_Discharge(1) = c.discharge;
+    net.Result_Exist = -1;
+    if (!c.message.empty()) expect_messages({c.message});
+    EXPECT_EQ(run_check(Check_Single_Airway_Nodes), c.message.empty() ? 0 : 1);
+    EXPECT_EQ(net.Result_Exist, c.message.empty() ? -1 : 0);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,26 @@ inline std::unique_ptr<Network> underground_fan_alone() {
   return f.take();
 }
 
+// Intake 1; airways 1-2 (500 murgue), 2-3 (300) and 3-4 (100) to a surface
+// fan at 4, 40 (1 - (Q/5)^2) mmAq with Q in m3/s; and main fan 2, underground,
+// on the airway 3-5 (100 murgue), 20 (1 - (Q/3)^2) mmAq: sucking at 5 and
+// discharging at 3 (at_suction), or sucking at 3 and discharging at 5. Node 5
+// has no airway but the fan's: the fan has nothing to draw the air from, or
+// to deliver it to, and nothing joins node 5 to the atmosphere.
+inline std::unique_ptr<Network> underground_fan_dead_end(bool at_suction) {
+  FlowFixture f(5);
+  f.airway(1, 2, 500.0f).airway(2, 3, 300.0f).airway(3, 4, 100.0f).intake(1);
+  f.main_fan(4, 4, 0, 0, 0, 0, 0)
+      .fan_points({{0, 40}, {60, 38.4f}, {120, 33.6f}, {180, 25.6f}, {240, 14.4f}, {300, 0}});
+  f.airway(3, 5, 100.0f);
+  if (at_suction)
+    f.main_fan(5, 3, 0, 0, 0, 0, 0);
+  else
+    f.main_fan(3, 5, 0, 0, 0, 0, 0);
+  f.fan_points({{0, 20}, {60, 17.78f}, {120, 11.11f}, {180, 0}});
+  return f.take();
+}
+
 // The chain 1-6 of an underground fan: intakes at both ends, the fan from 3
 // (suction) to 4 (discharge) with head 150 - 0.005 Q^2, and the air warmer
 // than the intake's 9 degrees in every airway, so natural ventilation acts.

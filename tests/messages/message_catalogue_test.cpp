@@ -253,6 +253,14 @@ std::vector<Case> file_and_general_cases() {
                       "And, you should confirm Data Options in the Data-Base Menu.\r"
                       "\r"
                       "Recomendation: Please save as different file name.\r")},
+      {"Missing_Set_Files", tells([](World&) {
+         Msg_Missing_Set_Files({"mine.prs", "mine.flw"});
+       }),
+       ok_exclamation("The index of the data set lists files that are not in its folder:\r"
+                      "mine.prs\r"
+                      "mine.flw\r"
+                      "The rest of the set is read. Its results are not valid without them: calculate again.",
+                      kBeep)},
       {"File_Not_Found", tells([](World&) { Msg_File_Not_Found("/data/mine.azv"); }),
        ok_information("Not found \"/data/mine.azv\"file.\rPlease Try Again.")},
       // A path is UTF-8: Windows-1252 in the text; exactly, below it, when the code page lacks a character.
@@ -384,6 +392,11 @@ std::vector<Case> row_editing_cases() {
        ok_exclamation("No intake and no surface main fan reaches Node No. 7.\r"
                       "Join its airways to the network, or set an Intake node or a surface fan's node among them: "
                       "an underground main fan fixes no pressure.",
+                      kBeep)},
+      {"Fan_Node_Dead_End", tells([](World&) { Msg_Fan_Node_Dead_End(5, 2); }),
+       ok_exclamation("The number of connected airways at Node No. 5 is only one: Main Fan No. 2 is underground.\r"
+                      "Join another airway to the node, or set an Intake node there: an underground main fan only "
+                      "moves the air between its airways.",
                       kBeep)},
   };
 }

@@ -87,6 +87,4 @@ void RecordingDisplay::do_set_tag(const std::string& tag) {
   log_.push_back("Tag = " + tag);
 }
 
-void RecordingDisplay::do_show_not_run() { log_.push_back("not run"); }
-
 }  // namespace zorvak::testing

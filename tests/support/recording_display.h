@@ -33,7 +33,7 @@ class RecordingDisplay : public AnalysisDisplay {
 
   // Every call in order: "lblDisp(1) = 7", "repaint lblDisp(1)",
   // "lblDisp(15) visible 0", "pgbPercent(0) = 50", "enable mnuAnalysisComDiagram 0",
-  // "visible fraBase(1) 1", "Tag = Flow-Given", "not run".
+  // "visible fraBase(1) 1", "Tag = Flow-Given".
   const std::vector<std::string>& log() const { return log_; }
   void clear_log() { log_.clear(); }
 
@@ -45,7 +45,6 @@ class RecordingDisplay : public AnalysisDisplay {
   void do_set_enabled(const ControlName& control, bool enabled) override;
   void do_set_visible(const ControlName& control, bool visible) override;
   void do_set_tag(const std::string& tag) override;
-  void do_show_not_run() override;
 
  private:
   using Key = std::pair<LabelArray, int>;
