@@ -201,7 +201,7 @@ void MDIAna::Form_Load() {
   // The kind comes from what the stored results say of the calculation that
   // made them, and the items follow it as on the calculation page.
   step([&] { show_results_kind(stored_kind(net)); });
-  step([&] { show_fan_panel_at_rest(net.Result_Exist != 0); });
+  step([&] { show_fan_panel_at_rest(); });
   step([&] { Init_Grid_Press(); });
   step([&] { Init_Grid_Flow(); });
   step([&] {
@@ -243,8 +243,9 @@ void MDIAna::show_results_kind(const std::string& kind) {
   fraBase[1]->setVisible(results);
 }
 
-void MDIAna::show_fan_panel_at_rest(bool stored_pressures) {
+void MDIAna::show_fan_panel_at_rest() {
   const Network& net = the_network();
+  const bool stored_pressures = net.Result_Exist != 0;
   std::string press_text;
   std::string flow_text;
   for (std::int16_t k = 1; k <= net.NMain_Fan; ++k) {
@@ -276,8 +277,13 @@ void MDIAna::show_at_rest() {
   }
   show_shut_off_heads();
   show_results_kind("none");
-  show_fan_panel_at_rest(false);
+  show_fan_panel_at_rest();
   for (int bar = 0; bar <= pgbPercent_last; ++bar) set_percent(bar, 0);
+  // The result grids hold no figure either: a filled one is emptied, and a
+  // result page shows no grid without results, as its page switch leaves it.
+  Show_New_Results();
+  for (FlexGrid* grid : {grdPress, grdFlow}) grid->hide();
+  if (tabAna->currentIndex() != 0) enable_result_page_items(tabAna->currentIndex() == 2);
   at_rest_ = true;
 }
 
@@ -356,17 +362,19 @@ void MDIAna::tabAna_Click(int PreviousTab) {
         grid->show();
         grid->SetFocus();
       });
-      step([&] {
-        enable_item("mnuAnalysisComDisp", true);
-        enable_item("mnuAnalysisComFind", true);
-        if (flow) enable_item("mnuAnalysisComSwitch", true);
-      });
+      step([&] { enable_result_page_items(flow); });
       break;
     }
     default:
       break;
   }
   EventLoopWork::yield();
+}
+
+void MDIAna::enable_result_page_items(bool flow) {
+  enable_item("mnuAnalysisComDisp", true);
+  enable_item("mnuAnalysisComFind", true);
+  if (flow) enable_item("mnuAnalysisComSwitch", true);
 }
 
 void MDIAna::switch_page_zero() {

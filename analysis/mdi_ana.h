@@ -161,15 +161,16 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // temperature panel with its wetness selection.
   void show_results_kind(const std::string& kind);
   // The pressure panel of a flow run that has not run: iteration and time
-  // 0, each main fan's line with its stored pressure (or 0 when
-  // stored_pressures is false: a fan pressure is a result, shown only beside
-  // valid results) and a flow of 0, the largest error 0 on node 0.
-  void show_fan_panel_at_rest(bool stored_pressures);
+  // 0, each main fan's line with its stored pressure (0 without valid
+  // results: a fan pressure is a result, shown only beside them) and a flow
+  // of 0, the largest error 0 on node 0.
+  void show_fan_panel_at_rest();
   // The window as a window made anew on the network shows it without valid
   // results, as before any calculation: every label with the caption it was
   // built with and shown, the shut-off heads of the fans now, the kind
   // "none" (nothing that needs results offered, the temperature panel
-  // hidden), the pressure panel at rest and both bars at 0.
+  // hidden), the pressure panel at rest, both bars at 0, and the result grids
+  // empty and hidden, the items of a result page shown as its page offers them.
   void show_at_rest();
   // After every command: when the results are no longer valid (a data check,
   // the main-fan panel, a deleted node, a refused or failed calculation) and
@@ -180,6 +181,9 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   bool at_rest_ = false;  // the window shows itself at rest, written by nothing since
   void show_shut_off_heads();
   void switch_page_zero();
+  // The items a result page offers with or without results: Display/Refresh
+  // and Find, and on the airway page (flow true) the switch of its columns.
+  void enable_result_page_items(bool flow);
   void popup_analysis_menu();
   // A right button pressed on the control pops up the Analysis menu; on the
   // tab strip (strip true) only while the window is ready.

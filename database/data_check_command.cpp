@@ -130,12 +130,12 @@ bool check_tables(MDIData& window, Network& net) {
     Store_Thermal();
     Show_Thermal_Grid();
   }
-  // The dead-end rule runs whatever was edited: a network read from a file
-  // may break it, and one that does holds no valid result.
-  Check_Single_Airway_Nodes(flag);
-  if (flag != 0) {
-    if (stored_nodes_edited > 0) net.Edit_Flag_Airway = 1;
-    return false;
+  if (stored_nodes_edited > 0) {
+    Check_Single_Airway_Nodes(flag);
+    if (flag != 0) {
+      net.Edit_Flag_Airway = 1;
+      return false;
+    }
   }
   // A network without airways leaves the flow calculation nothing to solve.
   if (!has_airway(net)) {

@@ -185,6 +185,50 @@ TEST_P(ResultsStopBeingValid, LeaveThePanelAsAWindowMadeAnewShowsIt) {
 INSTANTIATE_TEST_SUITE_P(AfterAConvergedFlow, ResultsStopBeingValid, ::testing::ValuesIn(ends_of_validity),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result page that shows the results when they stop being valid (here by
+// an edit of the main-fan panel beside it) shows what that page of a window
+// made anew shows: no grid, no figure left in one, the page's own items.
+TEST_F(ResultValidity, AResultPageKeepsNoFigureOnceTheResultsAreNoLongerValid) {
+  struct PageState {
+    bool grid_shown;
+    bool figures;
+    bool display, find, column_switch;
+    bool operator==(const PageState&) const = default;
+  };
+  const auto page_state = [&](MDIAna& ana, int page) {
+    const FlexGrid& grid = page == 1 ? *ana.grdPress : *ana.grdFlow;
+    return PageState{grid.isVisibleTo(ana.tabAna), grid.Rows() > grid.FixedRows() && !grid.TextMatrix(1, 1).empty(),
+                     main->item("mnuAnalysisComDisp")->isEnabled(), main->item("mnuAnalysisComFind")->isEnabled(),
+                     main->item("mnuAnalysisComSwitch")->isEnabled()};
+  };
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    MDIAna& ana = converged_flow();
+    ana.tabAna->setCurrentIndex(page);
+    process_events();
+    ASSERT_EQ(page_state(ana, page), (PageState{true, true, true, true, page == 2}));
+
+    QLineEdit& driving = *database(4).txtData[4];
+    driving.selectAll();
+    QTest::keyClicks(&driving, page == 1 ? "1450" : "1460");
+    ASSERT_EQ(the_network().Result_Exist, 0);
+    main->mnuWinSelCom_Click(1);
+    process_events();
+    ASSERT_EQ(ana.tabAna->currentIndex(), page);
+    const PageState after = page_state(ana, page);
+
+    main->unload_child_window(ChildKind::Analysis);
+    process_events();
+    MDIAna& fresh = open();
+    fresh.tabAna->setCurrentIndex(page);
+    process_events();
+    EXPECT_EQ(after, page_state(fresh, page));
+    EXPECT_EQ(after, (PageState{false, false, true, true, page == 2}));
+    fresh.tabAna->setCurrentIndex(0);
+    process_events();
+  }
+}
+
 // ---- Stored results of a network the rules refuse ---------------------------------------------
 
 // A file saved with the "converged" results of a part of the mine that only
