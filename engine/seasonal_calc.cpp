@@ -1,6 +1,7 @@
 #include "engine/seasonal_calc.h"
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -26,6 +27,12 @@ constexpr std::int16_t is_true = -1;
 }  // namespace
 
 void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
+  // The network as it was before the month: the solvers write as they go, so
+  // a month that fails is undone whole, and the annual results stay valid.
+  std::unique_ptr<Network> before;
+  const auto undo_month = [&] {
+    if (before) net = *before;
+  };
   try {
     if (refuse_unsolvable_network(net)) return;
     if (net.Annual_Done == 0) {
@@ -38,10 +45,14 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
     if (answer != answer::Yes) return;
 
     std::optional<HourglassPointer> hourglass(std::in_place);
+    before = net.clone();
     const KindFactorTable Kind_Factor = Standard_Kind_Factor();
     std::int16_t abort = 0;
     Solve_Seasonal_Temp(net, display, net.Month_Index, Kind_Factor, abort);
-    if (abort == 1) return;
+    if (abort == 1) {
+      undo_month();
+      return;
+    }
 
     answer = answer::No;
     Msg_Temp_Complete(answer);
@@ -57,7 +68,10 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
     const float tolerance = run_tolerance(net);
     Solve_Flow(net, display, tolerance, status);
     hourglass.reset();
-    if (status != 1) return;
+    if (status != 1) {
+      undo_month();
+      return;
+    }
     const std::vector<FanOutsidePoints> outside = fans_outside_their_points(net, tolerance);
     Show_Fan_Operating_Points(net, display);
     net.Result_Exist = is_true;
@@ -70,8 +84,10 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
   } catch (const RuntimeError&) {
     // The hourglass, when it was set, has already given way to the default
     // pointer.
+    undo_month();
     Msg_Calc_Error(" Seasonal Temp. Var.");
   } catch (const std::bad_alloc&) {
+    undo_month();
     Msg_Calc_Error(" Seasonal Temp. Var.");
   }
 }

@@ -91,8 +91,9 @@ void default_nodes(Network& net) {
 
 // ---- After_Read_Data ----------------------------------------------------------
 
-// The airways, the base temperatures of the seasonal calculation and
-// the wet-bulb temperatures of the nodes.
+// The airways, the base temperatures of the seasonal calculation, the air
+// densities the seasonal calculation weighs the flows by (a file holds none)
+// and the wet-bulb temperatures of the nodes.
 void derive_nodes(Network& net) {
   for (Index n = 1; n <= net.NNode; ++n) {
     net.Node_Temp_Annual(n) = net.Annual_Mode == 1 ? net.Node_Temp(n) : net.Intake_Temp;
@@ -102,6 +103,7 @@ void derive_nodes(Network& net) {
       if (net.Airway_Peri(n, k) == 0.0f)
         net.Airway_Peri(n, k) = perimeter_by_shape(net.Airway_Area(n, k), net.Airway_Shape(n, k));
       net.Airway_Temp_Annual(n, k) = net.Annual_Mode == 1 ? net.Airway_Temp(n, k) : net.Intake_Temp;
+      net.Airway_Density(n, k) = airway_density(net, n, k);
     }
     net.Node_Used(n) = 1;
     net.Node_WBT(n) = node_wet_bulb(net, n);

@@ -7,8 +7,9 @@
 //                    section the file lacks leaves a sensible value; the
 //                    version 6 reader runs it before its first section.
 //   After_Read_Data  derives what a file does not store (node kinds, element
-//                    kinds, missing perimeters, wet-bulb temperatures, the
-//                    temperature colour index, the main-fan panel copy ...);
+//                    kinds, missing perimeters, wet-bulb temperatures, air
+//                    densities, the temperature colour index, the main-fan
+//                    panel copy ...);
 //                    the version 6 reader runs it after its last section.
 //
 // None of them catches a failure: an overflow or an index outside a table
@@ -79,7 +80,9 @@ void Set_Default_Data(Network& net);
 // Derives, for nodes 1..NNode and their slots 1..Node_NJunc: the element
 // kind of every airway from Res_Range, a zero perimeter from area and shape,
 // Node_Used, the wet-bulb temperature of every node with airways, the base
-// temperatures of the seasonal calculation and the temperature colour index
+// temperatures of the seasonal calculation, the air density of every airway
+// from its temperature (airway_density, model/derived_data.h; with results or
+// without, as no file holds densities) and the temperature colour index
 // (Temp_Max, Temp_Min); then the node kinds of the intakes and main-fan
 // suction nodes, the main-fan panel copy, MFan_Press, MFan_Rev_Ratio and the
 // +2/-2 marks of the assist fans. Max_Node_No becomes NNode and

@@ -108,6 +108,12 @@ void set_node_wet_bulbs(Network& net) {
     if (net.Node_NJunc(n) > 0) net.Node_WBT(n) = node_wet_bulb(net, n);
 }
 
+float airway_density(const Network& net, Index node, Index slot) {
+  const std::int16_t other = net.Junc_Node(node, slot);
+  const std::int16_t z = round_to_int16((static_cast<double>(net.Node_Elev(node)) + net.Node_Elev(other)) * 0.5);
+  return Air_Density(net.Airway_Temp(node, slot), z);
+}
+
 void set_temperature_range(Network& net) {
   float highest = -50.0f;
   float lowest = 100.0f;

@@ -1,10 +1,10 @@
 // Values the data model derives from its own data, each by the one rule that
 // After_Read_Data, Init_Data and the readers and writers of both data-file
 // formats share: the slot of an airway, element kinds, node kinds, the
-// main-fan panel copy, wet-bulb temperatures, the temperature colour range,
-// the pressures of nodes without a result, and the two texts the files carry
-// for a mode of the network (the temperature mode of the results and the
-// wet-surface method).
+// main-fan panel copy, wet-bulb temperatures, the air densities of the
+// airways, the temperature colour range, the pressures of nodes without a
+// result, and the two texts the files carry for a mode of the network (the
+// temperature mode of the results and the wet-surface method).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +70,13 @@ float node_wet_bulb(const Network& net, Index node);
 // Node_WBT = node_wet_bulb for every node 1..NNode with airways; a node
 // without airways keeps its own.
 void set_node_wet_bulbs(Network& net);
+
+// The density of the air in the airway of slot k of node n: that of its
+// temperature Airway_Temp at the mean elevation of its two ends, in whole
+// metres rounded half to even (Air_Density). No data file stores densities;
+// the seasonal calculation weighs each airway's flow by its density, so both
+// file readers give every airway they read this one.
+float airway_density(const Network& net, Index node, Index slot);
 
 // Temp_Max and Temp_Min, the temperature colour range: the highest airway
 // temperature of nodes 1..NNode truncated toward zero, and the lowest minus 1

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/formulas/moist_air.h"
 #include "model/conversions/number_format.h"
 #include "model/conversions/number_parse.h"
 #include "model/conversions/number_text.h"
@@ -525,7 +524,9 @@ bool Read_Press_Answer(Network& net, const std::string& folder, const std::strin
 // Read back: a node number outside 0..550 fails the reader. A line goes to the
 // first slot of n that leads to its second node and that no earlier line has
 // filled, so two airways side by side between the same two nodes keep their
-// own results; a line for which no such slot is left is skipped.
+// own results; a line for which no such slot is left is skipped. The slot
+// it fills takes the air density of the line's temperature (airway_density,
+// model/derived_data.h), which the file does not hold.
 
 void Write_Flow_Answer(Network& net, const std::string& folder, const std::string& name) {
   ComponentOutput out(folder, name, ".flw");
@@ -567,8 +568,7 @@ bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string
         net.Airway_Flow(n, k) = flow;
         net.Airway_Temp(n, k) = temp;
         net.Airway_Hum(n, k) = hum;
-        const std::int16_t z = round_to_int16((static_cast<double>(net.Node_Elev(n)) + net.Node_Elev(m)) * 0.5);
-        net.Airway_Density(n, k) = Air_Density(temp, z);
+        net.Airway_Density(n, k) = airway_density(net, n, k);
         filled(n, k) = true;
       });
     }

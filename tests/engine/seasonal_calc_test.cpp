@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/seasonal_fixtures.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/network_diff.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/wet_bulb_faults.h"
 
@@ -139,19 +141,23 @@ TEST_F(CalcSeasonal, RecomputesTheFlowsForTheMonthsDensities) {
   for (std::int16_t n = 2; n <= w.NNode; ++n) EXPECT_LT(w.Node_Temp(n), summer->Node_Temp(n)) << n;
 }
 
-// A flow run that fails leaves the flows marked invalid (they used to stay
-// marked valid), and none of the success.
+// A flow run that fails leaves no half month marked valid, and none of the
+// success: the network is that of before the command, its annual results
+// valid (the month's temperatures once stayed, with the results marked
+// invalid).
 TEST_F(CalcSeasonal, AFailedFlowRunLeavesNoValidResults) {
   auto net = mine_after_annual();
   const std::int16_t a = mine_node(MinePlace::Drift1a, true);
   net->Airway_Resist(a, 1) = net->Airway_Resist(a, 2) = 0.0f;
   const std::int16_t temp_max = net->Temp_Max;
+  const auto before = net->clone();
   services.boxes.expect_text_containing(replace_annual, answer::Yes);
   services.boxes.expect_text_containing(temp_complete, answer::Yes);
   services.boxes.expect_text_containing("Calculation Error about Nodal Pressure occurred");
   Calc_Seasonal(*net, display);
   EXPECT_TRUE(services.boxes.all_expected_shown());
-  EXPECT_EQ(net->Result_Exist, 0);
+  EXPECT_TRUE(*net == *before);
+  EXPECT_EQ(net->Result_Exist, -1);
   EXPECT_EQ(net->Temp_Max, temp_max);
   EXPECT_EQ(display.tag(), std::nullopt);
   EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), std::nullopt);
@@ -172,6 +178,74 @@ TEST_F(CalcSeasonal, AFailedTemperatureRunEndsWithTheSolversMessageOnly) {
   EXPECT_EQ(display.enabled("mnuAnalysisComGraph"), std::nullopt);
   EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
 }
+
+// A month that fails, whichever way, leaves the network exactly as it was
+// before the command: the annual temperatures, humidities, wet bulbs, flows,
+// Result_Exist and Annual_Done, so the annual results still marked valid are
+// whole, and the failure's own message is the one box after the questions.
+// (A failed month used to leave the intake air of the month beside the
+// annual's other temperatures, still marked valid.)
+struct MonthFailure {
+  const char* name;
+  void (*spoil)(Network&);
+  bool temperatures_pass;  // the temperatures are computed and the flows asked for
+  const char* message;
+};
+
+// Sets `table` to `value` in both slots of the small mine's airway between
+// two places (the mine numbered along its flow).
+void set_both_slots(Network& w, MinePlace a, MinePlace b, JunctionTable<float> Network::*table, float value) {
+  const std::int16_t n = mine_node(a, true), m = mine_node(b, true);
+  (w.*table)(n, testing::slot_of(w, n, m)) = value;
+  (w.*table)(m, testing::slot_of(w, m, n)) = value;
+}
+
+const MonthFailure month_failures[] = {
+    {"RockDiffusivityZero", [](Network& w) { w.Rock_Diffus = 0.0f; }, false, solver_failure.c_str()},
+    // The fan shaft is the last airway the passes reach: every other one has
+    // its month by then.
+    {"InfiniteAnnualBaseInTheFanShaft",
+     [](Network& w) {
+       set_both_slots(w, MinePlace::ReturnLevel1, MinePlace::Fan, &Network::Airway_Temp_Annual,
+                      std::numeric_limits<float>::infinity());
+     },
+     false, solver_failure.c_str()},
+    {"FlowRunRefused",
+     [](Network& w) { set_both_slots(w, MinePlace::Drift1a, MinePlace::Drift1b, &Network::Airway_Resist, 0.0f); }, true,
+     "Calculation Error about Nodal Pressure occurred"},
+    // The month and its flows are computed; the temperature colour range of
+    // an airway at 40000 deg C does not fit 16 bits, which the command itself
+    // catches.
+    {"TemperatureRangeBeyond16Bits",
+     [](Network& w) {
+       set_both_slots(w, MinePlace::Drift1a, MinePlace::Drift1b, &Network::Airway_Temp_Annual, 4.0e4f);
+     },
+     true, driver_failure.c_str()},
+};
+
+class FailedMonth : public CalcSeasonal, public ::testing::WithParamInterface<MonthFailure> {};
+
+TEST_P(FailedMonth, LeavesTheNetworkAsItWasBeforeTheCommand) {
+  auto net = mine_after_annual();
+  GetParam().spoil(*net);
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(replace_annual, answer::Yes);
+  if (GetParam().temperatures_pass) services.boxes.expect_text_containing(temp_complete, answer::Yes);
+  services.boxes.expect_text_containing(GetParam().message);
+  Calc_Seasonal(*net, display);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  const std::string message = GetParam().message;
+  const auto& shown = services.boxes.shown();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                          [&](const MessageBoxRequest& r) { return r.text.find(message) != std::string::npos; }),
+            1);
+  EXPECT_EQ(testing::network_differences(*before, *net), std::vector<std::string>{});
+  EXPECT_EQ(display.tag(), std::nullopt);
+  EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcSeasonal, FailedMonth, ::testing::ValuesIn(month_failures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The fan-loop mine in mid winter: its air leaves through the intake node
 // 8. The shaft 6 -> 8 and node 8 get the month that the same calculation

@@ -1,10 +1,12 @@
 // The data-option, calculation-parameter, graphic-parameter and result files.
 #include <gtest/gtest.h>
 
+#include "engine/formulas/moist_air.h"
 #include "model/network/lookup_tables.h"
 #include "model/ver5/component_files.h"
 #include "model/ver5/import.h"
 #include "tests/model/ver5/ver5_test_support.h"
+#include "tests/support/save_and_open.h"
 
 namespace zorvak {
 namespace {
@@ -181,6 +183,38 @@ TEST_F(ParameterFiles, TwoAirwaysSideBySideKeepTheirOwnResults) {
   EXPECT_EQ(net->Airway_Flow(4, 2), -15.25f);
   EXPECT_EQ(net->Temp_Max, 25);
   EXPECT_EQ(net->Temp_Min, 12);
+}
+
+// The seasonal calculation divides by the density of each airway's air, which
+// neither file format stores: a read gives each airway the density of the
+// temperature of its own result line at the mean elevation of its two ends,
+// in whole metres rounded half to even. Node 8 lies 1 m higher than in the
+// fixture, so the airway 7-8 has its mean at -24.5 m. The same network saved
+// as a version 6 file and opened again has the same densities (a version 6
+// read once left them all 0).
+TEST_F(ParameterFiles, EveryAirwayHasTheDensityOfItsOwnResultTemperatureAlsoAfterSavingAsVersion6) {
+  put_fixture_set("rich");
+  edit("rich.nod", [](std::vector<std::string>& lines) { lines.at(7).replace(6, 8, "     141"); });
+  struct Case {
+    Index n, k;
+    float temp;
+    std::int16_t z;  // the mean elevation of the airway's ends, rounded
+  };
+  const Case cases[] = {
+      {1, 1, 13.2f, -25},  {2, 1, 13.2f, -25},  {2, 2, 19.5f, -210}, {2, 3, 18.9f, -195},
+      {3, 1, 19.5f, -210}, {3, 2, 24.1f, -240}, {3, 3, 23.9f, -240}, {4, 1, 24.1f, -240},
+      {4, 2, 23.9f, -240}, {4, 3, 25.8f, -250}, {5, 1, 25.8f, -250}, {5, 2, 24.9f, -40},
+      {6, 1, 24.9f, -40},  {7, 1, 18.9f, -195}, {7, 2, 18.7f, -24},  {8, 1, 18.7f, -24},
+  };
+  auto imported = import_ok("rich.zvk");
+  ASSERT_EQ(imported->Node_Elev(8), 141);
+  dir.write("zorvak-def.cmt", testing::read_bytes(ZORVAK_DEFAULT_TEMPLATE));
+  const std::unique_ptr<Network> opened = testing::saved_and_opened(*imported, dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + "-" + std::to_string(imported->Junc_Node(c.n, c.k)));
+    EXPECT_EQ(imported->Airway_Density(c.n, c.k), Air_Density(c.temp, c.z));
+    EXPECT_EQ(opened->Airway_Density(c.n, c.k), imported->Airway_Density(c.n, c.k)) << "after File > Open";
+  }
 }
 
 }  // namespace

@@ -238,6 +238,42 @@ TEST_F(ClearData, BaseTemperaturesComeFromTheAnnualResultsOnlyInAnnualMode) {
   EXPECT_EQ(net->Airway_Temp_Annual(2, 1), 17.0f);
 }
 
+// The seasonal calculation divides by each airway's air density, which no
+// file holds: a read gives every airway the density of its temperature at
+// the mean elevation of its two ends, in whole metres rounded half to even,
+// whether or not the file held results (it once left them 0, and every month
+// of an opened network failed).
+TEST_F(ClearData, EveryAirwayTakesTheDensityOfItsTemperatureAtItsMeanElevation) {
+  struct Case {
+    std::int16_t z1, z2;
+    float t1, t2;    // the temperatures seen from either end
+    std::int16_t z;  // the mean elevation, rounded
+    std::int16_t results;
+  };
+  const Case cases[] = {
+      {0, -400, 15.0f, 15.0f, -200, -1},
+      {-200, -205, 12.5f, 12.75f, -202, -1},
+      {-201, -200, 30.0f, 30.0f, -200, -1},
+      {150, 0, -4.3f, -4.3f, 75, 0},
+      {-1, 0, 5.61f, 5.61f, 0, -1},
+      {1200, 1201, 0.0f, 0.0f, 1200, 0},
+      {-32768, -32767, 20.0f, 20.0f, -32768, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.z1) + " to " + std::to_string(c.z2));
+    one_airway(*net, 1.0f);
+    net->Result_Exist = c.results;
+    net->Node_Elev(1) = c.z1;
+    net->Node_Elev(2) = c.z2;
+    net->Airway_Temp(1, 1) = c.t1;
+    net->Airway_Temp(2, 1) = c.t2;
+    net->Airway_Density(1, 1) = net->Airway_Density(2, 1) = 0.0f;
+    After_Read_Data(*net);
+    EXPECT_EQ(net->Airway_Density(1, 1), Air_Density(c.t1, c.z));
+    EXPECT_EQ(net->Airway_Density(2, 1), Air_Density(c.t2, c.z));
+  }
+}
+
 // A node's wet bulb is that of its own dry bulb and humidity: at that wet
 // bulb the balance of a wet wick gives back the vapour pressure of the node's
 // air, and it never lies above the dry bulb. Values only a file can hold are
