@@ -1,8 +1,12 @@
 // Airway steps of the climate calculation per second: a dry airway, and a
-// wet one whose air saturates and condenses in every segment.
+// wet one whose air saturates and condenses in every segment. And wet bulbs
+// per second, as the climate calculation finds one for every node of every
+// pass.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/airway_climate.h"
 #include "engine/formulas/moist_air.h"
@@ -63,6 +67,25 @@ void BM_AirwayStepWetSaturating(benchmark::State& state) {
   run_steps(state, *net);
 }
 BENCHMARK(BM_AirwayStepWetSaturating);
+
+// The air of a mine's nodes at 500 m below the surface: dry bulbs from 0 to
+// 40 degrees by 0.37, relative humidities from 10 to 100 percent by 10, so
+// that wet bulbs near 0 (where the balance drops) are among them.
+void BM_SolveWetBulb(benchmark::State& state) {
+  const float P = Elevation_Pressure(-500);
+  struct Air {
+    float t, x;
+  };
+  std::vector<Air> air;
+  for (float t = 0.0f; t <= 40.0f; t += 0.37f)
+    for (int percent = 10; percent <= 100; percent += 10)
+      air.push_back(
+          {t, Humid_Ratio_Of_Relative(0.01f * static_cast<float>(percent), Humid_Ratio(P, Sat_Vapor_Press(t)))});
+  for (auto _ : state)
+    for (const Air& a : air) benchmark::DoNotOptimize(Solve_Wet_Bulb(P, a.t, a.x));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(air.size()));
+}
+BENCHMARK(BM_SolveWetBulb);
 
 }  // namespace
 }  // namespace zorvak

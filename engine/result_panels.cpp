@@ -45,7 +45,9 @@ IntakeAir intake_air(float P, float T, float hum) {
   // The vapour the air holds is h es; its humidity ratio is what the panel
   // calls absolute humidity and what the enthalpy counts.
   air.humidity_ratio = Humid_Ratio(P, h * es);
-  air.wet_bulb = Solve_Wet_Bulb(P, T, air.humidity_ratio);
+  // The wet bulb by the rule of every node's wet bulb, so that the intake air
+  // shows the wet bulb a node of the same air shows.
+  air.wet_bulb = Wet_Bulb_Of_Relative(P, T, h);
   air.enthalpy = static_cast<float>(0.24f * T + (597.5 + 0.441f * T) * air.humidity_ratio);
   return air;
 }

@@ -27,7 +27,7 @@ inline constexpr const char* annual_subtitle = "for Anual Ave. Temp.";
 // the annual panel. P is exp(-z / 8620) atm at the node's elevation z (0 when
 // the node lies at or below 0).
 struct IntakeAir {
-  float wet_bulb = 0.0f;        // Solve_Wet_Bulb(P, Intake_Temp, humidity_ratio), deg C
+  float wet_bulb = 0.0f;        // Wet_Bulb_Of_Relative(P, Intake_Temp, Intake_Hum / 100), deg C
   float humidity_ratio = 0.0f;  // Humid_Ratio(P, Intake_Hum / 100 x es(Intake_Temp)), kg water / kg dry air
   float enthalpy = 0.0f;        // 0.24 T + (597.5 + 0.441 T) humidity_ratio, kcal/kg dry air
 };

@@ -1,6 +1,5 @@
 #include "model/derived_data.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -94,13 +93,7 @@ std::int16_t main_fan_node_kind(const Network& net, Index fan) {
 }
 
 float node_wet_bulb(const Network& net, Index node) {
-  const float P = Elevation_Pressure(net.Node_Elev(node));
-  const float t = net.Node_Temp(node);
-  const float e_sat = Sat_Vapor_Press(t);
-  // Water boils at this temperature: a wet wick stays at the boiling point.
-  if (e_sat >= P) return Boiling_Temp(P);
-  const float phi = std::clamp(net.Node_Hum(node), 0.0f, 1.0f);
-  return Solve_Wet_Bulb(P, t, Humid_Ratio_Of_Relative(phi, Humid_Ratio(P, e_sat)));
+  return Wet_Bulb_Of_Relative(Elevation_Pressure(net.Node_Elev(node)), net.Node_Temp(node), net.Node_Hum(node));
 }
 
 void set_node_wet_bulbs(Network& net) {

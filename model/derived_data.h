@@ -56,15 +56,15 @@ std::int16_t main_fan_node_kind(const Network& net, Index fan);
 
 // The wet-bulb temperature of node n: that of the node's own air, its dry bulb
 // Node_Temp at relative humidity Node_Hum, at the pressure of its elevation,
-// the humidity ratio by Humid_Ratio_Of_Relative. Every place that sets a
-// node's dry bulb or humidity (the annual and seasonal calculations, the given
-// temperatures of a flow run, the readers of both file formats) sets its wet
-// bulb by this one rule, so the wet bulb shown is always that of the dry bulb
-// and humidity beside it and never above that dry bulb. Values only a file
-// can hold are taken as far as they mean anything: a relative humidity below
-// 0 or above 1 counts as dry or saturated air, and air at or above the
-// boiling point of water at its pressure has that boiling point as its wet
-// bulb.
+// by Wet_Bulb_Of_Relative, the rule the annual panel's intake air follows
+// too. Every place that sets a node's dry bulb or humidity (the annual and
+// seasonal calculations, the given temperatures of a flow run, the readers of
+// both file formats) sets its wet bulb by this one rule, so the wet bulb shown
+// is always that of the dry bulb and humidity beside it and never above that
+// dry bulb. Values only a file can hold are taken as far as they mean
+// anything: a relative humidity below 0 or above 1 counts as dry or saturated
+// air, and air at or above the boiling point of water at its pressure has
+// that boiling point as its wet bulb.
 float node_wet_bulb(const Network& net, Index node);
 
 // Node_WBT = node_wet_bulb for every node 1..NNode with airways; a node

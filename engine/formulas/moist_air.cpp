@@ -1,5 +1,6 @@
 #include "engine/formulas/moist_air.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/formulas/calc_value.h"
@@ -100,35 +101,143 @@ float Solve_Wet_Bulb(float P, float t, float x) {
   if (!finite(P) || !finite(t) || !finite(x)) raise(ErrorCode::CalculationError);
   const float e = calc_single(static_cast<double>(P) * x / (x + 0.622));
 
-  // Descent in whole degrees until the balance gives no more vapour than e.
+  // At the dry bulb itself the balance gives the saturation pressure: air
+  // holding that much vapour or more is saturated, its wet bulb its dry bulb.
+  // Where the balance gives no vapour at t (water boils at t, or t is too
+  // cold for any vapour) it counts as 0.0001, so that only air drier than
+  // that is searched for below t.
   float tw = t;
   float ew = Vapor_Press_From_WBT(P, t, tw);
-  if (ew == 0.0f) ew = 0.0001f;
-  while (ew > e) {
+  if ((ew == 0.0f ? 0.0001f : ew) <= e) return t;
+
+  // Descent in whole degrees until the balance gives no more vapour than e;
+  // hi is the last temperature passed, where it gives more (or, at t, none),
+  // and far the one before it.
+  float hi = tw;
+  float e_hi = ew;
+  float far = tw;
+  float e_far = ew;
+  do {
     const float lower = tw - 1.0f;
     // A temperature so large that a degree no longer changes it would repeat
     // the same step for ever.
     if (lower == tw) raise(ErrorCode::CalculationError);
+    far = hi;
+    e_far = e_hi;
+    hi = tw;
+    e_hi = ew;
     tw = lower;
     ew = Vapor_Press_From_WBT(P, t, tw);
-    if (ew <= 0.0f) break;
-  }
+  } while (ew > e && ew > 0.0f);
+  // Exactly e, or no vapour at all for air that holds none (the first whole
+  // degree below t at which the balance gives no vapour).
   if (ew >= e) return tw;
+  float lo = tw;
+  float e_lo = ew;
 
-  // The answer lies in [tw, tw + 1]. While the balance gives no vapour at tw,
-  // move tw to the middle of the bracket; stop when no float lies between tw
-  // and the middle any more (the upper end gives no vapour either).
-  float tw2 = tw + 1.0f;
-  while (ew == 0.0f) {
-    const float middle = (tw + tw2) / 2.0f;
-    if (middle == tw) break;
-    tw = middle;
-    ew = Vapor_Press_From_WBT(P, t, tw);
+  // At and below 0 the balance counts the heat of fusion, so just above 0 it
+  // gives less vapour than at 0: it rises with tw but for that drop. Air whose
+  // vapour lies within the drop is balanced both by an ice wet bulb at or
+  // below 0 and by a water one above 0; its wet bulb is the lower, so that the
+  // answer is always the lowest temperature at which the balance reaches e,
+  // wherever the whole degrees fall. A bracket above 0 therefore gives way to
+  // one below 0 when the balance at 0 still reaches e (never for air holding
+  // at least the saturation pressure at 0, which the balance at 0 stays
+  // below), and a bracket across 0 keeps the side that holds the answer.
+  static const float e_sat_zero = Sat_Vapor_Press(0.0f);
+  if ((lo > 0.0f && e < e_sat_zero) || (lo < 0.0f && hi > 0.0f)) {
+    float zero = 0.0f;
+    const float e_zero = Vapor_Press_From_WBT(P, t, zero);
+    if (e_zero == e) return 0.0f;
+    if (e_zero > e) {
+      hi = 0.0f;
+      e_hi = e_zero;
+      if (lo > 0.0f) {
+        // Whole degrees down from 0 when the bracket lay above it.
+        for (;;) {
+          lo = hi - 1.0f;
+          e_lo = Vapor_Press_From_WBT(P, t, lo);
+          if (e_lo <= e) break;
+          hi = lo;
+          e_hi = e_lo;
+        }
+        if (e_lo == e) return lo;
+      }
+    } else if (lo < 0.0f) {
+      lo = 0.0f;
+      e_lo = e_zero;
+    }
   }
-  const float e2 = Vapor_Press_From_WBT(P, t, tw2);
-  if (e2 - ew == 0.0f) ew = 0.0f;
-  const float r = calc_single(static_cast<double>(e - ew) / static_cast<double>(e2 - ew));
-  return calc_single((1.0 - r) * tw + static_cast<double>(r) * tw2);
+
+  // A first estimate of the root: the temperature at which the parabola
+  // through the balance at the last three whole degrees (lo, hi, far) gives
+  // e, where the three lie on one side of 0 and the balance rises through
+  // them. On the smooth balance it lies within a few ten-thousandths of a
+  // degree of the root, so that the first two probes, either side of it,
+  // close the bracket: two evaluations of the balance where halving the
+  // degree to a thousandth takes ten.
+  constexpr float resolution = 0.001f;
+  constexpr float beside = 0.0004f;
+  bool estimated = false;
+  float estimate = 0.0f;
+  const bool one_side = (lo > 0.0f) == (hi > 0.0f) && (hi > 0.0f) == (far > 0.0f);
+  if (one_side && far > hi && e_lo > 0.0f && e_lo < e_hi && e_hi < e_far) {
+    const double d0 = static_cast<double>(e) - e_lo;
+    const double d1 = static_cast<double>(e) - e_hi;
+    const double d2 = static_cast<double>(e) - e_far;
+    const double f01 = static_cast<double>(e_lo) - e_hi;
+    const double f02 = static_cast<double>(e_lo) - e_far;
+    const double f12 = static_cast<double>(e_hi) - e_far;
+    const double q = lo * d1 * d2 / (f01 * f02) - hi * d0 * d2 / (f01 * f12) + far * d0 * d1 / (f02 * f12);
+    if (q > lo && q < hi) {
+      estimated = true;
+      estimate = static_cast<float>(q);
+    }
+  }
+
+  // Then the bracket is closed to a thousandth of a degree (at large
+  // temperatures, until no float lies between its ends) and the root
+  // interpolated in it. Without an estimate, or where it missed, the probes
+  // are regula falsi with the Illinois rule: each probe at the root
+  // interpolated between the ends, and where one end has stayed for two
+  // probes its distance from e counts half, so that the next probe falls past
+  // the root and the far end closes in too. Halving finishes what they leave
+  // (the balance has a corner where it first gives vapour).
+  constexpr int interpolated_probes = 6;
+  double below = static_cast<double>(e) - e_lo;  // the weights of the ends
+  double above = static_cast<double>(e_hi) - e;
+  int moved = 0;  // the end the last probe moved: -1 the lower, 1 the upper
+  for (int probe = 0; hi - lo > resolution; ++probe) {
+    float middle = lo + 0.5f * (hi - lo);
+    const float planned = probe == 0 ? estimate - beside : estimate + beside;
+    if (probe < 2 && estimated && planned > lo && planned < hi) {
+      middle = planned;
+    } else if (probe < interpolated_probes && above > 0.0) {
+      const float falsi = calc_single(lo + below / (below + above) * (static_cast<double>(hi) - lo));
+      if (falsi > lo && falsi < hi) middle = falsi;
+    }
+    if (middle <= lo || middle >= hi) break;
+    float tm = middle;
+    const float em = Vapor_Press_From_WBT(P, t, tm);
+    if (em > e) {
+      hi = middle;
+      e_hi = em;
+      above = static_cast<double>(em) - e;
+      if (moved == 1) below *= 0.5;
+      moved = 1;
+    } else {
+      lo = middle;
+      e_lo = em;
+      below = static_cast<double>(e) - em;
+      if (moved == -1) above *= 0.5;
+      moved = -1;
+    }
+  }
+  // No temperature of the bracket brought the balance above e: above the
+  // boiling point it gives no vapour, and there is nothing to find.
+  if (!(e_hi > e)) raise(ErrorCode::CalculationError);
+  const double r = (static_cast<double>(e) - e_lo) / (static_cast<double>(e_hi) - e_lo);
+  return calc_single(lo + r * (static_cast<double>(hi) - lo));
 }
 
 float Sat_Temp_From_Enthalpy(float P, float h) {
@@ -174,6 +283,13 @@ float Boiling_Temp(float P) {
 float Humid_Ratio_Of_Relative(float phi, float x_sat) {
   const double p = phi;
   return calc_single(static_cast<double>(x_sat) * p * (p * x_sat + 0.622) / (static_cast<double>(x_sat) + 0.622));
+}
+
+float Wet_Bulb_Of_Relative(float P, float t, float phi) {
+  const float e_sat = Sat_Vapor_Press(t);
+  // Water boils at this temperature: a wet wick stays at the boiling point.
+  if (e_sat >= P) return Boiling_Temp(P);
+  return Solve_Wet_Bulb(P, t, Humid_Ratio_Of_Relative(std::clamp(phi, 0.0f, 1.0f), Humid_Ratio(P, e_sat)));
 }
 
 float Elevation_Pressure(std::int16_t z) {

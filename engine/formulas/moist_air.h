@@ -38,11 +38,32 @@ float Humid_Ratio(float P, float e);
 // above t is lowered to t in the caller's variable.
 float Vapor_Press_From_WBT(float P, float t, float& tw);
 
-// Wet-bulb temperature of air of dry bulb t and humidity ratio x: a descent in
-// whole degrees from t, then linear interpolation (or a halving of the step
-// while the balance gives no vapour). Ends for every finite input; a
-// non-finite input, or one too large to step by a degree, raises.
+// Wet-bulb temperature of air of dry bulb t and humidity ratio x: the root of
+// the wet-bulb balance (Vapor_Press_From_WBT) at the air's vapour pressure
+// e = P x / (x + 0.622), to within a thousandth of a degree. A descent in
+// whole degrees from t finds the degree that holds the root; that degree is
+// closed to a thousandth of a degree (probes either side of the root of the
+// parabola through the balance at the last three whole degrees, then regula
+// falsi and halving) and the root interpolated linearly in what is left of
+// it. The balance rises with the wet bulb except at 0, where it drops from
+// the ice side to the water side; air whose vapour lies in that drop has the
+// ice wet bulb at or below 0, the lowest temperature at which the balance
+// reaches e. Air holding as much vapour as saturated air or more has its dry
+// bulb as its wet bulb; air holding none (x = 0) the first whole degree below
+// t at which the balance gives no vapour. Ends for every finite input; a
+// non-finite input, one too large to step by a degree, or one for which the
+// balance nowhere below t gives the air's vapour (above the boiling point,
+// where it gives none) raises.
 float Solve_Wet_Bulb(float P, float t, float x);
+
+// Wet-bulb temperature of air of dry bulb t and relative humidity phi (a
+// fraction) at pressure P, the one rule of every wet bulb the program shows
+// beside a dry bulb and a humidity: phi is taken within 0..1 (below 0 as dry,
+// above 1 as saturated air), the humidity ratio is Humid_Ratio_Of_Relative of
+// that of saturated air, and the wet bulb Solve_Wet_Bulb. Air at or above the
+// boiling point of water at P has that boiling point as its wet bulb: a wet
+// wick stays there.
+float Wet_Bulb_Of_Relative(float P, float t, float phi);
 
 // Humidity ratio of air of relative humidity phi (a fraction) where saturated
 // air holds x_sat: x_sat phi (phi x_sat + 0.622) / (x_sat + 0.622). The

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/support/raised.h"
 
@@ -23,6 +27,45 @@ constexpr float inf_value = std::numeric_limits<float>::infinity();
 float saturated_enthalpy(float P, float t) {
   const float x = Humid_Ratio(P, Sat_Vapor_Press(t));
   return (597.5f + 0.441f * t) * x + 0.24f * t;
+}
+
+// The vapour pressure of air of humidity ratio x at pressure P, as the
+// wet-bulb search compares it with the balance.
+float vapour_pressure(float P, float x) { return static_cast<float>(static_cast<double>(P) * x / (x + 0.622)); }
+
+// The humidity ratio of air of relative humidity phi at dry bulb t, by the
+// rule of the climate calculations.
+float relative_ratio(float P, float t, float phi) {
+  return Humid_Ratio_Of_Relative(phi, Humid_Ratio(P, Sat_Vapor_Press(t)));
+}
+
+// The wet bulb the balance defines for air of dry bulb t and vapour pressure
+// e, found without the solver: the lowest temperature at which the balance
+// reaches e (where it drops at 0, the ice wet bulb below 0 rather than the
+// water one above). Steps of 0.05 degree that meet at 0 are scanned upward
+// from 40 degrees below t, the first point where the balance reaches e is
+// taken, and its step is halved 20 times; on each side of 0 the balance
+// rises with the wet bulb. Air that no point below t balances gets t.
+float balance_root(float P, float t, float e) {
+  const auto reaches = [&](float tw) { return Vapor_Press_From_WBT(P, t, tw) >= e; };
+  constexpr float step = 0.05f;
+  int k = static_cast<int>(std::floor((t - 40.0f) / step));
+  EXPECT_FALSE(reaches(static_cast<float>(k) * step)) << "the scan starts at a wet bulb that already balances";
+  float lo = static_cast<float>(k) * step;
+  float hi = t;
+  for (++k; static_cast<float>(k) * step < t; ++k) {
+    const float tw = static_cast<float>(k) * step;
+    if (reaches(tw)) {
+      hi = tw;
+      break;
+    }
+    lo = tw;
+  }
+  for (int halving = 0; halving < 20; ++halving) {
+    const float middle = 0.5f * (lo + hi);
+    (reaches(middle) ? hi : lo) = middle;
+  }
+  return 0.5f * (lo + hi);
 }
 
 TEST(SatVaporPress, GivesTheGoffGratchPressuresOverIceAndWater) {
@@ -75,6 +118,67 @@ TEST(SolveWetBulb, GivesTheWetBulbOfMoistAndOfDryAir) {
   for (const Case& c : cases) EXPECT_NEAR(Solve_Wet_Bulb(c.P, c.t, c.x), c.wet_bulb, c.tolerance) << c.what;
 }
 
+// The wet bulb is the root of the balance to a hundredth of a degree, from
+// -10 to 40 degrees dry bulb, 5 to 100 percent relative humidity, at the
+// surface and 1000 m below it. The dry bulbs step by 0.17 degree so that the
+// whole degrees of the search fall everywhere between two whole numbers, also
+// on both sides of 0, where the balance drops and a single interpolation
+// across 0 missed the root by up to two thirds of a degree.
+TEST(SolveWetBulb, IsTheRootOfTheBalanceWithinAHundredthOfADegree) {
+  struct Miss {
+    float error;
+    std::string text;
+  };
+  std::vector<Miss> misses;
+  for (std::int16_t z : {std::int16_t{0}, std::int16_t{-1000}}) {
+    const float P = Elevation_Pressure(z);
+    for (int step = 0; step <= 294; ++step) {
+      const float t = -10.0f + 0.17f * static_cast<float>(step);
+      for (int percent = 5; percent <= 100; percent += 5) {
+        const float phi = 0.01f * static_cast<float>(percent);
+        const float x = relative_ratio(P, t, phi);
+        const float root = balance_root(P, t, vapour_pressure(P, x));
+        const float wet_bulb = Solve_Wet_Bulb(P, t, x);
+        const float error = std::fabs(wet_bulb - root);
+        if (error <= 0.01f) continue;
+        char text[160];
+        std::snprintf(text, sizeof text, "elevation %d m, %.2f deg C, %d %%: %.4f, the root %.4f", z, t, percent,
+                      wet_bulb, root);
+        misses.push_back({error, text});
+      }
+    }
+  }
+  std::sort(misses.begin(), misses.end(), [](const Miss& a, const Miss& b) { return a.error > b.error; });
+  std::string worst;
+  for (std::size_t i = 0; i < misses.size() && i < 12; ++i) worst += "\n  " + misses[i].text;
+  EXPECT_TRUE(misses.empty()) << misses.size() << " wet bulbs more than 0.01 deg C off the root, the worst:" << worst;
+}
+
+// Air of a vapour pressure between the balance just above 0 and at 0 is
+// balanced by an ice wet bulb below 0 and a water one above 0; its wet bulb
+// is the ice one wherever the whole degrees of the search fall: a degree
+// across 0, a degree above 0 that holds the water root, or one ending at 0.
+TEST(SolveWetBulb, TakesTheIceWetBulbWhereTheBalanceDropsAtZero) {
+  struct Case {
+    const char* what;
+    float t, phi, wet_bulb;
+  };
+  const Case cases[] = {
+      // The interpolation across 0 gave 0.097; the water root is 0.118.
+      {"3.18 deg C, 54.3 %, a degree across 0", 3.18f, 0.543f, -0.109f},
+      // The water root is 0.124.
+      {"3.05 deg C, 56 %, the degree from 0.05 up holds the water root", 3.05f, 0.56f, -0.093f},
+      // The water root is 0.012.
+      {"3 deg C, 55 %, the degree from -1 to 0", 3.0f, 0.55f, -0.204f},
+  };
+  for (const Case& c : cases) {
+    const float x = relative_ratio(1.0f, c.t, c.phi);
+    const float e = vapour_pressure(1.0f, x);
+    EXPECT_NEAR(Solve_Wet_Bulb(1.0f, c.t, x), balance_root(1.0f, c.t, e), 0.01f) << c.what;
+    EXPECT_NEAR(Solve_Wet_Bulb(1.0f, c.t, x), c.wet_bulb, 0.005f) << c.what;
+  }
+}
+
 TEST(SolveWetBulb, EndsForAnyFiniteInputAndRaisesForANonFiniteOne) {
   // A NaN would make every comparison of the search false.
   for (float bad : {nan_value, inf_value, -inf_value}) {
@@ -99,6 +203,33 @@ TEST(SolveWetBulb, EndsForAnyFiniteInputAndRaisesForANonFiniteOne) {
       }
     }
   }
+}
+
+// The wet bulb of air given by its relative humidity: the root of the
+// balance for the humidity ratio of that humidity, with a humidity below 0
+// taken as dry and one above 1 as saturated air, and air at or above the
+// boiling point given the boiling point.
+TEST(WetBulbOfRelative, IsTheWetBulbOfTheHumidityTakenWithinZeroToOne) {
+  const float deep = Elevation_Pressure(-1000);
+  struct Case {
+    const char* what;
+    float P, t, phi, wet_bulb, tolerance;
+  };
+  const Case cases[] = {
+      {"60 percent at 20", 1.0f, 20.0f, 0.6f,
+       balance_root(1.0f, 20.0f, vapour_pressure(1.0f, relative_ratio(1.0f, 20.0f, 0.6f))), 0.01f},
+      {"54.3 percent at 3.18, 1000 m down", deep, 3.18f, 0.543f,
+       balance_root(deep, 3.18f, vapour_pressure(deep, relative_ratio(deep, 3.18f, 0.543f))), 0.01f},
+      // Dry air: the first whole degree below t at which the balance gives no vapour.
+      {"dry at 20", 1.0f, 20.0f, 0.0f, 5.0f, 0.0f},
+      {"below 0 percent at 20", 1.0f, 20.0f, -0.3f, 5.0f, 0.0f},
+      {"saturated at 20", 1.0f, 20.0f, 1.0f, 20.0f, 0.001f},
+      {"above 100 percent at 20", 1.0f, 20.0f, 1.4f, 20.0f, 0.001f},
+      {"at 100.5, above the boiling point", 1.0f, 100.5f, 0.5f, Boiling_Temp(1.0f), 0.0f},
+      {"at 120, 1000 m down", deep, 120.0f, 0.2f, Boiling_Temp(deep), 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Wet_Bulb_Of_Relative(c.P, c.t, c.phi), c.wet_bulb, c.tolerance) << c.what;
+  EXPECT_EQ(raised_error([] { Wet_Bulb_Of_Relative(1.0f, 20.0f, nan_value); }), ErrorCode::CalculationError);
 }
 
 TEST(SatTempFromEnthalpy, FindsTwentyDegreesFromItsEnthalpy) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/derived_data.h"
 #include "model/init_data.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/panel_checks.h"
@@ -43,7 +44,7 @@ TEST_F(ResultPanels, TheAnnualPanelShowsTheIntakeAirOfTheDefaults) {
                                              {10, "9.00"},
                                              {11, "9.00"},
                                              {12, "9.00"},
-                                             {13, "5.61"},  // the wet bulb 5.607
+                                             {13, "5.61"},  // the wet bulb 5.610
                                              {14, "60.00"},
                                              {15, "4.72"},
                                              {16, "0.0043"}};
@@ -58,7 +59,7 @@ TEST_F(ResultPanels, TheAnnualPanelShowsTheIntakeAirOfTheDefaults) {
   EXPECT_EQ(display.label_visible(LabelArray::lblDisp, 15), true);
   EXPECT_EQ(display.label_visible(LabelArray::lblDisp, 16), true);
   EXPECT_EQ(display.percent(0), 0);
-  EXPECT_NEAR(net.Intake_WBT, 5.607f, 0.001f);
+  EXPECT_NEAR(net.Intake_WBT, 5.610f, 0.001f);
   EXPECT_TRUE(every_caption_repainted_at_once(display));
   // The values are made visible before they are written.
   const auto& log = display.log();
@@ -93,11 +94,37 @@ INSTANTIATE_TEST_SUITE_P(ResultPanels, IntakeCondition,
                                            // Below 0 the intake counts as at 0: P = 1.
                                            IntakeCase{"BelowElevationZero", -500, 60.0f, "5.61", "4.72", "0.0043"},
                                            // P = exp(-1000 / 8620) = 0.8905 atm: more vapour per kg of air.
-                                           IntakeCase{"AtElevation1000", 1000, 60.0f, "5.40", "5.04", "0.0048"},
-                                           // Dry air: the enthalpy of the air alone, 0.24 x 9.
-                                           IntakeCase{"DryAir", 0, 0.0f, "-0.89", "2.16", "0.0000"},
+                                           IntakeCase{"AtElevation1000", 1000, 60.0f, "5.41", "5.04", "0.0048"},
+                                           // Dry air: the enthalpy of the air alone, 0.24 x 9, and the wet
+                                           // bulb of dry air, the first whole degree below 9 at which the
+                                           // wet-bulb balance gives no vapour.
+                                           IntakeCase{"DryAir", 0, 0.0f, "-1.00", "2.16", "0.0000"},
                                            IntakeCase{"SaturatedAir", 0, 100.0f, "9.00", "6.44", "0.0071"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The intake air shows the wet bulb its first intake node shows for the same
+// air: the node's rule (node_wet_bulb) for the intake temperature and
+// humidity at the node's elevation. The panel's own humidity ratio of h es
+// gave up to 0.03 degree more at 45 degrees and a degree more for dry air.
+TEST_F(ResultPanels, TheIntakeWetBulbIsThatOfANodeOfTheSameAir) {
+  struct Case {
+    float temp, humidity;  // deg C, %
+    std::int16_t elevation;
+  };
+  const Case cases[] = {{9.0f, 60.0f, 0},      {45.0f, 50.0f, 0},    {30.0f, 90.0f, 0}, {3.18f, 54.3f, 0},
+                        {-5.0f, 30.0f, 700},   {25.0f, 80.0f, 1500}, {17.6f, 0.0f, 0},  {20.0f, 100.0f, 0},
+                        {12.0f, 100.0f, 2500}, {40.0f, 5.0f, 300},   {0.5f, 75.0f, 0}};
+  const Index node = net.Intake_Node(1);
+  for (const Case& c : cases) {
+    net.Intake_Temp = c.temp;
+    net.Intake_Hum = c.humidity;
+    net.Node_Elev(node) = c.elevation;
+    net.Node_Temp(node) = c.temp;
+    net.Node_Hum(node) = static_cast<float>(c.humidity * 0.01);
+    EXPECT_EQ(intake_air(net).wet_bulb, node_wet_bulb(net, node))
+        << c.temp << " deg C, " << c.humidity << " %, " << c.elevation << " m";
+  }
+}
 
 TEST_F(ResultPanels, TheAnnualPanelTakesTheSubtitleItIsGiven) {
   IntakeAir air;
