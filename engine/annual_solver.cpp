@@ -21,8 +21,6 @@ using node_state::computed;
 using node_state::waiting;
 
 constexpr float counted_inflow = 0.1f;  // m3/s: a node receiving less stays out of dTmax
-constexpr float relax_new = 0.4f;       // weight of this call's temperatures
-constexpr float relax_old = 0.6f;       // weight of the previous iteration's
 
 // The enthalpy of air at t with humidity ratio x (kcal per kg dry air).
 float enthalpy(float t, float x) { return calc_single((597.5 + 0.441 * t) * x + 0.24 * t); }
@@ -38,8 +36,9 @@ struct AnnualWork {
 
 class AnnualRun final : public NodePassSteps {
  public:
-  AnnualRun(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, AnnualWork& work)
-      : net_(net), display_(display), kind_factor_(Kind_Factor), w_(work) {}
+  AnnualRun(Network& net, AnalysisDisplay& display, const KindFactorTable& Kind_Factor, AnnualWork& work,
+            AnnualCall& call)
+      : net_(net), display_(display), kind_factor_(Kind_Factor), w_(work), call_(call) {}
 
   // Runs the call; false when the passes exceeded the limit.
   bool run(float& dTmax) {
@@ -78,7 +77,7 @@ class AnnualRun final : public NodePassSteps {
         const float P = Elevation_Pressure(net_.Node_Elev(i));
         w_.P(i) = P;
         w_.x(i) = Humid_Ratio_Of_Relative(net_.Node_Hum(i), Humid_Ratio(P, Sat_Vapor_Press(T)));
-        net_.Node_WBT(i) = Solve_Wet_Bulb(P, T, w_.x(i));
+        net_.Node_WBT(i) = Wet_Bulb_Of_Relative(P, T, net_.Node_Hum(i));
         w_.state(i) = waiting;
         for (Index k = 1; k <= net_.Node_NJunc(i); ++k) net_.Airway_Temp(i, k) = net_.Airway_Temp_Annual(i, k);
       } else {
@@ -97,7 +96,7 @@ class AnnualRun final : public NodePassSteps {
       net_.Node_Temp(n) = net_.Intake_Temp;
       w_.surface(n) = net_.Intake_Temp;
       net_.Node_Hum(n) = phi_in;
-      net_.Node_WBT(n) = Solve_Wet_Bulb(w_.P(n), net_.Intake_Temp, w_.x(n));
+      net_.Node_WBT(n) = Wet_Bulb_Of_Relative(w_.P(n), net_.Intake_Temp, phi_in);
       w_.state(n) = computed;
     }
 
@@ -123,22 +122,25 @@ class AnnualRun final : public NodePassSteps {
 
   // The passes in node order until every node is computed; false when they
   // exceed the limit.
-  bool passes() { return Run_Node_Passes(net_, w_.inflow, w_.state, annual_pass_limit, pass_, *this); }
+  bool passes() {
+    return Run_Node_Passes(net_, w_.inflow, w_.state, call_.pass_limit, provisional_settle_change, pass_, *this);
+  }
 
   void pass_ended(int waiting_count) override {
     show(9, format_number(static_cast<std::int16_t>(waiting_count), "##0"));
+    elapsed_read_ = false;
   }
 
-  // Runs the airway step for every inflow of node i and mixes the outlets;
-  // true when an inflow from a waiting node was left out.
-  bool compute_node(Index i, float thr, std::int16_t episodes) override {
+  // Runs the airway step for every inflow of node i and mixes the outlets.
+  ComputedNode compute_node(Index i, float thr, std::int16_t episodes) override {
     show(9, format_number(static_cast<std::int16_t>(i), "##0"));
+    const float before = net_.Node_Temp(i);
     const Inflows in = step_inflows(i, thr, episodes);
     // A node none of whose inflows could be computed keeps the state it
     // started the call with.
     if (in.mixed) take_mixture(i, in);
     show_node(i);
-    return in.cut;
+    return {in.cut, std::fabs(net_.Node_Temp(i) - before)};
   }
 
   // The outlets of a node's inflows, summed for the mixing.
@@ -204,13 +206,22 @@ class AnnualRun final : public NodePassSteps {
     w_.x(i) = x_m;
     net_.Node_Hum(i) = calc_single(static_cast<double>(x_m) / x_sat * (static_cast<double>(x_sat) + 0.622) /
                                    (static_cast<double>(x_m) + 0.622));
-    net_.Node_WBT(i) = Solve_Wet_Bulb(P, T_m, x_m);
+    net_.Node_WBT(i) = Wet_Bulb_Of_Relative(P, T_m, net_.Node_Hum(i));
+  }
+
+  // The seconds since the call started, read from the clock once a pass:
+  // reading it for every node cost more than computing the nodes.
+  float elapsed() {
+    if (!elapsed_read_) {
+      elapsed_ = static_cast<float>(clock().seconds_since_midnight() - t0_);
+      elapsed_read_ = true;
+    }
+    return elapsed_;
   }
 
   void show_node(Index i) {
     const float T = net_.Node_Temp(i);
-    const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
-    show(8, format_number(elapsed, "##0.0"));
+    show(8, format_number(elapsed(), "##0.0"));
     show(10, format_number(last_rock_, "##0.0"));
     show(11, format_number(w_.surface(i), "##0.00"));
     show(12, format_number(T, "##0.00"));
@@ -240,7 +251,10 @@ class AnnualRun final : public NodePassSteps {
   // Relaxes every temperature against the previous iteration and returns the
   // largest change of a node temperature before relaxation.
   float relax() {
+    const float relax_new = call_.relaxation.new_weight;
+    const float relax_old = call_.relaxation.old_weight;
     float dTmax = 0.0f;
+    call_.moved_most = 0;
     for (Index i = 1; i <= net_.NNode; ++i) {
       if (net_.Node_NJunc(i) == 0) continue;
       for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
@@ -250,7 +264,10 @@ class AnnualRun final : public NodePassSteps {
       }
       if (w_.inflow(i) >= counted_inflow) {
         const float change = std::fabs(net_.Node_Temp(i) - net_.Node_Temp_Annual(i));
-        if (change > dTmax) dTmax = change;
+        if (change > dTmax) {
+          dTmax = change;
+          call_.moved_most = static_cast<std::int16_t>(i);
+        }
       }
       const float t = relax_old * net_.Node_Temp_Annual(i) + relax_new * net_.Node_Temp(i);
       net_.Node_Temp(i) = t;
@@ -263,26 +280,40 @@ class AnnualRun final : public NodePassSteps {
   AnalysisDisplay& display_;
   const KindFactorTable& kind_factor_;
   AnnualWork& w_;
+  AnnualCall& call_;
   double t0_ = 0.0;
   float rho_in_ = 0.0f;
   float last_rock_ = 0.0f;
+  float elapsed_ = 0.0f;
+  bool elapsed_read_ = false;
   std::int16_t pass_ = 0;
   std::string log_;
 };
 
 }  // namespace
 
+Relaxation Relaxation::halved() const {
+  const float half = 0.5f * new_weight;
+  return {half, 1.0f - half};
+}
+
 std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
                                std::int16_t& abort) {
+  AnnualCall call;
+  return Solve_Annual_Temp(net, display, dTmax, Kind_Factor, abort, call);
+}
+
+std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
+                               std::int16_t& abort, AnnualCall& call) {
   std::int16_t passes = 0;
   try {
     auto work = std::make_unique<AnnualWork>();
-    AnnualRun run(net, display, Kind_Factor, *work);
+    AnnualRun run(net, display, Kind_Factor, *work, call);
     const bool done = run.run(dTmax);
     passes = run.pass_count();
     if (!done) {
       abort = 1;
-      Msg_Calc_Error("Aunual Temp. Calc.Iteration#(> 1000)");
+      Msg_Calc_Error("Aunual Temp. Calc.Iteration#(> " + std::to_string(call.pass_limit) + ")");
     }
   } catch (const RuntimeError&) {
     abort = 1;

@@ -40,16 +40,36 @@ namespace zorvak {
 // The most passes over the nodes one call may make.
 inline constexpr std::int16_t annual_pass_limit = 1000;
 
+// How much of its new temperatures a call keeps: each node and airway takes
+// new_weight x the call's value + old_weight x the previous iteration's.
+struct Relaxation {
+  float new_weight = 0.4f;
+  float old_weight = 0.6f;
+
+  // Half the weight of the new temperatures.
+  Relaxation halved() const;
+};
+
+// What a call is given beyond the network, and what it hands back beside
+// dTmax.
+struct AnnualCall {
+  Relaxation relaxation;
+  std::int16_t pass_limit = annual_pass_limit;
+  std::int16_t moved_most = 0;  // out: the node whose change is dTmax (0 when none counts)
+};
+
 // One outer iteration. On success dTmax is the largest change of a node
 // temperature in this call (before relaxation, over the nodes receiving at
 // least 0.1 m3/s), Annual_Mode is 1 and Season_Mode 0; abort is left as it
-// was. Returns the number of passes over the nodes it made.
+// was. Returns the number of passes over the nodes it made (the sweeps over
+// the provisional nodes of a recirculation included, engine/node_passes.h).
 //
 // Written: Node_Temp, Node_Hum, Node_WBT, Node_Temp_Annual, Airway_Temp,
 // Airway_Hum, Airway_Density, Airway_Temp_Annual, Rock_Temp_Node and
 // Rock_Conduct_Junc (Init_Rock_Props), Annual_Mode, Season_Mode. At the end
-// every node with airways and each of its slots take 0.4 x the new value +
-// 0.6 x the previous iteration's, which also becomes the new
+// every node with airways and each of its slots take new_weight x the new
+// value + old_weight x the previous iteration's (0.4 and 0.6 unless the call
+// says otherwise), which also becomes the new
 // Node_Temp_Annual / Airway_Temp_Annual; humidities, wet bulbs and densities
 // are not relaxed: Node_WBT is the wet bulb of the node's air as the passes
 // mixed it, before the relaxation moved its dry bulb. The annual driver gives
@@ -68,18 +88,22 @@ inline constexpr std::int16_t annual_pass_limit = 1000;
 //   inflow left out): it never mixes "no air" into 0 degrees;
 // - a stall that lowering the minor-inflow threshold cannot break (a loop
 //   whose recirculated share exceeds the fresh share at every node, or a node
-//   with two or more minor inflows from nodes not yet computed): once a pass
-//   with the threshold below -1, where every inflow is minor, has computed
-//   no node at all (so that every later pass would repeat it), every waiting
-//   node whose inflows are all minor is computed provisionally, leaving out
-//   its inflows from nodes not yet computed;
+//   with two or more minor inflows from nodes not yet computed): once the
+//   threshold has passed -1, where every inflow is minor, every waiting node
+//   is computed provisionally, leaving out its inflows from nodes not yet
+//   computed;
+// - downstream of a recirculation, the nodes computed from air that was left
+//   out are computed again until they no longer move (engine/node_passes.h),
+//   so that every node is the mixture of what its airways deliver;
 // - a temperature, humidity or wet bulb that is not finite fails the call
 //   instead of passing as converged.
 //
 // Failures, each ending the call with abort = 1, without the relaxation and
 // with Annual_Mode 0 (what was computed so far stays in the network):
-// - more than annual_pass_limit passes: Msg_Calc_Error
-//   ("Aunual Temp. Calc.Iteration#(> 1000)");
+// - nodes still waiting after the pass limit (annual_pass_limit unless the
+//   call says otherwise; every pass computes a node, so only a network of
+//   more nodes than the limit reaches it): Msg_Calc_Error
+//   ("Aunual Temp. Calc.Iteration#(> 1000)"), naming the limit;
 // - any calculation error (a moist-air function that cannot be evaluated, a
 //   support kind outside the factor table, an index out of range):
 //   Msg_Calc_Error("Annual Temp.").
@@ -96,5 +120,10 @@ inline constexpr std::int16_t annual_pass_limit = 1000;
 // Working data: node tables allocated once per call; a pass allocates nothing.
 std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
                                std::int16_t& abort);
+
+// The same with the relaxation and pass limit of `call`, which also receives
+// the node that moved most.
+std::int16_t Solve_Annual_Temp(Network& net, AnalysisDisplay& display, float& dTmax, const KindFactorTable& Kind_Factor,
+                               std::int16_t& abort, AnnualCall& call);
 
 }  // namespace zorvak

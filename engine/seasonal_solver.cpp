@@ -1,9 +1,11 @@
 #include "engine/seasonal_solver.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "engine/formulas/calc_value.h"
 #include "engine/formulas/moist_air.h"
@@ -43,18 +45,25 @@ struct SeasonalWork {
   NodeTable<float> Phi;           // accumulated thermal parameter of the air arriving at the node
   NodeTable<float> inflow;        // 0.00001 + the absolute flows entering the node (m3/s)
   NodeTable<std::int16_t> state;  // waiting, computed or provisional
+  // An airway's densities as the call found them: its Airway_Density, and
+  // that of its temperature at its upstream node's elevation, which the call
+  // writes to Airway_Density. Taken when the airway is first computed, so that
+  // computing it again in a sweep gives the same airway for the same air.
+  JunctionTable<float> density_before;
+  JunctionTable<float> density_after;
+  JunctionTable<bool> densities_taken;
 };
 
 class SeasonalRun final : public NodePassSteps {
  public:
   SeasonalRun(Network& net, AnalysisDisplay& display, std::int16_t month, const KindFactorTable& factors,
-              SeasonalWork& work)
-      : net_(net), display_(display), month_(month), factors_(factors), w_(work) {}
+              SeasonalWork& work, std::int16_t pass_limit)
+      : net_(net), display_(display), month_(month), factors_(factors), w_(work), pass_limit_(pass_limit) {}
 
   // Runs the call; false when the passes exceeded the limit.
   bool run() {
     initialise();
-    if (!Run_Node_Passes(net_, w_.inflow, w_.state, seasonal_pass_limit, pass_, *this)) return false;
+    if (!Run_Node_Passes(net_, w_.inflow, w_.state, pass_limit_, provisional_settle_change, pass_, *this)) return false;
     Run_Intake_Outflows(net_, *this);
     // The month's dry bulbs beside the humidities the annual calculation left.
     set_node_wet_bulbs(net_);
@@ -70,12 +79,13 @@ class SeasonalRun final : public NodePassSteps {
     if (net_.NNode == 0) raise(ErrorCode::CalculationError, "no nodes for the progress share");
     const double share = static_cast<double>(net_.NNode - waiting_count) / net_.NNode;
     display_.set_percent(1, static_cast<std::int16_t>(std::floor(share * 100.0)));
+    elapsed_read_ = false;
   }
 
-  // Computes node n from its inflows; true when an inflow from a waiting node
-  // was left out.
-  bool compute_node(Index n, float thr, std::int16_t episode) override {
+  // Computes node n from its inflows.
+  ComputedNode compute_node(Index n, float thr, std::int16_t episode) override {
     show(11, format_number(static_cast<std::int16_t>(n), " ##0"));
+    const float before = net_.Node_Temp(n);
     const Inflows in = step_inflows(n, thr, episode);
 
     // A node whose inflows were all left out, or that has none, keeps its
@@ -84,12 +94,11 @@ class SeasonalRun final : public NodePassSteps {
     w_.Phi(n) = calc_single(in.Phi / in.G);
     net_.Node_Temp(n) = calc_single(net_.Node_Temp_Annual(n) + in.amplitude / in.G);
 
-    const float elapsed = static_cast<float>(clock().seconds_since_midnight() - t0_);
-    show(8, format_number(elapsed, "##0.0"));
+    show(8, format_number(elapsed(), "##0.0"));
     show(12, format_number(net_.Node_TLeng(n), " #####0"));
     show(13, format_number(net_.Node_Temp(n), " ##0.0#"));
     show(14, format_number(calc_single(100.0 * net_.Node_Hum(n)), " ##0.0#"));
-    return in.cut;
+    return {in.cut, std::fabs(net_.Node_Temp(n) - before)};
   }
 
   void compute_inflows(Index n) override { step_inflows(n, 0.0f, 0); }
@@ -125,8 +134,7 @@ class SeasonalRun final : public NodePassSteps {
         show(7, log_);
         continue;
       }
-      const float rho = net_.Airway_Density(n, k);
-      if (!(rho > 0.0f)) raise(ErrorCode::CalculationError, "airway without an air density");
+      const float rho = densities(n, k).first;
       const double G = calc_single(std::fabs(static_cast<double>(q)) * rho / rho_in_);
       in.G += G;
       const Junction j = airway(n, k, G);
@@ -145,6 +153,16 @@ class SeasonalRun final : public NodePassSteps {
   };
 
   void show(int index, const std::string& text) { display_.show_caption(LabelArray::lblDisp, index, text); }
+
+  // The seconds since the call started, read from the clock once a pass:
+  // reading it for every node cost more than computing the nodes.
+  float elapsed() {
+    if (!elapsed_read_) {
+      elapsed_ = static_cast<float>(clock().seconds_since_midnight() - t0_);
+      elapsed_read_ = true;
+    }
+    return elapsed_;
+  }
 
   void initialise() {
     show(7, "No Recirculate");
@@ -184,6 +202,21 @@ class SeasonalRun final : public NodePassSteps {
     }
   }
 
+  // The densities of the airway of slot (n, k), before and after the call
+  // (SeasonalWork), taken when it is first computed.
+  std::pair<float, float> densities(Index n, Index k) {
+    if (!w_.densities_taken(n, k)) {
+      const float rho = net_.Airway_Density(n, k);
+      if (!(rho > 0.0f)) raise(ErrorCode::CalculationError, "airway without an air density");
+      const float rho_new = Air_Density(net_.Airway_Temp(n, k), net_.Node_Elev(net_.Junc_Node(n, k)));
+      if (!(rho_new > 0.0f)) raise(ErrorCode::CalculationError, "no air density below absolute zero");
+      w_.density_before(n, k) = rho;
+      w_.density_after(n, k) = rho_new;
+      w_.densities_taken(n, k) = true;
+    }
+    return {w_.density_before(n, k), w_.density_after(n, k)};
+  }
+
   // The airway of slot (n, k), carrying G m3/s of intake-density air into n
   // from m: its month's temperature, its density, its curve.
   Junction airway(Index n, Index k, double G) {
@@ -193,7 +226,8 @@ class SeasonalRun final : public NodePassSteps {
     const double L = j.L;
     const double A = net_.Airway_Area(n, k);
     const double lambda = net_.Rock_Conduct_Junc(n, k);
-    const double rho = net_.Airway_Density(n, k);
+    const auto [rho_before, rho_after] = densities(n, k);
+    const double rho = rho_before;
     const double Gh = calc_single(3600.0 * G);
     const double Phi_m = w_.Phi(m);
     j.Phi_through = calc_single(Phi_m + 2.0 * pi * lambda * L / (Gh * rho * air_specific_heat));
@@ -205,10 +239,8 @@ class SeasonalRun final : public NodePassSteps {
     if (Bi < biot_low) Bi = biot_low;
     if (Bi > biot_high) Bi = biot_high;
 
-    const std::int16_t z_m = net_.Node_Elev(m);
-    const double rho_new = Air_Density(net_.Airway_Temp(n, k), z_m);
-    if (!(rho_new > 0.0)) raise(ErrorCode::CalculationError, "no air density below absolute zero");
-    net_.Airway_Density(n, k) = static_cast<float>(rho_new);
+    const double rho_new = rho_after;
+    net_.Airway_Density(n, k) = rho_after;
     const float Phi_mid = calc_single(Phi_m + 2.0 * pi * lambda * (0.5 * L) / (rho_new * air_specific_heat * Gh));
     const double d_mid = calc_single(0.5 * L + net_.Node_TLeng(m));
     const float X = calc_single(R * wave_frequency * R / net_.Rock_Diffus);
@@ -229,24 +261,30 @@ class SeasonalRun final : public NodePassSteps {
         break;
       }
 
-    record_curve(n, m, annual, wave, Phi_end, d_mid);
+    record_curve(n, k, m, annual, wave, Phi_end, d_mid);
     return j;
   }
 
-  // The curve of airway m -> n, when it is the first beyond the next target
-  // distance from the intakes.
-  void record_curve(Index n, Index m, float annual, const SeasonalWave& wave, float Phi_end, double d_mid) {
-    if (next_curve_ > seasonal_curve_count) return;
-    if (!(d_mid > (next_curve_ - 1) * curve_spacing)) return;
-    const auto c = next_curve_;
+  // The curve of airway m -> n (slot k of n), when it is the first beyond the
+  // next target distance from the intakes; an airway computed again in a
+  // sweep renews the curve it has.
+  void record_curve(Index n, Index k, Index m, float annual, const SeasonalWave& wave, float Phi_end, double d_mid) {
+    std::int16_t c = 0;
+    for (std::int16_t e = 1; e < next_curve_; ++e)
+      if (curve_slot_[static_cast<std::size_t>(e)] == std::pair<Index, Index>{n, k}) c = e;
+    if (c == 0) {
+      if (next_curve_ > seasonal_curve_count) return;
+      if (!(d_mid > (next_curve_ - 1) * curve_spacing)) return;
+      c = next_curve_++;
+      curve_slot_[static_cast<std::size_t>(c)] = {n, k};
+      net_.Curve_Node1(c) = static_cast<std::int16_t>(n);
+      net_.Curve_Node2(c) = static_cast<std::int16_t>(m);
+      net_.NTemp_Curve = c;
+    }
     for (Index p = 1; p <= seasonal_curve_points; ++p) {
       const double theta = Season_Phase(curve_step * static_cast<double>(p) + month_);
       net_.Curve_Temp(c, p) = calc_single(annual + wave_deviation(net_.Temp_Diff, wave, Phi_end, theta));
     }
-    net_.Curve_Node1(c) = static_cast<std::int16_t>(n);
-    net_.Curve_Node2(c) = static_cast<std::int16_t>(m);
-    net_.NTemp_Curve = c;
-    ++next_curve_;
   }
 
   Network& net_;
@@ -254,11 +292,15 @@ class SeasonalRun final : public NodePassSteps {
   const std::int16_t month_;
   const KindFactorTable& factors_;
   SeasonalWork& w_;
+  const std::int16_t pass_limit_;
   double t0_ = 0.0;
   double theta_ = 0.0;
   float rho_in_ = 0.0f;
+  float elapsed_ = 0.0f;
+  bool elapsed_read_ = false;
   std::int16_t pass_ = 0;
   std::int16_t next_curve_ = 1;
+  std::array<std::pair<Index, Index>, seasonal_curve_count + 1> curve_slot_{};  // node and slot of each curve
   std::string log_;
 };
 
@@ -284,17 +326,17 @@ SeasonalWave Seasonal_Wave_Fit(float Bi, float X) {
 }
 
 std::int16_t Solve_Seasonal_Temp(Network& net, AnalysisDisplay& display, const std::int16_t& month,
-                                 const KindFactorTable& factors, std::int16_t& abort) {
+                                 const KindFactorTable& factors, std::int16_t& abort, std::int16_t pass_limit) {
   std::int16_t passes = 0;
   try {
     auto work = std::make_unique<SeasonalWork>();
-    SeasonalRun run(net, display, month, factors, *work);
+    SeasonalRun run(net, display, month, factors, *work, pass_limit);
     const bool done = run.run();
     passes = run.pass_count();
     if (!done) {
       net.Season_Mode = 0;
       abort = 1;
-      Msg_Calc_Error("Seasonal Temp. Calc.Iteration#(> 1000)");
+      Msg_Calc_Error("Seasonal Temp. Calc.Iteration#(> " + std::to_string(pass_limit) + ")");
     }
   } catch (const RuntimeError&) {
     net.Season_Mode = 0;

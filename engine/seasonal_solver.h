@@ -108,8 +108,9 @@ SeasonalWave Seasonal_Wave_Fit(float Bi, float X);
 //
 // Failures, each ending the call with abort = 1 and Season_Mode 0 (what was
 // written so far stays):
-// - more than seasonal_pass_limit passes:
-//   Msg_Calc_Error("Seasonal Temp. Calc.Iteration#(> 1000)");
+// - nodes still waiting after `pass_limit` passes (every pass computes a
+//   node, so only a network of more nodes than the limit reaches it):
+//   Msg_Calc_Error("Seasonal Temp. Calc.Iteration#(> 1000)"), naming the limit;
 // - any calculation error: Msg_Calc_Error("Seasonal Temp. Var."). These are
 //   a division by zero (a rock conductivity or Rock_Diffus of 0, an airway
 //   density of 0, a network without nodes for the progress share), an
@@ -117,6 +118,7 @@ SeasonalWave Seasonal_Wave_Fit(float Bi, float X);
 //   passes as a result), a support kind outside 0..7 or an index out of
 //   range.
 std::int16_t Solve_Seasonal_Temp(Network& net, AnalysisDisplay& display, const std::int16_t& month,
-                                 const KindFactorTable& factors, std::int16_t& abort);
+                                 const KindFactorTable& factors, std::int16_t& abort,
+                                 std::int16_t pass_limit = seasonal_pass_limit);
 
 }  // namespace zorvak

@@ -31,7 +31,6 @@ using testing::return_loop;
 using testing::set_flow;
 
 const std::string annual_failure = "Calculation Error about Annual Temp. occurred";
-const std::string pass_limit_failure = "Calculation Error about Aunual Temp. Calc.Iteration#(> 1000) occurred";
 
 class AnnualSolver : public testing::EngineTest {
  protected:
@@ -208,7 +207,11 @@ TEST_F(AnnualSolver, ASecondStallStartsAgainFromZeroAndLogsTheSecondEpisode) {
   set_flow(w, 6, 7, 0.15f);
   set_flow(w, 7, 5, 0.15f);
   set_flow(w, 6, 8, 10.0f);
-  EXPECT_EQ(solve(w), 7);
+  // A stalled pass, the first loop broken at 1 percent, a second stall whose
+  // threshold goes straight to the 2 percent that the return of node 5 needs
+  // (a pass at 1 percent would compute nothing), then the sweeps over the
+  // nodes computed from air left out.
+  EXPECT_EQ(solve(w), 6);
   ASSERT_EQ(abort, 0);
   EXPECT_EQ(disp(7), "  1     2   0.01\r  2     5   0.02\r");
 }
@@ -291,19 +294,39 @@ TEST_F(AnnualSolver, ANodeWithAirwaysButNoInflowKeepsItsStartingAir) {
   EXPECT_NEAR(w.Node_WBT(3), Solve_Wet_Bulb(P, 25.0f, x), 1e-4f);
 }
 
-TEST_F(AnnualSolver, FailsAfterAThousandPassesWithoutRelaxing) {
-  // Node 2 receives a return from node 3, a number beyond the network's
-  // nodes: the return is accepted, but node 2's second computation waits on
-  // node 3 for ever.
-  auto net = return_from_node_3();
+// Every pass computes a node, so a call fails at its pass limit only where the
+// network needs more passes than the limit allows: here a chain numbered
+// against its flow, one pass a node, with the limit lowered to 3. The message
+// names the limit, and nothing is relaxed.
+TEST_F(AnnualSolver, FailsAtItsPassLimitWithoutRelaxing) {
+  auto net = climate_chain(6, false);
   Network& w = *net;
-  w.NNode = 2;
-  services.boxes.expect_text_containing(pass_limit_failure);
-  EXPECT_EQ(solve(w), annual_pass_limit);
+  AnnualCall call;
+  call.pass_limit = 3;
+  services.boxes.expect_text_containing("Calculation Error about Aunual Temp. Calc.Iteration#(> 3) occurred");
+  EXPECT_EQ(Solve_Annual_Temp(w, display, dTmax, Kind_Factor, abort, call), 3);
   EXPECT_EQ(abort, 1);
   EXPECT_EQ(w.Annual_Mode, 0);
   EXPECT_EQ(w.Node_Temp_Annual(2), 15.0f);
   EXPECT_EQ(dTmax, -1.0f);
+}
+
+// Node 2 receives a return from node 3, a number beyond the network's nodes,
+// which no pass ever computes: the return is left out (it used to keep node
+// 2 waiting until the thousandth pass ended the call), and node 2 has the
+// air of its intake's airway.
+TEST_F(AnnualSolver, AReturnFromANodeBeyondTheNetworkIsLeftOut) {
+  auto net = return_from_node_3();
+  Network& w = *net;
+  w.NNode = 2;
+  auto without = return_from_node_3();
+  without->NNode = 2;
+  without->Node_NJunc(2) = 1;  // its airway to node 3 gone
+  EXPECT_LT(solve(w), 10);
+  ASSERT_EQ(abort, 0);
+  solve(*without);
+  ASSERT_EQ(abort, 0);
+  EXPECT_NEAR(w.Node_Temp(2), without->Node_Temp(2), 1e-4f);
 }
 
 struct FailureCase {

@@ -33,7 +33,6 @@ using testing::set_flow;
 using testing::TestServices;
 
 const std::string seasonal_failure = "Calculation Error about Seasonal Temp. Var. occurred";
-const std::string pass_limit_failure = "Calculation Error about Seasonal Temp. Calc.Iteration#(> 1000) occurred";
 
 // ---- The intake wave and the fits -----------------------------------------
 
@@ -336,22 +335,38 @@ TEST_F(SeasonalSolver, BreaksALoopWhoseReturnExceedsTheFreshAirLikeTheAnnualPass
   }
 }
 
-// Node 2 receives a return from node 3, a number beyond the network's nodes:
-// the return is left out once, but node 2's second computation waits on node
-// 3 for ever. The subject names the limit that ended the run, and the curve
-// count is the number of curves recorded (it used to be one more).
-TEST_F(SeasonalSolver, FailsAfterAThousandPassesNamingThatLimit) {
+// Every pass computes a node, so a call fails at its pass limit only where the
+// network needs more passes than the limit allows: a chain numbered against
+// its flow, one pass a node, with the limit lowered to 3. The subject names
+// the limit that ended the run, and the curve count is the number of curves
+// recorded (it used to be one more).
+TEST_F(SeasonalSolver, FailsAtItsPassLimitNamingThatLimit) {
+  auto net = testing::seasonal_chain(6, 300.0f, false);
+  Network& w = *net;
+  w.Season_Mode = 1;
+  services.boxes.expect_text_containing("Calculation Error about Seasonal Temp. Calc.Iteration#(> 3) occurred");
+  abort = 0;
+  EXPECT_EQ(Solve_Seasonal_Temp(w, display, 7, factors, abort, 3), 3);
+  EXPECT_EQ(abort, 1);
+  EXPECT_EQ(w.Season_Mode, 0);
+  // The airways 6 -> 5 (its middle 150 m from the intake) and 4 -> 3 (750 m)
+  // were the first beyond 0 and 500 m.
+  EXPECT_EQ(w.NTemp_Curve, 2);
+  EXPECT_EQ(w.Curve_Node1(1), 5);
+  EXPECT_EQ(w.Curve_Node1(2), 3);
+}
+
+// A return from node 3, a number beyond the network's nodes, which no pass
+// ever computes, is left out (it used to keep node 2 waiting until the
+// thousandth pass ended the call).
+TEST_F(SeasonalSolver, AReturnFromANodeBeyondTheNetworkIsLeftOut) {
   auto net = testing::return_from_node_3();
   Network& w = *net;
   testing::seasonal_parameters(w);
   w.NNode = 2;
-  w.Season_Mode = 1;
-  services.boxes.expect_text_containing(pass_limit_failure);
-  EXPECT_EQ(solve(w, 7), seasonal_pass_limit);
-  EXPECT_EQ(abort, 1);
-  EXPECT_EQ(w.Season_Mode, 0);
-  EXPECT_EQ(w.NTemp_Curve, 1);
-  EXPECT_EQ(w.Curve_Node1(1), 2);
+  EXPECT_LT(solve(w, 7), 10);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(w.Season_Mode, 1);
 }
 
 // ---- Failures ---------------------------------------------------------------
