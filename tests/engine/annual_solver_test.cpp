@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/formulas/moist_air.h"
+#include "model/conversions/number_format.h"
 #include "tests/engine/annual_fixtures.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/panel_checks.h"
@@ -63,6 +64,24 @@ TEST_F(AnnualSolver, AnEmptyNetworkEndsAfterTwoPassesWithNoChange) {
   EXPECT_EQ(abort, 0);
   EXPECT_EQ(dTmax, 0.0f);
   EXPECT_EQ(net->Annual_Mode, 1);
+}
+
+// The seconds label reads the clock once a pass and not once a node: on the
+// program's own clock the readings cost more than the nodes. A chain numbered
+// against its flow computes a node a pass; one along it, every node in one.
+TEST_F(AnnualSolver, ReadsTheClockOnceAPassAndShowsTheSecondsOfItsLastPass) {
+  for (bool rising : {false, true}) {
+    SCOPED_TRACE(rising ? "numbered along the flow" : "numbered against it");
+    auto net = climate_chain(12, rising);
+    testing::CountingClock clock(0.5);
+    ScopedServices scope{Services{nullptr, nullptr, nullptr, &clock, nullptr}};
+    const std::int16_t passes = solve(*net);
+    ASSERT_EQ(abort, 0);
+    EXPECT_EQ(passes, rising ? 1 : 11);
+    // The start of the call, then the first node of each pass.
+    EXPECT_EQ(clock.readings(), passes + 1);
+    EXPECT_EQ(disp(8), format_number(0.5f * static_cast<float>(passes), "##0.0"));
+  }
 }
 
 // The intake's air at its node, the node humidity ratio it implies and the

@@ -108,6 +108,18 @@ TEST_F(SeasonalSolver, NumberedAlongTheFlowOnePassComputesEveryNodeAgainstItEach
 // wave has already turned), and the six curves go to the
 // first airways whose midpoints lie beyond 0, 500, 1000, 1500, 2000 and
 // 2500 m (at 200, 600, 1400, 1800, 2200 and 2600 m).
+// The seconds label reads the clock once a pass, as the annual passes do.
+TEST_F(SeasonalSolver, ReadsTheClockOnceAPass) {
+  auto net = testing::seasonal_chain(12, 300.0f, false);
+  testing::CountingClock clock(0.5);
+  ScopedServices scope{Services{nullptr, nullptr, nullptr, &clock, nullptr}};
+  const std::int16_t passes = solve(*net, 7);
+  ASSERT_EQ(abort, 0);
+  EXPECT_EQ(passes, 11);
+  EXPECT_EQ(clock.readings(), passes + 1);
+  EXPECT_EQ(disp(8), format_number(0.5f * static_cast<float>(passes), "##0.0"));
+}
+
 TEST_F(SeasonalSolver, DampsTheWaveAlongTheFlowAndRecordsSixCurves) {
   auto net = seasonal_chain(8, 400.0f);
   const Network& w = *net;
@@ -333,6 +345,26 @@ TEST_F(SeasonalSolver, BreaksALoopWhoseReturnExceedsTheFreshAirLikeTheAnnualPass
     EXPECT_GT(w.Node_Temp(n), 20.0f) << n;
     EXPECT_LT(w.Node_Temp(n), 20.0f + 0.5f * w.Temp_Diff) << n;
   }
+}
+
+// In a recirculation the month computes airways again until their nodes
+// settle; each keeps the densities it found at the start of the call: the
+// density it divides by, and the one it leaves (its temperature before the
+// month at its upstream node's elevation), not those of its own month's
+// temperature from an earlier computation.
+TEST_F(SeasonalSolver, AnAirwayComputedAgainKeepsTheDensitiesOfTheStartOfTheCall) {
+  auto net = testing::recirculating_loop();
+  Network& w = *net;
+  testing::seasonal_parameters(w);
+  solve(w, 7);
+  ASSERT_EQ(abort, 0);
+  for (std::int16_t n = 2; n <= 5; ++n)
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
+      if (!(w.Airway_Flow(n, k) < 0.0f)) continue;
+      const std::int16_t m = w.Junc_Node(n, k);
+      EXPECT_NE(w.Airway_Temp(n, k), 20.0f) << m << " -> " << n;
+      EXPECT_EQ(w.Airway_Density(n, k), Air_Density(20.0f, w.Node_Elev(m))) << m << " -> " << n;
+    }
 }
 
 // Every pass computes a node, so a call fails at its pass limit only where the

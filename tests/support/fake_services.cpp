@@ -80,6 +80,12 @@ void FixedClock::advance_seconds(double s) {
   t_.second = whole % 60;
 }
 
+LocalDateTime CountingClock::now() const {
+  ++readings_;
+  clock_.advance_seconds(step_);
+  return clock_.now();
+}
+
 TestServices::TestServices() : scope_(Services{&boxes, &inputs, &pointer, &clock, &folder}) {}
 
 }  // namespace zorvak::testing

@@ -99,6 +99,20 @@ class FixedClock : public ClockService {
   LocalDateTime t_;
 };
 
+// A clock that moves on by `step` seconds at every reading and counts the
+// readings: how often a calculation asks for the time.
+class CountingClock : public ClockService {
+ public:
+  explicit CountingClock(double step) : step_(step) {}
+  LocalDateTime now() const override;
+  int readings() const { return readings_; }
+
+ private:
+  double step_;
+  mutable FixedClock clock_;
+  mutable int readings_ = 0;
+};
+
 class FixedProgramFolder : public ProgramFolderService {
  public:
   explicit FixedProgramFolder(std::string folder = "/tmp/zorvak-test/") : folder_(std::move(folder)) {}
