@@ -1,8 +1,8 @@
 // The annual climate calculation's cost on the capacity mine (550 nodes):
 // one temperature pass over the network (one call of the solver) for the
-// flows of a converged flow run, and a whole annual run of temperature passes
-// and flow runs from those flows. Counters: passes over the nodes of a call,
-// turns of a run.
+// flows of a converged flow run, a whole annual run of temperature passes and
+// flow runs from those flows, and a whole run on a mine of that size that
+// never settles. Counters: passes over the nodes of a call, turns of a run.
 //
 // The run's progress text shows the time since its start after every node;
 // the whole run is measured on the benchmark's clock, which does nothing, and
@@ -85,6 +85,23 @@ class ProgramClock {
 };
 #endif
 
+// Whole annual runs from the network `prepared`, each from a copy of it;
+// counters: the turns and the end of the last run, the boxes of all.
+void measure_runs(benchmark::State& state, const Network& prepared, bench::QuietDisplay& display,
+                  const bench::QuietServices& quiet) {
+  auto net = prepared.clone();
+  for (auto _ : state) {
+    state.PauseTiming();
+    *net = prepared;
+    display.temperature_progress_writes = 0;
+    state.ResumeTiming();
+    Calc_Annual(*net, display);
+  }
+  state.counters["turns"] = display.temperature_progress_writes;
+  state.counters["done"] = net->Annual_Done != 0;
+  state.counters["boxes"] = quiet.boxes_shown;
+}
+
 // A whole annual run: temperature passes and flow runs until the
 // temperatures settle (the largest change of a pass at most
 // annual_settled_change), its progress text on the clock asked for.
@@ -95,18 +112,8 @@ void BM_AnnualRun(benchmark::State& state) {
   if (static_cast<RunClock>(state.range(1)) == RunClock::Program) program.emplace();
 #endif
   bench::QuietDisplay display;
-  const auto prepared = bench::capacity_mine_with_flows(static_cast<Numbering>(state.range(0)), display);
-  auto net = prepared->clone();
-  for (auto _ : state) {
-    state.PauseTiming();
-    *net = *prepared;
-    display.temperature_progress_writes = 0;
-    state.ResumeTiming();
-    Calc_Annual(*net, display);
-  }
-  state.counters["turns"] = display.temperature_progress_writes;
-  state.counters["done"] = net->Annual_Done != 0;
-  state.counters["boxes"] = quiet.boxes_shown;
+  measure_runs(state, *bench::capacity_mine_with_flows(static_cast<Numbering>(state.range(0)), display), display,
+               quiet);
 }
 BENCHMARK(BM_AnnualRun)
     ->ArgNames({"numbering", "clock"})  // clock 0 the benchmark's, 1 the program's
@@ -119,6 +126,20 @@ BENCHMARK(BM_AnnualRun)
     ->Args({static_cast<int>(Numbering::Given), static_cast<int>(RunClock::Program)})
 #endif
     ->Unit(benchmark::kMillisecond);
+
+// A whole annual run on the capacity mine of another seed, whose junctions
+// lie up to 40 m apart in height as the capacity mine's: temperatures and
+// flows that drive each other round and never settle. The run ends, without
+// results, once it has stopped settling any further (the turns it made are
+// the counter).
+void BM_AnnualRunNotSettling(benchmark::State& state) {
+  bench::QuietServices quiet;
+  bench::QuietDisplay display;
+  testing::MineLayout layout = bench::capacity_mine();
+  layout.seed = 4;
+  measure_runs(state, *bench::mine_with_flows(layout, display), display, quiet);
+}
+BENCHMARK(BM_AnnualRunNotSettling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvak

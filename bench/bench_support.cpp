@@ -79,7 +79,11 @@ testing::MineLayout badly_numbered_mine() {
 }
 
 std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, AnalysisDisplay& display) {
-  auto net = testing::generate_network(capacity_mine(numbering));
+  return mine_with_flows(capacity_mine(numbering), display);
+}
+
+std::unique_ptr<Network> mine_with_flows(const testing::MineLayout& layout, AnalysisDisplay& display) {
+  auto net = testing::generate_network(layout);
   net->Wet_Method_Tag = "evaporate";
   Init_Fan_Point(*net, display, 1);
   std::int16_t status = 0;

@@ -70,6 +70,9 @@ testing::MineLayout badly_numbered_mine();
 // temperatures and the results marked valid, as the climate commands find it.
 std::unique_ptr<Network> capacity_mine_with_flows(testing::Numbering numbering, AnalysisDisplay& display);
 
+// The mine of `layout` with the flows of a converged flow run, as above.
+std::unique_ptr<Network> mine_with_flows(const testing::MineLayout& layout, AnalysisDisplay& display);
+
 // The capacity mine's plan in CAD positions: each level drawn obliquely below
 // the one above it, with the default colours of the CAD and graphic windows
 // (CAD_Exist set; the positions are not yet fitted into the unit square).

@@ -91,11 +91,14 @@ float Rock_Heat_Flux(float Fo) {
   return calc_single(2.0 * ad * (1.0 - ad - std::pow(ad, 2.0) - std::pow(ad, 3.0)) / 0.57722);
 }
 
-AirwayWall Airway_Wall(const Network& net, std::int16_t i, std::int16_t k, float rho_in,
-                       const KindFactorTable& Kind_Factor) {
+namespace {
+
+// The wall of the airway of slot (i, k) for a flow of `flow` m3/s through it.
+AirwayWall airway_wall_at(const Network& net, std::int16_t i, std::int16_t k, float flow, float rho_in,
+                          const KindFactorTable& Kind_Factor) {
   AirwayWall wall;
   const float rho_ik = net.Airway_Density(i, k);
-  wall.G = calc_single(std::fabs(static_cast<double>(net.Airway_Flow(i, k))) * rho_ik / rho_in);
+  wall.G = calc_single(std::fabs(static_cast<double>(flow)) * rho_ik / rho_in);
   wall.Gh = calc_single(3600.0 * wall.G);
   const float area = net.Airway_Area(i, k);
   wall.v = area > 0.0f ? calc_single(static_cast<double>(wall.G) / area) : 2.0f;
@@ -120,10 +123,22 @@ AirwayWall Airway_Wall(const Network& net, std::int16_t i, std::int16_t k, float
   return wall;
 }
 
-AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, float x_m, float rho_in,
-                                 const KindFactorTable& Kind_Factor) {
+// The air at the middle segment of an airway and at its outlet.
+struct AirwayRun {
+  float T_mid = 0.0f;    // temperature of the middle segment (deg C)
+  float phi_mid = 0.0f;  // its relative humidity (fraction)
+  float x_mid = 0.0f;    // its humidity ratio (kg/kg)
+  float rho_mid = 0.0f;  // its density (kg/m3)
+  float T_s_mid = 0.0f;  // its rock surface temperature (deg C)
+  AirwayOutlet outlet;
+};
+
+// The airway step of slot (i, k) for `flow` m3/s from node m = Junc_Node(i, k)
+// into node i; writes nothing.
+AirwayRun run_airway(const Network& net, std::int16_t i, std::int16_t k, float x_m, float flow, float rho_in,
+                     const KindFactorTable& Kind_Factor) {
   const std::int16_t m = net.Junc_Node(i, k);
-  const AirwayWall wall = Airway_Wall(net, i, k, rho_in, Kind_Factor);
+  const AirwayWall wall = airway_wall_at(net, i, k, flow, rho_in, Kind_Factor);
   const float G = wall.G, Gh = wall.Gh, alpha = wall.alpha, beta = wall.beta, Bi = wall.Bi, K = wall.K;
   const float rho_ik = net.Airway_Density(i, k);
   const float peri = net.Airway_Peri(i, k);
@@ -164,10 +179,13 @@ AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, f
   const float datum_temp = net.Rock_Temp_Datum;
   const float heat = net.Airway_Heat(i, k);
 
-  AirwayOutlet out;
+  AirwayRun run;
+  AirwayOutlet& out = run.outlet;
   out.G = G;
-  float T_mid = T;
-  float phi_mid = phi;
+  run.T_mid = T;
+  run.phi_mid = phi;
+  run.x_mid = x;
+  run.rho_mid = rho_s;
   for (int s = 1; s <= N; ++s) {
     z = segment_elevation(z_up, rise, s, N);
     float T_rock = calc_single(rock_up - static_cast<double>(z - z_up) * grad);
@@ -200,9 +218,20 @@ AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, f
     // Moisture from (or to) the wet part of the surface.
     const float P_z = Elevation_Pressure(z);
     const float x_w = Humid_Ratio(P_z, Sat_Vapor_Press(T_ww));
-    const float E =
-        calc_single(static_cast<double>(dL) * peri * w * beta * (static_cast<double>(x_w) - x) / (1.0 + x_w + x));
-    x = calc_single(x + (E / 3600.0) / (static_cast<double>(rho_s) * G));
+    float E = calc_single(static_cast<double>(dL) * peri * w * beta * (static_cast<double>(x_w) - x) / (1.0 + x_w + x));
+    const float x_next = calc_single(x + (E / 3600.0) / (static_cast<double>(rho_s) * G));
+    if ((x < x_w) != (x_next < x_w) &&
+        std::fabs(static_cast<double>(x_next) - x_w) > std::fabs(static_cast<double>(x) - x_w)) {
+      // No more water than brings the air to the wet surface's own state,
+      // where a segment would carry it further past that state than it
+      // started from it: air that barely moves would otherwise take up, in
+      // one segment, what saturates it many times over and then release it
+      // as heat.
+      E = calc_single((static_cast<double>(x_w) - x) * rho_s * G * 3600.0);
+      x = x_w;
+    } else {
+      x = x_next;
+    }
     if (x < 0.0f) x = 0.0f;
 
     // Heat terms (kcal/h): auto-compression, water brought to the air,
@@ -237,26 +266,90 @@ AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, f
     psi = calc_single(static_cast<double>(x) / x_sat);
 
     if (s == mid) {
-      T_mid = T;
-      phi_mid = psi == 1.0f ? 1.0f
-                            : calc_single(static_cast<double>(psi) * (static_cast<double>(x_sat) + 0.622) /
-                                          (static_cast<double>(psi) * x_sat + 0.622));
+      run.T_mid = T;
+      run.phi_mid = psi == 1.0f ? 1.0f
+                                : calc_single(static_cast<double>(psi) * (static_cast<double>(x_sat) + 0.622) /
+                                              (static_cast<double>(psi) * x_sat + 0.622));
+      run.x_mid = x;
+      run.rho_mid = rho_s;
+      run.T_s_mid = T_s;
     }
     out.T_s = T_s;
     out.T_rock = T_rock;
   }
 
-  net.Airway_Temp(i, k) = T_mid;
-  net.Airway_Hum(i, k) = phi_mid;
-  const Index twin = slot_toward(net, m, i);
-  if (twin != 0) {
-    net.Airway_Temp(m, twin) = T_mid;
-    net.Airway_Hum(m, twin) = phi_mid;
-  }
   out.T = T;
   out.x = x;
   out.rho_s = rho_s;
-  return out;
+  return run;
+}
+
+// The airway's temperature and humidity, on both of its slots.
+void write_airway_air(Network& net, std::int16_t i, std::int16_t k, float T, float phi) {
+  net.Airway_Temp(i, k) = T;
+  net.Airway_Hum(i, k) = phi;
+  const Index twin = slot_toward(net, net.Junc_Node(i, k), i);
+  if (twin != 0) {
+    net.Airway_Temp(net.Junc_Node(i, k), twin) = T;
+    net.Airway_Hum(net.Junc_Node(i, k), twin) = phi;
+  }
+}
+
+float blend(float still, float moving, float s) {
+  return calc_single(still + (static_cast<double>(moving) - still) * s);
+}
+
+}  // namespace
+
+AirwayWall Airway_Wall(const Network& net, std::int16_t i, std::int16_t k, float rho_in,
+                       const KindFactorTable& Kind_Factor) {
+  return airway_wall_at(net, i, k, net.Airway_Flow(i, k), rho_in, Kind_Factor);
+}
+
+AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, float x_m, float rho_in,
+                                 const KindFactorTable& Kind_Factor) {
+  const AirwayRun run = run_airway(net, i, k, x_m, net.Airway_Flow(i, k), rho_in, Kind_Factor);
+  write_airway_air(net, i, k, run.T_mid, run.phi_mid);
+  return run.outlet;
+}
+
+AirwayOutlet Airway_Air_Step(Network& net, std::int16_t i, std::int16_t k, float x_m, float x_i, float rho_in,
+                             const KindFactorTable& Kind_Factor) {
+  const float q = std::fabs(net.Airway_Flow(i, k));
+  if (!(q < moving_air_flow)) return Airway_Climate_Step(net, i, k, x_m, rho_in, Kind_Factor);
+
+  // The still air: the airway step from each end at the floor flow, the
+  // friction and draught of one direction cancelling those of the other.
+  const std::int16_t m = net.Junc_Node(i, k);
+  const auto back = static_cast<std::int16_t>(slot_toward(net, m, i));
+  const AirwayRun in = run_airway(net, i, k, x_m, still_air_flow, rho_in, Kind_Factor);
+  const AirwayRun out = back != 0 ? run_airway(net, m, back, x_i, still_air_flow, rho_in, Kind_Factor) : in;
+  AirwayRun still;
+  still.T_mid = blend(in.T_mid, out.T_mid, 0.5f);
+  still.phi_mid = blend(in.phi_mid, out.phi_mid, 0.5f);
+  AirwayOutlet& air = still.outlet;
+  air.T = still.T_mid;
+  air.x = blend(in.x_mid, out.x_mid, 0.5f);
+  air.rho_s = blend(in.rho_mid, out.rho_mid, 0.5f);
+  air.T_s = blend(in.T_s_mid, out.T_s_mid, 0.5f);
+  air.T_rock = in.outlet.T_rock;
+
+  // Above the floor the step of the air that moves takes over by degrees.
+  const float s = q > still_air_flow ? calc_single((q - still_air_flow) / (moving_air_flow - still_air_flow)) : 0.0f;
+  AirwayRun mixed = still;
+  if (s > 0.0f) {
+    const AirwayRun moving = run_airway(net, i, k, x_m, q, rho_in, Kind_Factor);
+    mixed.T_mid = blend(still.T_mid, moving.T_mid, s);
+    mixed.phi_mid = blend(still.phi_mid, moving.phi_mid, s);
+    mixed.outlet.T = blend(air.T, moving.outlet.T, s);
+    mixed.outlet.x = blend(air.x, moving.outlet.x, s);
+    mixed.outlet.rho_s = blend(air.rho_s, moving.outlet.rho_s, s);
+    mixed.outlet.T_s = blend(air.T_s, moving.outlet.T_s, s);
+    mixed.outlet.T_rock = moving.outlet.T_rock;
+  }
+  mixed.outlet.G = airway_wall_at(net, i, k, q, rho_in, Kind_Factor).G;
+  write_airway_air(net, i, k, mixed.T_mid, mixed.phi_mid);
+  return mixed.outlet;
 }
 
 }  // namespace zorvak

@@ -83,7 +83,10 @@ struct AirwayOutlet {
 // about 10 m (at least one), exchanging heat and moisture with the partly
 // wet rock surface and gaining the friction heat, the airway's heat source and
 // the heat of auto-compression; air that becomes supersaturated is brought to
-// saturation at constant enthalpy. The segment elevations step evenly from
+// saturation at constant enthalpy. A segment takes up (or gives off) no more
+// water than brings the air to the wet surface's own humidity where it would
+// otherwise carry it further past that humidity than it started from: so
+// little air that one segment would saturate it many times over. The segment elevations step evenly from
 // Node_Elev(m) to Node_Elev(i) in whole metres.
 //
 // Reads node m's Node_Temp, Node_Hum (relative humidity) and Node_Press, node
@@ -100,5 +103,27 @@ struct AirwayOutlet {
 // Airway_Time itself is left as it is.
 AirwayOutlet Airway_Climate_Step(Network& net, std::int16_t i, std::int16_t k, float x_m, float rho_in,
                                  const KindFactorTable& Kind_Factor);
+
+// Air that barely moves. Below still_air_flow (m3/s) an airway's air does not
+// depend on which way a flow too small to carry heat goes: it is the mean of
+// the airway step at still_air_flow from each of its two ends, so that the
+// friction heat and the draught of one direction cancel those of the other
+// and the air lies between the air of its ends and the rock beside it. From
+// still_air_flow to moving_air_flow the airway step of the air that moves
+// takes over in proportion to the flow, so that the airway's temperature, and
+// with it the density that drives its natural draught, is continuous in the
+// flow and the same for a small flow either way. At moving_air_flow and above
+// the airway is the airway step itself.
+inline constexpr float still_air_flow = 0.01f;
+inline constexpr float moving_air_flow = 0.02f;
+
+// The airway of the inflow junction (i, k) by the rule above: Airway_Climate_Step
+// for air that moves; otherwise the still air, from the air of node m =
+// Junc_Node(i, k) (humidity ratio x_m) and of node i (x_i), blended with the
+// airway step of the flow below moving_air_flow. Writes Airway_Temp and
+// Airway_Hum of both slots; the outlet is the air the airway hands node i,
+// weighed by the airway's own flow (G). A slot without flow is still air.
+AirwayOutlet Airway_Air_Step(Network& net, std::int16_t i, std::int16_t k, float x_m, float x_i, float rho_in,
+                             const KindFactorTable& Kind_Factor);
 
 }  // namespace zorvak

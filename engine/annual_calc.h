@@ -18,16 +18,23 @@
 
 namespace zorvak {
 
-// The most turns of temperature pass and flow run one annual run makes.
+// The turns of temperature pass and flow run every annual run is given. A
+// run that has not settled by then goes on only while it keeps settling
+// (each 20 turns bring its largest change a tenth lower than the 20 before),
+// up to annual_turn_ceiling turns: a safety net, not the rule.
 inline constexpr int annual_turn_limit = 100;
+inline constexpr int annual_turn_ceiling = 1000;
 
 // The largest change of a node temperature in a temperature pass (deg C,
-// before relaxation) at which the turns have settled. It does not grow with
-// the network: each pass moves a temperature only 0.4 of the way to its new
+// before relaxation), and of an airway's temperature where it carries
+// 0.1 m3/s or more, at which the turns have settled. It does not grow with
+// the network: each pass moves a temperature only part of the way to its new
 // value, so a run stopped at a change of whole degrees lies degrees short of
-// the model's answer, and a second run on its result moves it again. At this
-// change a second run moves no node temperature by more than a few
-// thousandths of a degree.
+// the model's answer, and a second run on its result moves it again. The
+// airways count too because their temperatures are what the flow runs take:
+// nodes that have settled beside airways still moving are not the model's
+// answer. At this change a second run moves no node temperature by more than
+// a few hundredths of a degree.
 inline constexpr float annual_settled_change = 0.01f;
 
 // Runs the command:
@@ -41,18 +48,30 @@ inline constexpr float annual_settled_change = 0.01f;
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);
 //     every airway's support kind checked to lie in 0..7; Wet_Model from
 //     Wet_Method_Tag (wet_model_of_tag); Annual_Done and Result_Exist false.
-//  3. Turns, at most annual_turn_limit: Solve_Annual_Temp; pgbPercent(1) =
-//     annual_percent(annual_settled_change, dTmax); Solve_Flow to the run's
-//     tolerance. The turns end when the largest change is at most
-//     annual_settled_change and the flow run converged. A flow run that
+//  3. Turns: Solve_Annual_Temp; pgbPercent(1) =
+//     annual_percent(annual_settled_change, change); Solve_Flow to the run's
+//     tolerance. The turns end when the largest change of a node, and of an
+//     airway carrying 0.1 m3/s or more (AnnualCall::airway_change), is at
+//     most annual_settled_change and the flow run converged; the temperature
+//     panel's bar shows the larger of the two changes. A flow run that
 //     reached its iteration limit lets the turns go on (the next run resumes
 //     from the pressures reached); one that diverged or failed ends the run,
-//     as does a failed temperature pass.
+//     as does a failed temperature pass. Temperatures and flows that drive
+//     each other round instead of settling are damped: once the largest
+//     change grows, or an airway's flow turns round while the change falls
+//     by less than a tenth, the flow runs are given half the weight of the
+//     new temperatures (Relaxation, engine/annual_solver.h; never below
+//     0.05). A run not settled after annual_turn_limit turns goes on while
+//     each 20 turns settle a tenth further than the 20 before, up to
+//     annual_turn_ceiling.
 //  4. The default pointer. After a failure reported by a solver the command
-//     ends there; after annual_turn_limit turns without settling (temperatures and
-//     flows that keep driving each other, such as an airway whose flow turns
-//     round from turn to turn) it shows Msg_Calc_Error("Annual Temp. and Flow
-//     Iteration#(> 100)"), naming the limit, and ends without results.
+//     ends there. A run that stops without settling (temperatures and flows
+//     that keep driving each other, such as an airway whose own air drives
+//     its flow the other way whichever way it goes) puts the network back as
+//     it was before the run, shows the fan lines of those results again
+//     (Show_Fan_Operating_Points) and Msg_Annual_Not_Settled, naming the
+//     turns made and the airways whose flow turned round in the last 20
+//     turns, or else the node that moved most in the last one.
 //  5. Success: Temp_Max and Temp_Min from the airway temperatures
 //     (annual_temp_range); Annual_Done and Result_Exist true (-1);
 //     Msg_Fan_Outside_Points for the main fans the last flow run has working
@@ -67,7 +86,7 @@ inline constexpr float annual_settled_change = 0.01f;
 void Calc_Annual(Network& net, AnalysisDisplay& display);
 
 // The command with at most `turn_limit` turns: Calc_Annual is
-// Calc_Annual_Within(net, display, annual_turn_limit).
+// Calc_Annual_Within(net, display, annual_turn_ceiling).
 void Calc_Annual_Within(Network& net, AnalysisDisplay& display, int turn_limit);
 
 // The flow tolerance (m3/min) of an annual run: the user's Flow_Tolerance when

@@ -20,7 +20,7 @@ namespace {
 using node_state::computed;
 using node_state::waiting;
 
-constexpr float counted_inflow = 0.1f;  // m3/s: a node receiving less stays out of dTmax
+constexpr float counted_inflow = 0.1f;  // m3/s: a node receiving less, or an airway carrying less, does not count
 
 // The enthalpy of air at t with humidity ratio x (kcal per kg dry air).
 float enthalpy(float t, float x) { return calc_single((597.5 + 0.441 * t) * x + 0.24 * t); }
@@ -45,6 +45,7 @@ class AnnualRun final : public NodePassSteps {
     initialise();
     if (!passes()) return false;
     Run_Intake_Outflows(net_, *this);
+    still_airways();
     check_results_finite();
     dTmax = relax();
     net_.Annual_Mode = 1;
@@ -174,7 +175,7 @@ class AnnualRun final : public NodePassSteps {
         continue;
       }
       const AirwayOutlet out =
-          Airway_Climate_Step(net_, node, static_cast<std::int16_t>(k), w_.x(m), rho_in_, kind_factor_);
+          Airway_Air_Step(net_, node, static_cast<std::int16_t>(k), w_.x(m), w_.x(i), rho_in_, kind_factor_);
       in.mixed = true;
       last_rock_ = out.T_rock;
       const double G = out.G;
@@ -233,6 +234,20 @@ class AnnualRun final : public NodePassSteps {
 
   void compute_inflows(Index i) override { step_inflows(i, 0.0f, 0); }
 
+  // Every airway whose air barely moves takes the still air of its two ends
+  // as the passes left them; one without flow is no node's inflow and is
+  // reached only here.
+  void still_airways() {
+    for (Index i = 1; i <= net_.NNode; ++i)
+      for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
+        const float q = net_.Airway_Flow(i, k);
+        const Index m = net_.Junc_Node(i, k);
+        if (!(std::fabs(q) < moving_air_flow) || q > 0.0f || (q == 0.0f && m < i)) continue;
+        Airway_Air_Step(net_, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k), w_.x(m), w_.x(i), rho_in_,
+                        kind_factor_);
+      }
+  }
+
   // No value that is not finite may reach the relaxation and pass as a
   // converged result.
   void check_results_finite() const {
@@ -255,9 +270,18 @@ class AnnualRun final : public NodePassSteps {
     const float relax_old = call_.relaxation.old_weight;
     float dTmax = 0.0f;
     call_.moved_most = 0;
+    call_.airway_change = 0.0f;
+    call_.airway_moved_most = {0, 0};
     for (Index i = 1; i <= net_.NNode; ++i) {
       if (net_.Node_NJunc(i) == 0) continue;
       for (Index k = 1; k <= net_.Node_NJunc(i); ++k) {
+        if (!(std::fabs(net_.Airway_Flow(i, k)) < counted_inflow)) {
+          const float change = std::fabs(net_.Airway_Temp(i, k) - net_.Airway_Temp_Annual(i, k));
+          if (change > call_.airway_change) {
+            call_.airway_change = change;
+            call_.airway_moved_most = {static_cast<std::int16_t>(i), net_.Junc_Node(i, k)};
+          }
+        }
         const float t = relax_new * net_.Airway_Temp(i, k) + relax_old * net_.Airway_Temp_Annual(i, k);
         net_.Airway_Temp(i, k) = t;
         net_.Airway_Temp_Annual(i, k) = t;

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/airway_climate.h"
 #include "engine/analysis_display.h"
@@ -56,6 +57,8 @@ struct AnnualCall {
   Relaxation relaxation;
   std::int16_t pass_limit = annual_pass_limit;
   std::int16_t moved_most = 0;  // out: the node whose change is dTmax (0 when none counts)
+  float airway_change = 0.0f;   // out: the largest change of an airway carrying 0.1 m3/s or more (before relaxation)
+  std::pair<std::int16_t, std::int16_t> airway_moved_most{0, 0};  // out: its two nodes
 };
 
 // One outer iteration. On success dTmax is the largest change of a node
@@ -74,6 +77,12 @@ struct AnnualCall {
 // are not relaxed: Node_WBT is the wet bulb of the node's air as the passes
 // mixed it, before the relaxation moved its dry bulb. The annual driver gives
 // every node the wet bulb of its settled air once the turns end.
+//
+// Airways whose air barely moves (below moving_air_flow, engine/airway_climate.h)
+// are computed by Airway_Air_Step: their air does not depend on the direction
+// of a flow too small to carry heat. An airway without flow is no node's
+// inflow: once every node is computed, it and every airway below
+// moving_air_flow take the still air of the two ends the passes left.
 //
 // Intake nodes: every intake node starts with the outside air (Intake_Temp,
 // Intake_Hum). After the passes each airway whose air flows into an intake

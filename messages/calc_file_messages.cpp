@@ -76,6 +76,33 @@ void Msg_Calc_Error(const std::string& what) {
            msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_Annual_Not_Settled(std::int16_t turns, const std::vector<std::pair<std::int16_t, std::int16_t>>& turning,
+                            std::int16_t node, std::pair<std::int16_t, std::int16_t> airway, float change) {
+  constexpr std::size_t named = 10;
+  std::string why;
+  if (!turning.empty()) {
+    std::string airways;
+    for (std::size_t a = 0; a < turning.size() && a < named; ++a)
+      airways += (a == 0 ? "" : ", ") + plain_text(turning[a].first) + "-" + plain_text(turning[a].second);
+    if (turning.size() > named)
+      airways += " and " + plain_text(static_cast<std::int16_t>(turning.size() - named)) + " more";
+    why = "The temperatures and flows did not settle: the flow kept turning round in airway" +
+          std::string(turning.size() > 1 ? "s " : " ") + airways + "." + CR +
+          "Its own air drives such a flow the other way whichever way it goes: change the airway (its resistance, a "
+          "door or a regulator) and calculate again.";
+  } else {
+    const std::string what = airway.first != 0
+                                 ? "the air of airway " + plain_text(airway.first) + "-" + plain_text(airway.second)
+                                 : "Node No. " + plain_text(node);
+    why = "The temperatures and flows did not settle: " + what + " still moved by " + format_number(change, "0.00") +
+          " \260C in the last turn.";
+  }
+  show_box("Calculation Error about Annual Temp. and Flow Iteration#(> " + plain_text(turns) +
+               ") occurred, please check data !" + CR + why + CR + "The results of before the calculation are kept." +
+               CR + "[ Recommendation: For security of data, " + CR + "save data as another group!]",
+           msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_Save_Annual() {
   show_box("Recommendation: Save Annual calculation results," + CR + "before calculation of Monthly Temp. & Hum.",
            msg::OkInformation, Beep::Yes);

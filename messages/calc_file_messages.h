@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/network/network.h"
@@ -36,6 +37,16 @@ void Msg_Divergence();
 void Msg_Iteration_Limit(const std::int16_t& limit);
 // A calculation failed; `what` names the computation ("Nodal Pressure", "Least Square" ...).
 void Msg_Calc_Error(const std::string& what);
+// The annual calculation's temperatures and flows did not settle in `turns`
+// turns: the calculation error with the subject "Annual Temp. and Flow
+// Iteration#(> <turns>)", then why: the airways whose flow kept turning round
+// (node pairs, up to ten named; their own air drives them the other way
+// whichever way they go), or, where none did, what still moved most in the
+// last turn and by how much (deg C): the airway `airway` when it names one
+// (its first node not 0), else node `node`; and that the results of before
+// the calculation are kept.
+void Msg_Annual_Not_Settled(std::int16_t turns, const std::vector<std::pair<std::int16_t, std::int16_t>>& turning,
+                            std::int16_t node, std::pair<std::int16_t, std::int16_t> airway, float change);
 void Msg_Save_Annual();
 void Msg_Seasonal_Needs_Annual();
 // Yes starts the monthly calculation over the annual results, No stops it.

@@ -360,6 +360,49 @@ TEST(AirwayClimateStep, AThermalRowOfConductivityZeroUsesTheNetworkConductivity)
   EXPECT_NEAR(step_into_node_2(*net).T, 21.66f, 0.005f);
 }
 
+// The worked airway climbing 40 m to node 2, whose air (30 degrees) is warmer
+// than node 1's (20): the airway's temperature as Airway_Air_Step gives it for
+// a flow of q m3/s from node 1 to node 2 (q below 0: from node 2 to node 1).
+float air_step_temperature(float q) {
+  Airway a;
+  a.down_elev = -460;
+  a.length = 100.0f;
+  a.wet = 30.0f;
+  a.flow = q;
+  auto net = network_of(a);
+  net->Node_Temp(2) = 30.0f;
+  net->Node_Hum(2) = 0.5f;
+  const float x_1 = node_humidity_ratio(net->Node_Temp(1), net->Node_Hum(1), net->Node_Elev(1));
+  const float x_2 = node_humidity_ratio(net->Node_Temp(2), net->Node_Hum(2), net->Node_Elev(2));
+  if (q >= 0.0f) {
+    Airway_Air_Step(*net, 2, 1, x_1, x_2, rho_in, Standard_Kind_Factor());
+  } else {
+    Airway_Air_Step(*net, 1, 1, x_2, x_1, rho_in, Standard_Kind_Factor());
+  }
+  return net->Airway_Temp(2, 1);
+}
+
+// Air that barely moves does not depend on which way a flow too small to
+// carry heat goes, and its temperature is continuous in the flow: the
+// density that drives the airway's natural draught does not flip with the
+// flow's direction. The airway step alone gives the air of one end or the
+// other.
+TEST(AirwayAirStep, StillAirIsTheSameEitherWayAndTheStepTakesOverByDegrees) {
+  EXPECT_EQ(air_step_temperature(0.0001f), air_step_temperature(-0.0001f));
+  EXPECT_EQ(air_step_temperature(0.005f), air_step_temperature(0.0f));
+  const float above = air_step_temperature(moving_air_flow);
+  const float still = air_step_temperature(still_air_flow);
+  // A flow a thousandth of the band above its floor, or below its top, moves
+  // the airway's temperature by about a thousandth of the way between them.
+  EXPECT_NEAR(air_step_temperature(1.001f * still_air_flow), still, 0.002f * std::fabs(above - still) + 1e-4f);
+  EXPECT_NEAR(air_step_temperature(0.9995f * moving_air_flow), above, 0.002f * std::fabs(above - still) + 1e-4f);
+  // Between the air of the two ends and the rock (32 degrees at node 1).
+  for (float q : {-0.015f, -0.0001f, 0.0f, 0.0001f, 0.015f, 0.02f}) {
+    EXPECT_GE(air_step_temperature(q), 20.0f - 1.0f) << q;
+    EXPECT_LE(air_step_temperature(q), 32.0f + 1.0f) << q;
+  }
+}
+
 TEST(AirwayClimateStep, ArithmeticFaultsRaiseInsteadOfGivingNaN) {
   struct Case {
     const char* what;

@@ -19,6 +19,7 @@
 #include "tests/engine/annual_fixtures.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/network_diff.h"
 #include "tests/support/network_generator.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/wet_bulb_faults.h"
@@ -122,6 +123,17 @@ class CalcAnnual : public testing::EngineTest {
   void expect_no_results(const Network& net) {
     EXPECT_EQ(net.Annual_Done, 0);
     EXPECT_EQ(net.Result_Exist, 0);
+    expect_no_success_shown();
+  }
+
+  // What a run that does not settle leaves: the network as it was before the
+  // run, every member of it.
+  void expect_results_of_before(const Network& net, const Network& before) {
+    EXPECT_EQ(testing::network_differences(before, net), std::vector<std::string>{});
+    expect_no_success_shown();
+  }
+
+  void expect_no_success_shown() {
     EXPECT_EQ(display.tag(), std::nullopt);
     EXPECT_EQ(display.enabled("mnuAnalysisComMonthly"), std::nullopt);
     EXPECT_EQ(pointer_since(), (std::vector<std::int16_t>{pointer::Hourglass, pointer::Default}));
@@ -455,26 +467,32 @@ INSTANTIATE_TEST_SUITE_P(CalcAnnual, SettledAnnual, ::testing::ValuesIn(testing:
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A run that has not settled within its turns ends as the calculation's
-// failure, never with results: here the limit lowered to two turns.
-TEST_F(CalcAnnual, ARunThatHasNotSettledWithinItsTurnsEndsWithoutResults) {
+// failure, never with results of its own: here the limit lowered to two
+// turns. The results of before the run (flows, and an annual run before them)
+// are kept as they were, and the message says why it stopped.
+TEST_F(CalcAnnual, ARunThatHasNotSettledWithinItsTurnsKeepsTheResultsOfBefore) {
   auto net = mine_with_flows();
   net->Annual_Done = -1;
-  services.boxes.expect_text_containing("Calculation Error about Annual Temp. and Flow Iteration#(> 2) occurred");
+  const auto before = net->clone();
+  services.boxes.expect_text_containing(
+      "Calculation Error about Annual Temp. and Flow Iteration#(> 2) occurred, please check data !\r"
+      "The temperatures and flows did not settle: ");
   Calc_Annual_Within(*net, display, 2);
   EXPECT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(display.percents_written(turn_bar).size(), 2u);
   EXPECT_LT(display.percents_written(turn_bar).back(), 100);
-  expect_no_results(*net);
+  expect_results_of_before(*net, *before);
 }
 
 // Levels whose nodes rise and fall by up to 20 m, the air warming with
 // depth: the flow of the airway between nodes 36 and 37, 40 m apart in
-// height, turns round at every turn (its warm air going down holds it back,
-// its cold air coming up too), so the temperatures around it change by
-// about 0.2 degrees at every turn and never settle. The run ends as the
-// calculation's failure after its hundred turns instead of taking one of
-// those states as the result.
-TEST_F(CalcAnnual, TemperaturesThatNeverSettleEndWithoutResults) {
+// height, turned round at every turn (its warm air going down holds it back,
+// its cold air coming up too), so the temperatures around it changed by about
+// 0.2 degrees at every turn and the run ended as the calculation's failure
+// after its hundred turns. Given less of the new temperatures once the change
+// stops falling, the turns settle on the state between (the airway's air
+// barely moving), past the hundredth turn, and a second run does not move it.
+TEST_F(CalcAnnual, TemperaturesAndFlowsThatDriveEachOtherRoundAreDampedUntilTheySettle) {
   testing::MineLayout m;
   m.levels = 3;
   m.rows = 4;
@@ -496,10 +514,15 @@ TEST_F(CalcAnnual, TemperaturesThatNeverSettleEndWithoutResults) {
   start_afresh();
 
   Calc_Annual(*net, display);
-  EXPECT_EQ(boxes.count_containing("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred"), 1);
-  EXPECT_EQ(boxes.count_containing(save_annual), 0);
-  EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);
-  expect_no_results(*net);
+  EXPECT_EQ(boxes.count_containing("Calculation Error"), 0);
+  EXPECT_EQ(boxes.count_containing(save_annual), 1);
+  EXPECT_GT(display.percents_written(turn_bar).size(), 100u);
+  ASSERT_EQ(net->Annual_Done, -1);
+
+  auto again = net->clone();
+  Calc_Annual(*again, display);
+  ASSERT_EQ(again->Annual_Done, -1);
+  EXPECT_LE(largest_move(node_temperatures(*net), node_temperatures(*again)), 0.05f);
 }
 
 // ---- Air that leaves the mine through an intake node -----------------------
@@ -563,6 +586,7 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   net->MFan_Press(booster) = 5.0;
   const std::int16_t n = mine_node(MinePlace::ShaftLevel2, true);
   net->Node_Press(n) = net->Node_Press_Old(n) = net->Node_Press(n) + 10.0;
+  const auto before = net->clone();
 
   testing::CollectingMessageBox boxes;
   ScopedServices scope{Services{&boxes, nullptr, nullptr, nullptr, nullptr}};
@@ -581,7 +605,7 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   EXPECT_EQ(boxes.texts().back().rfind("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred", 0),
             0u);
   EXPECT_EQ(display.percents_written(turn_bar).size(), 100u);
-  expect_no_results(*net);
+  expect_results_of_before(*net, *before);
 }
 
 }  // namespace

@@ -168,6 +168,45 @@ std::vector<Case> calculation_cases() {
                       "[ Recommendation: For security of data, \r"
                       "save data as another group!]",
                       kBeep)},
+      // The airways whose flow kept turning round, up to ten of them named.
+      {"Annual_Not_Settled_Airways", tells([](World&) {
+         std::vector<std::pair<std::int16_t, std::int16_t>> airways;
+         for (std::int16_t n = 1; n <= 12; ++n) airways.emplace_back(n, static_cast<std::int16_t>(n + 20));
+         Msg_Annual_Not_Settled(240, airways, 0, {}, 0.0f);
+       }),
+       ok_exclamation("Calculation Error about Annual Temp. and Flow Iteration#(> 240) occurred, please check data !\r"
+                      "The temperatures and flows did not settle: the flow kept turning round in airways 1-21, 2-22, "
+                      "3-23, 4-24, 5-25, 6-26, 7-27, 8-28, 9-29, 10-30 and 2 more.\r"
+                      "Its own air drives such a flow the other way whichever way it goes: change the airway (its "
+                      "resistance, a door or a regulator) and calculate again.\r"
+                      "The results of before the calculation are kept.\r"
+                      "[ Recommendation: For security of data, \rsave data as another group!]",
+                      kBeep)},
+      {"Annual_Not_Settled_Airway", tells([](World&) {
+         Msg_Annual_Not_Settled(120, {{36, 37}}, 0, {}, 0.0f);
+       }),
+       ok_exclamation("Calculation Error about Annual Temp. and Flow Iteration#(> 120) occurred, please check data !\r"
+                      "The temperatures and flows did not settle: the flow kept turning round in airway 36-37.\r"
+                      "Its own air drives such a flow the other way whichever way it goes: change the airway (its "
+                      "resistance, a door or a regulator) and calculate again.\r"
+                      "The results of before the calculation are kept.\r"
+                      "[ Recommendation: For security of data, \rsave data as another group!]",
+                      kBeep)},
+      // No flow turned: what moved most, a node or an airway.
+      {"Annual_Not_Settled_Node", tells([](World&) { Msg_Annual_Not_Settled(100, {}, 45, {}, 0.234f); }),
+       ok_exclamation("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred, please check data !\r"
+                      "The temperatures and flows did not settle: Node No. 45 still moved by 0.23 \260C in the last "
+                      "turn.\rThe results of before the calculation are kept.\r"
+                      "[ Recommendation: For security of data, \rsave data as another group!]",
+                      kBeep)},
+      {"Annual_Not_Settled_Airway_Moved", tells([](World&) {
+         Msg_Annual_Not_Settled(100, {}, 45, {74, 92}, 0.014f);
+       }),
+       ok_exclamation("Calculation Error about Annual Temp. and Flow Iteration#(> 100) occurred, please check data !\r"
+                      "The temperatures and flows did not settle: the air of airway 74-92 still moved by 0.01 \260C "
+                      "in the last turn.\rThe results of before the calculation are kept.\r"
+                      "[ Recommendation: For security of data, \rsave data as another group!]",
+                      kBeep)},
       {"Save_Annual", tells([](World&) { Msg_Save_Annual(); }),
        ok_information("Recommendation: Save Annual calculation results,\r"
                       "before calculation of Monthly Temp. & Hum.")},

@@ -129,6 +129,7 @@ MineGraph generate_mine_graph(const MineLayout& layout) {
   const int per_level = layout.rows * layout.columns;
   auto level_node = [&](int level, int row, int column) { return level * per_level + row * layout.columns + column; };
   const double spacing = 100.0;  // m between neighbouring nodes of a level
+  const int top = layout.top_depth > 0 ? layout.top_depth : layout.level_depth;
 
   // Level nodes, level by level and row by row.
   for (int l = 0; l < layout.levels; ++l) {
@@ -137,7 +138,7 @@ MineGraph generate_mine_graph(const MineLayout& layout) {
         MineGraph::Node node;
         int jitter =
             layout.elevation_jitter > 0 ? random.integer(-layout.elevation_jitter, layout.elevation_jitter) : 0;
-        node.elevation = -(l + 1) * layout.level_depth + jitter;
+        node.elevation = -(top + l * layout.level_depth) + jitter;
         node.east = static_cast<std::int32_t>(c * spacing);
         node.north = static_cast<std::int32_t>(r * spacing);
         graph.nodes.push_back(node);

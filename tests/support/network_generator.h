@@ -31,7 +31,8 @@ struct MineLayout {
   int levels = 2;              // levels, one below the other
   int rows = 3;                // drifts of a level
   int columns = 4;             // nodes along a drift
-  int level_depth = 100;       // m between the surface and level 1, and between levels
+  int level_depth = 100;       // m between levels, and between the surface and level 1 unless top_depth says
+  int top_depth = 0;           // m between the surface and level 1 when above 0
   int intake_shafts = 1;       // each with an intake node on the surface
   int fan_shafts = 1;          // each with a surface main fan on top
   int doors = 0;               // airways of the levels made doors
