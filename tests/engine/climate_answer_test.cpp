@@ -118,6 +118,9 @@ TEST_P(LoopFanMine, EveryAirwayAndNodeIsWhatItsNeighboursGiveAfterTheAnnualAndAM
   Calc_Seasonal(*net, display);
   ASSERT_TRUE(month_boxes.all_expected_shown());
   ASSERT_EQ(net->Season_Mode, 1);
+  const testing::MonthFaults month = testing::month_faults(*net);
+  EXPECT_LE(month.airway.size, 0.05f) << month.airway.where;
+  EXPECT_LE(month.node.size, 0.05f) << month.node.where;
   const testing::Fault distance = testing::distance_fault(*net);
   EXPECT_LE(distance.size, 2.0f) << distance.where;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/airway_climate.h"
 #include "engine/formulas/moist_air.h"
+#include "engine/seasonal_solver.h"
 #include "model/network/network.h"
 #include "tests/engine/annual_fixtures.h"
 
@@ -129,6 +130,88 @@ inline Fault distance_fault(const Network& net) {
     fault.note(std::fabs(net.Node_TLeng(n) - static_cast<float>(length / flow)), "node " + std::to_string(n));
   }
   return fault;
+}
+
+// After a month, on the flows the month took: every airway's and every
+// node's temperature against the month's wave re-mixed over the whole
+// network. The thermal parameter Phi of each node's air is found here as the
+// fixed point of its mixing (the flow-weighted Phi of its inflows, each its
+// upstream node's Phi and what the airway adds), swept until it no longer
+// moves, with no order of the nodes and nothing left out; the damping and
+// lag of the wave are the fits (Seasonal_Wave_Fit). The flows are reduced by
+// the densities the month divided by (kept by an airway's upstream slot),
+// and the airway's own part by the density it left (its downstream slot).
+struct MonthFaults {
+  Fault airway;
+  Fault node;
+};
+
+inline MonthFaults month_faults(const Network& net, const KindFactorTable& factors = Standard_Kind_Factor()) {
+  auto copy = net.clone();
+  Network& w = *copy;
+  Init_Rock_Props(w);
+  const double rho_in = Air_Density(w.Intake_Temp, 0);
+  const double two_pi = 2.0 * 3.1415927;
+  struct Inflow {
+    std::int16_t n, k, m;
+    double G, Gh, rho_before, rho_after;
+  };
+  std::vector<Inflow> inflows;
+  for (std::int16_t n = 1; n <= w.NNode; ++n)
+    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
+      const float q = w.Airway_Flow(n, k);
+      if (!(q < 0.0f) || is_intake_node(w, n)) continue;
+      const std::int16_t m = w.Junc_Node(n, k);
+      const double rho_before = w.Airway_Density(m, slot_of(w, m, n));
+      const double G = -q * rho_before / rho_in;
+      inflows.push_back({n, k, m, G, 3600.0 * G, rho_before, w.Airway_Density(n, k)});
+    }
+  std::vector<double> Phi(static_cast<std::size_t>(w.NNode) + 1, 0.0);
+  for (int sweep = 0; sweep < 10000; ++sweep) {
+    std::vector<double> flow(Phi.size(), 0.00001), sum(Phi.size(), 0.0);
+    for (const Inflow& in : inflows) {
+      flow[static_cast<std::size_t>(in.n)] += in.G;
+      sum[static_cast<std::size_t>(in.n)] += in.G * (Phi[static_cast<std::size_t>(in.m)] +
+                                                     two_pi * w.Rock_Conduct_Junc(in.n, in.k) *
+                                                         w.Airway_Length(in.n, in.k) / (in.Gh * in.rho_before * 0.24));
+    }
+    double moved = 0.0;
+    for (std::size_t n = 1; n < Phi.size(); ++n) {
+      if (sum[n] == 0.0) continue;
+      const double next = sum[n] / flow[n];
+      moved = std::max(moved, std::fabs(next - Phi[n]));
+      Phi[n] = next;
+    }
+    if (moved < 1e-9) break;
+  }
+  MonthFaults faults;
+  const double theta = Season_Phase(w.Month_Index);
+  std::vector<double> flow(Phi.size(), 0.00001), deviation(Phi.size(), 0.0);
+  for (const Inflow& in : inflows) {
+    const double A = w.Airway_Area(in.n, in.k), L = w.Airway_Length(in.n, in.k);
+    const double lambda = w.Rock_Conduct_Junc(in.n, in.k);
+    const double R = 0.5 * std::sqrt(1.27 * A);
+    const double v = A > 0.0 ? in.G / A : 5.0;
+    const double Bi = std::clamp(R * (5.4 + 3.6 * v) * factors(w.Airway_Kind(in.n, in.k)) / lambda, 0.0001, 10000.0);
+    const SeasonalWave wave =
+        Seasonal_Wave_Fit(static_cast<float>(Bi), static_cast<float>(R * 0.000717 * R / w.Rock_Diffus));
+    const auto wave_at = [&](double part) {
+      const double Phi_at =
+          Phi[static_cast<std::size_t>(in.m)] + two_pi * lambda * part * L / (in.rho_after * 0.24 * in.Gh);
+      return 0.5 * w.Temp_Diff * std::exp(-wave.D1 * Phi_at) * std::sin(theta - wave.D2 * Phi_at);
+    };
+    const double airway = w.Airway_Temp_Annual(in.n, in.k) + wave_at(0.5);
+    faults.airway.note(static_cast<float>(std::fabs(w.Airway_Temp(in.n, in.k) - airway)), airway_name(in.m, in.n));
+    flow[static_cast<std::size_t>(in.n)] += in.G;
+    deviation[static_cast<std::size_t>(in.n)] += in.G * wave_at(1.0);
+  }
+  for (std::int16_t n = 1; n <= w.NNode; ++n) {
+    if (is_intake_node(w, n) || deviation[static_cast<std::size_t>(n)] == 0.0) continue;
+    const double node =
+        w.Node_Temp_Annual(n) + deviation[static_cast<std::size_t>(n)] / flow[static_cast<std::size_t>(n)];
+    faults.node.note(static_cast<float>(std::fabs(w.Node_Temp(n) - node)), "node " + std::to_string(n));
+  }
+  return faults;
 }
 
 // Airways whose temperature lies outside the air of their two ends and the
