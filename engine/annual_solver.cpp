@@ -11,7 +11,6 @@
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_format.h"
 #include "platform/core/error.h"
-#include "platform/core/services.h"
 
 namespace zorvak {
 
@@ -62,7 +61,7 @@ class AnnualRun final : public NodePassSteps {
     show(7, "No Recirculate");
     Init_Rock_Props(net_);
     const float phi_in = calc_single(net_.Intake_Hum * 0.01);
-    t0_ = clock().seconds_since_midnight();
+    seconds_.start();
     rho_in_ = Air_Density(net_.Intake_Temp, 0);
     net_.Annual_Mode = 0;
     log_.clear();
@@ -129,7 +128,7 @@ class AnnualRun final : public NodePassSteps {
 
   void pass_ended(int waiting_count) override {
     show(9, format_number(static_cast<std::int16_t>(waiting_count), "##0"));
-    elapsed_read_ = false;
+    seconds_.pass_ended();
   }
 
   // Runs the airway step for every inflow of node i and mixes the outlets.
@@ -210,19 +209,9 @@ class AnnualRun final : public NodePassSteps {
     net_.Node_WBT(i) = Wet_Bulb_Of_Relative(P, T_m, net_.Node_Hum(i));
   }
 
-  // The seconds since the call started, read from the clock once a pass:
-  // reading it for every node cost more than computing the nodes.
-  float elapsed() {
-    if (!elapsed_read_) {
-      elapsed_ = static_cast<float>(clock().seconds_since_midnight() - t0_);
-      elapsed_read_ = true;
-    }
-    return elapsed_;
-  }
-
   void show_node(Index i) {
     const float T = net_.Node_Temp(i);
-    show(8, format_number(elapsed(), "##0.0"));
+    show(8, format_number(seconds_.elapsed(), "##0.0"));
     show(10, format_number(last_rock_, "##0.0"));
     show(11, format_number(w_.surface(i), "##0.00"));
     show(12, format_number(T, "##0.00"));
@@ -305,11 +294,9 @@ class AnnualRun final : public NodePassSteps {
   const KindFactorTable& kind_factor_;
   AnnualWork& w_;
   AnnualCall& call_;
-  double t0_ = 0.0;
   float rho_in_ = 0.0f;
   float last_rock_ = 0.0f;
-  float elapsed_ = 0.0f;
-  bool elapsed_read_ = false;
+  PassSeconds seconds_;
   std::int16_t pass_ = 0;
   std::string log_;
 };

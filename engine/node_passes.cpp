@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/services.h"
+
 namespace zorvak {
 
 namespace {
@@ -13,9 +15,9 @@ constexpr int every_inflow_minor = 101;  // steps at which the threshold lies be
 
 float threshold_at(int steps) { return steps == 0 ? 0.0f : static_cast<float>(-threshold_step * steps); }
 
-// Whether waiting node i can be computed at threshold thr, its inflows from
-// nodes still waiting left out where they are minor; `minor` counts the minor
-// inflows.
+// Whether waiting node i can be computed at threshold thr: every inflow from
+// a node still waiting is minor (its share of the node's inflow below -thr),
+// and no more than one inflow is minor unless cut_waiting.
 bool ready(const Network& net, const NodeTable<float>& inflow, const NodeTable<std::int16_t>& state, Index i, float thr,
            bool cut_waiting) {
   int minor = 0;
@@ -32,18 +34,10 @@ bool ready(const Network& net, const NodeTable<float>& inflow, const NodeTable<s
   return minor <= 1 || cut_waiting;
 }
 
-// Whether node i took air from a provisional node.
-bool takes_provisional_air(const Network& net, const NodeTable<std::int16_t>& state, Index i) {
+// Whether node i receives air from a node in state `from`.
+bool takes_air_from(const Network& net, const NodeTable<std::int16_t>& state, Index i, std::int16_t from) {
   for (Index k = 1; k <= net.Node_NJunc(i); ++k)
-    if (net.Airway_Flow(i, k) < 0.0f && state(net.Junc_Node(i, k)) == provisional) return true;
-  return false;
-}
-
-// Whether node i receives air from a node no pass computed: a node beyond the
-// network's nodes that an airway names. Such a node keeps its provisional air.
-bool takes_waiting_air(const Network& net, const NodeTable<std::int16_t>& state, Index i) {
-  for (Index k = 1; k <= net.Node_NJunc(i); ++k)
-    if (net.Airway_Flow(i, k) < 0.0f && state(net.Junc_Node(i, k)) == waiting) return true;
+    if (net.Airway_Flow(i, k) < 0.0f && state(net.Junc_Node(i, k)) == from) return true;
   return false;
 }
 
@@ -80,7 +74,9 @@ void sweep_provisional(const Network& net, const NodeTable<std::int16_t>& state,
       if (pending_here == 0) continue;
       pending_here = 0;
       --pending;
-      if (takes_waiting_air(net, state, i)) continue;
+      // Air from a node no pass computed (a node beyond the network's nodes
+      // that an airway names) stays left out: the node keeps its air.
+      if (takes_air_from(net, state, i, waiting)) continue;
       if (steps.compute_node(i, 0.0f, 0).change <= settle_change) continue;
       for (Index k = 1; k <= net.Node_NJunc(i); ++k) {
         if (!(net.Airway_Flow(i, k) > 0.0f)) continue;
@@ -97,6 +93,19 @@ void sweep_provisional(const Network& net, const NodeTable<std::int16_t>& state,
 }
 
 }  // namespace
+
+void PassSeconds::start() {
+  t0_ = clock().seconds_since_midnight();
+  read_ = false;
+}
+
+float PassSeconds::elapsed() {
+  if (!read_) {
+    elapsed_ = static_cast<float>(clock().seconds_since_midnight() - t0_);
+    read_ = true;
+  }
+  return elapsed_;
+}
 
 bool Run_Node_Passes(const Network& net, const NodeTable<float>& inflow, NodeTable<std::int16_t>& state,
                      std::int16_t pass_limit, float settle_change, std::int16_t& passes, NodePassSteps& steps) {
@@ -120,7 +129,7 @@ bool Run_Node_Passes(const Network& net, const NodeTable<float>& inflow, NodeTab
       }
       const ComputedNode result = steps.compute_node(i, thr, episodes);
       ++computed_count;
-      state(i) = result.cut || takes_provisional_air(net, state, i) ? provisional : computed;
+      state(i) = result.cut || takes_air_from(net, state, i, provisional) ? provisional : computed;
       order.push_back(i);
     }
     steps.pass_ended(waiting_count);

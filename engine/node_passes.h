@@ -87,6 +87,24 @@ class NodePassSteps {
   ~NodePassSteps() = default;
 };
 
+// The seconds a call's progress label shows: the time since the call
+// started, read from the platform's clock at most once a pass. Reading it
+// for every node cost more than computing the nodes.
+class PassSeconds {
+ public:
+  // At the start of the call.
+  void start();
+  // The seconds since the start, as read at the first asking in this pass.
+  float elapsed();
+  // At the end of each pass and sweep (NodePassSteps::pass_ended).
+  void pass_ended() { read_ = false; }
+
+ private:
+  double t0_ = 0.0;
+  float elapsed_ = 0.0f;
+  bool read_ = false;
+};
+
 // Runs the passes over nodes 1..NNode, then the sweeps. `inflow`(n) is
 // 0.00001 plus the absolute flows entering node n (m3/s); `state` holds every
 // node's starting state (computed for intakes and nodes the solver settles

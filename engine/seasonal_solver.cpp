@@ -14,7 +14,6 @@
 #include "model/conversions/number_format.h"
 #include "model/derived_data.h"
 #include "platform/core/error.h"
-#include "platform/core/services.h"
 
 namespace zorvak {
 
@@ -79,7 +78,7 @@ class SeasonalRun final : public NodePassSteps {
     if (net_.NNode == 0) raise(ErrorCode::CalculationError, "no nodes for the progress share");
     const double share = static_cast<double>(net_.NNode - waiting_count) / net_.NNode;
     display_.set_percent(1, static_cast<std::int16_t>(std::floor(share * 100.0)));
-    elapsed_read_ = false;
+    seconds_.pass_ended();
   }
 
   // Computes node n from its inflows.
@@ -94,7 +93,7 @@ class SeasonalRun final : public NodePassSteps {
     w_.Phi(n) = calc_single(in.Phi / in.G);
     net_.Node_Temp(n) = calc_single(net_.Node_Temp_Annual(n) + in.amplitude / in.G);
 
-    show(8, format_number(elapsed(), "##0.0"));
+    show(8, format_number(seconds_.elapsed(), "##0.0"));
     show(12, format_number(net_.Node_TLeng(n), " #####0"));
     show(13, format_number(net_.Node_Temp(n), " ##0.0#"));
     show(14, format_number(calc_single(100.0 * net_.Node_Hum(n)), " ##0.0#"));
@@ -154,21 +153,11 @@ class SeasonalRun final : public NodePassSteps {
 
   void show(int index, const std::string& text) { display_.show_caption(LabelArray::lblDisp, index, text); }
 
-  // The seconds since the call started, read from the clock once a pass:
-  // reading it for every node cost more than computing the nodes.
-  float elapsed() {
-    if (!elapsed_read_) {
-      elapsed_ = static_cast<float>(clock().seconds_since_midnight() - t0_);
-      elapsed_read_ = true;
-    }
-    return elapsed_;
-  }
-
   void initialise() {
     show(7, "No Recirculate");
     net_.Season_Mode = 0;
     Init_Rock_Props(net_);
-    t0_ = clock().seconds_since_midnight();
+    seconds_.start();
     rho_in_ = Air_Density(net_.Intake_Temp, 0);
     log_.clear();
     next_curve_ = 1;
@@ -293,11 +282,9 @@ class SeasonalRun final : public NodePassSteps {
   const KindFactorTable& factors_;
   SeasonalWork& w_;
   const std::int16_t pass_limit_;
-  double t0_ = 0.0;
   double theta_ = 0.0;
   float rho_in_ = 0.0f;
-  float elapsed_ = 0.0f;
-  bool elapsed_read_ = false;
+  PassSeconds seconds_;
   std::int16_t pass_ = 0;
   std::int16_t next_curve_ = 1;
   std::array<std::pair<Index, Index>, seasonal_curve_count + 1> curve_slot_{};  // node and slot of each curve

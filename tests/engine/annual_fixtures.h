@@ -71,6 +71,7 @@ struct StepAir {
   std::int16_t slot = 0;  // the inflow junction of the downstream node
   float middle = 0.0f;    // the airway's temperature, at its middle segment (deg C)
   float outlet = 0.0f;    // the temperature of the air leaving it (deg C)
+  AirwayOutlet air;       // the whole state of that air, with its flow
 };
 
 // The airway step, on a copy of the network in the state the run ended in,
@@ -93,8 +94,8 @@ inline std::vector<StepAir> inflow_steps(const Network& net, std::int16_t i) {
     const auto x_m = static_cast<float>(x_sat * phi * (phi * x_sat + 0.622) / (x_sat + 0.622));
     w.Airway_Density(i, k) = Air_Density(
         w.Airway_Temp(i, k), static_cast<std::int16_t>(std::floor((w.Node_Elev(i) + w.Node_Elev(m)) * 0.5)));
-    const float outlet = Airway_Climate_Step(w, i, k, x_m, rho_in, factors).T;
-    steps.push_back({k, w.Airway_Temp(i, k), outlet});
+    const AirwayOutlet air = Airway_Climate_Step(w, i, k, x_m, rho_in, factors);
+    steps.push_back({k, w.Airway_Temp(i, k), air.T, air});
   }
   return steps;
 }

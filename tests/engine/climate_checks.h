@@ -76,22 +76,11 @@ inline Fault airway_step_fault(const Network& net, float carrying = 0.1f) {
 // condensed where the mixture is supersaturated.
 inline Fault node_mixing_fault(const Network& net, float carrying = moving_air_flow) {
   Fault fault;
-  auto copy = net.clone();
-  Network& w = *copy;
-  Init_Rock_Props(w);
-  const float rho_in = Air_Density(w.Intake_Temp, 0);
-  const KindFactorTable factors = Standard_Kind_Factor();
   for (std::int16_t n = 1; n <= net.NNode; ++n) {
     if (is_intake_node(net, n) || receives_slow_air(net, n, carrying)) continue;
     double heat = 0.0, mass = 0.0, water = 0.0;
-    for (std::int16_t k = 1; k <= w.Node_NJunc(n); ++k) {
-      if (!(w.Airway_Flow(n, k) < 0.0f)) continue;
-      const std::int16_t m = w.Junc_Node(n, k);
-      const float P = Elevation_Pressure(w.Node_Elev(m));
-      const float x_m = Humid_Ratio_Of_Relative(w.Node_Hum(m), Humid_Ratio(P, Sat_Vapor_Press(w.Node_Temp(m))));
-      w.Airway_Density(n, k) = Air_Density(
-          w.Airway_Temp(n, k), static_cast<std::int16_t>(std::floor((w.Node_Elev(n) + w.Node_Elev(m)) * 0.5)));
-      const AirwayOutlet out = Airway_Climate_Step(w, n, k, x_m, rho_in, factors);
+    for (const StepAir& step : inflow_steps(net, n)) {
+      const AirwayOutlet& out = step.air;
       const double flow = static_cast<double>(out.rho_s) * out.G;
       heat += (0.24 + 0.441 * out.x) * flow * out.T;
       mass += flow;
