@@ -189,4 +189,10 @@ void Init_Data(Network& net) {
   build_sample_network(net);
 }
 
+std::unique_ptr<Network> new_network() {
+  std::unique_ptr<Network> net = Network::create();
+  Init_Data(*net);
+  return net;
+}
+
 }  // namespace zorvak

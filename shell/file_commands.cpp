@@ -139,10 +139,10 @@ bool recommend_data_check(Network& net) {
 
 bool read_into_network(const std::function<bool(Network&)>& read) {
   // The readers rely on what the clearing keeps (the parameters, options,
-  // view settings and lookup tables of the network in memory), so the copy
-  // starts from the current network. Everything that travels with a file
-  // (the wet-surface method, the 3D view's camera and colours) is part of it.
-  std::unique_ptr<Network> staged = the_network().clone();
+  // view settings and lookup tables), so the copy starts from the network the
+  // program starts with, never from the one in memory: a file read after any
+  // number of others gives what it gives in a program just started.
+  std::unique_ptr<Network> staged = new_network();
   Clear_All_Data(*staged);
   if (!read(*staged)) return false;
   // Results stored with a network that no balance fixes (saved before the
@@ -196,7 +196,7 @@ void ZORVAK60::mnuFileComNew_Click() {
     // The data belong to no file from here on, even if the start-up state
     // below cannot be set up completely.
     current_data_file() = {};
-    Init_Data(the_network());
+    the_network() = *new_network();
     remember_saved_network();
     show_child_window(ChildKind::Database);
     registry.run(command_name::Show_All_Data);

@@ -55,7 +55,7 @@ void Main() {
     });
   // The first touch of the main window creates it and runs its MDIForm_Load.
   skip_failing_step([] { zorvak60().show_recent_files(); });
-  skip_failing_step([] { Init_Data(the_network()); });
+  skip_failing_step([] { the_network() = *new_network(); });
   // The built-in network is what the program starts from: leaving it
   // unchanged asks nothing.
   skip_failing_step([] { remember_saved_network(); });
