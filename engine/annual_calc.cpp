@@ -9,13 +9,13 @@
 
 #include "engine/airway_climate.h"
 #include "engine/annual_solver.h"
+#include "engine/calculation_refusals.h"
 #include "engine/fan_law.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
-#include "model/network_refusals.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -266,7 +266,7 @@ void Calc_Annual(Network& net, AnalysisDisplay& display) { Calc_Annual_Within(ne
 
 void Calc_Annual_Within(Network& net, AnalysisDisplay& display, int turn_limit) {
   try {
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_calculation(net)) return;
     Show_Annual_Result(net, display);
     display.set_percent(0, 0);
     const float tolerance = run_tolerance(net);

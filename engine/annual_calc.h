@@ -42,7 +42,10 @@ inline constexpr float annual_settled_change = 0.01f;
 //     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
 //     model/network_refusals.h): the message naming the node, Result_Exist
 //     false (the analysis window then shows no figure of an earlier run),
-//     the end.
+//     the end. So is a main fan the solver cannot run (its points give no
+//     curve, its suction node is an intake or a surface fan's node), with
+//     the message naming it and nothing changed (refuse_calculation,
+//     engine/calculation_refusals.h).
 //  1. Show_Annual_Result (the panel for annual mean temperatures and the
 //     intake air); pgbPercent(0) = 0; the run's flow tolerance (run_tolerance).
 //  2. Under the hourglass: the support-kind factors (Standard_Kind_Factor);

@@ -54,6 +54,11 @@ using FanCurveCounts = Table1<std::int16_t, 0, 5>;
 // Windows-1252 bytes 179 and 178).
 void Fit_Fan_Curve(Network& net, std::int16_t fan, std::string& equation);
 
+// True when the model points of fan `fan` give the fit a curve: at least 4
+// points (at most 20), every value finite, at least 4 different flows (fewer
+// leave the normal matrix singular), and a solution of the fit. Shows nothing.
+bool fan_points_give_curve(const Network& net, std::int16_t fan);
+
 // Least-squares polynomial of `degree` through points 1..points of x, y:
 // c(1..degree + 1) receives the coefficients of x^0 .. x^degree. Returns false
 // after a failure, which it has reported itself (c then holds nothing useful).

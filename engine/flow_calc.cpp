@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "engine/calculation_refusals.h"
 #include "engine/fan_law.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_sign.h"
@@ -14,7 +16,6 @@
 #include "engine/result_panels.h"
 #include "messages/calc_file_messages.h"
 #include "model/conversions/number_text.h"
-#include "model/network_refusals.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -43,10 +44,10 @@ struct CorrectedFlows {
 
 // What ends a run as a failure: the pointer back to the default, the results
 // marked invalid when the run had begun to change them, and the message.
-void report_failure(Network& net, bool results_touched) {
+void report_failure(Network& net, bool results_touched, const std::exception& failure) {
   if (results_touched) net.Result_Exist = 0;
   mouse_pointer().set(pointer::Default);
-  Msg_Calc_Error("Airflow ");
+  Msg_Calc_Error("Airflow ", reason_of(failure));
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
   try {
     const std::string title = thermal_basis_title(net);
     display.show_caption(LabelArray::lblDisp, 0, title);
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_calculation(net)) return;
 
     bool prepare = true;
     if (net.Result_Exist != 0) {
@@ -147,10 +148,10 @@ void Calc_Flow(Network& net, AnalysisDisplay& display) {
     display.set_tag("Flow-Given");
     Show_Annual_Result(net, display, intake, title);
     Make_Flow_Sign(net);
-  } catch (const RuntimeError&) {
-    report_failure(net, results_touched);
-  } catch (const std::bad_alloc&) {
-    report_failure(net, results_touched);
+  } catch (const RuntimeError& failure) {
+    report_failure(net, results_touched, failure);
+  } catch (const std::bad_alloc& failure) {
+    report_failure(net, results_touched, failure);
   }
 }
 

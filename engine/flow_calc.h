@@ -24,7 +24,10 @@ namespace zorvak {
 //    intake or surface main fan reaches) is refused here (refuse_unsolvable_network,
 //    model/network_refusals.h): the message naming the node, Result_Exist
 //    false (the analysis window then shows no figure of an earlier run), the
-//    end.
+//    end. So is a main fan the solver cannot run (its points give no curve,
+//    its suction node is an intake or a surface fan's node), with the
+//    message naming it and nothing changed (refuse_calculation,
+//    engine/calculation_refusals.h).
 // 2. With results present, Msg_Use_Results: Yes starts the solver from the
 //    last results; No (like having no results) clears Result_Exist and
 //    prepares Init_Fan_Point(1), then Set_Const_Temp(1), after which the
@@ -47,7 +50,9 @@ namespace zorvak {
 //    optWetR(0) and optWetR(1) enabled; the window's Tag "Flow-Given"; the
 //    annual panel with the title of step 1 as its subtitle; Make_Flow_Sign.
 // Failure of any step (the fan starting points included): the default
-// pointer, Msg_Calc_Error("Airflow "), and Result_Exist false, except for a
+// pointer, Msg_Calc_Error("Airflow ") with why it failed below it (such as
+// "main fan 2: no positive flow with a head of 0 or more"), and Result_Exist
+// false, except for a
 // failure in step 1, which comes before anything has changed and so leaves
 // existing results valid.
 void Calc_Flow(Network& net, AnalysisDisplay& display);

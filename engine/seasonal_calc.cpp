@@ -8,13 +8,13 @@
 
 #include "engine/airway_climate.h"
 #include "engine/annual_calc.h"
+#include "engine/calculation_refusals.h"
 #include "engine/fan_law.h"
 #include "engine/flow_progress.h"
 #include "engine/flow_solver.h"
 #include "engine/result_panels.h"
 #include "engine/seasonal_solver.h"
 #include "messages/calc_file_messages.h"
-#include "model/network_refusals.h"
 #include "platform/core/error.h"
 #include "platform/core/services.h"
 
@@ -34,7 +34,7 @@ void Calc_Seasonal(Network& net, AnalysisDisplay& display) {
     if (before) net = *before;
   };
   try {
-    if (refuse_unsolvable_network(net)) return;
+    if (refuse_calculation(net)) return;
     if (net.Annual_Done == 0) {
       Msg_Seasonal_Needs_Annual();
       return;

@@ -16,7 +16,10 @@ namespace zorvak {
 //     intake or surface main fan reaches) is refused (refuse_unsolvable_network,
 //     model/network_refusals.h): the message naming the node, Result_Exist
 //     false (the analysis window then shows no figure of an earlier run),
-//     the end.
+//     the end. So is a main fan the solver cannot run (its points give no
+//     curve, its suction node is an intake or a surface fan's node), with
+//     the message naming it and nothing changed (refuse_calculation,
+//     engine/calculation_refusals.h).
 //  1. Without annual results (Annual_Done false): Msg_Seasonal_Needs_Annual,
 //     and nothing changes.
 //  2. Show_Seasonal_Result titles the temperature panel for Month_Index.

@@ -70,10 +70,12 @@ void Msg_Iteration_Limit(const std::int16_t& limit) {
            msg::OkExclamation, Beep::Yes);
 }
 
-void Msg_Calc_Error(const std::string& what) {
+void Msg_Calc_Error(const std::string& what) { Msg_Calc_Error(what, std::string()); }
+
+void Msg_Calc_Error(const std::string& what, const std::string& reason) {
   show_box("Calculation Error about " + what + " occurred, please check data !" + CR +
                "[ Recommendation: For security of data, " + CR + "save data as another group!]",
-           msg::OkExclamation, Beep::Yes);
+           msg::OkExclamation, Beep::Yes, kProgramTitle, failure_detail(reason, std::string()));
 }
 
 void Msg_Annual_Not_Settled(std::int16_t turns, const std::vector<std::pair<std::int16_t, std::int16_t>>& turning,

@@ -37,6 +37,10 @@ void Msg_Divergence();
 void Msg_Iteration_Limit(const std::int16_t& limit);
 // A calculation failed; `what` names the computation ("Nodal Pressure", "Least Square" ...).
 void Msg_Calc_Error(const std::string& what);
+// The same box with why it failed on the line below its text: `reason`
+// ("main fan 2: no positive flow with a head of 0 or more") is Windows-1252
+// text from the failing step; an empty one leaves the line out.
+void Msg_Calc_Error(const std::string& what, const std::string& reason);
 // The annual calculation's temperatures and flows did not settle in `turns`
 // turns: the calculation error with the subject "Annual Temp. and Flow
 // Iteration#(> <turns>)", then why: the airways whose flow kept turning round

@@ -83,6 +83,23 @@ void Msg_Fan_Node_Dead_End(const std::int16_t& node, const std::int16_t& fan) {
            msg::OkExclamation, Beep::Yes);
 }
 
+void Msg_Fan_Suction_Intake(const std::int16_t& fan, const std::int16_t& node) {
+  show_box("Main Fan No." + signed_text(fan) + " draws its air from Node No." + signed_text(node) +
+               ", an Intake node: the intake holds the node at the pressure of the atmosphere, so the fan cannot "
+               "set its suction pressure there." +
+               CR + "Give the fan a suction node of its own, joined to the Intake node by an airway.",
+           msg::OkExclamation, Beep::Yes);
+}
+
+void Msg_Fan_Suction_Surface_Fan(const std::int16_t& fan, const std::int16_t& node, const std::int16_t& surface_fan) {
+  show_box("Main Fan No." + signed_text(fan) + " draws its air from Node No." + signed_text(node) +
+               ", the node of surface Main Fan No." + signed_text(surface_fan) +
+               ": the surface fan sets the pressure there, so the underground fan cannot set its suction pressure." +
+               CR + "Give Main Fan No." + signed_text(fan) + " a suction node of its own, joined to Node No." +
+               signed_text(node) + " by an airway.",
+           msg::OkExclamation, Beep::Yes);
+}
+
 void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,
                        const std::int32_t& left_out) {
   show_box("The " + table + " holds" + signed_text(rows) + " rows:" + signed_text(kept) + " pasted rows were kept and" +

@@ -54,6 +54,16 @@ void Msg_Node_Unreached(const std::int16_t& node);
 // with no airway but the fan's own: the fan has nothing to draw the air from
 // or to deliver it to, and nothing joins the node to the atmosphere.
 void Msg_Fan_Node_Dead_End(const std::int16_t& node, const std::int16_t& fan);
+// Main fan `fan` draws its air from node `node`, which is an intake: the
+// intake holds the node at the pressure of the atmosphere, so the fan cannot
+// set its suction pressure there. Tells the user to join the intake to the
+// fan by an airway of its own.
+void Msg_Fan_Suction_Intake(const std::int16_t& fan, const std::int16_t& node);
+// Underground main fan `fan` draws its air from node `node`, the node of
+// surface main fan `surface_fan`, which sets the pressure there. Tells the
+// user to give the fan a suction node of its own, joined to that node by an
+// airway.
+void Msg_Fan_Suction_Surface_Fan(const std::int16_t& fan, const std::int16_t& node, const std::int16_t& surface_fan);
 // Rows pasted beyond the last row of a table of fixed size: `kept` pasted
 // rows were taken, `left_out` were not.
 void Msg_Rows_Not_Kept(const std::string& table, const std::int32_t& rows, const std::int32_t& kept,

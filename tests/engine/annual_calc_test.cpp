@@ -583,6 +583,12 @@ TEST_F(CalcAnnual, EndsAfterAHundredTurns) {
   net->MFan_Rev_Ratio(booster) = 1.0f;
   net->MFan_Coef(booster, 0) = 5.0f;
   net->MFan_Limit_Flow(booster) = 3000.0f;
+  // Its points: the same flat curve over the same flows.
+  net->MFan_NPoint(booster) = 4;
+  for (std::int16_t i = 1; i <= 4; ++i) {
+    net->MFan_Q(booster, i) = 1000.0f * static_cast<float>(i - 1);
+    net->MFan_H(booster, i) = 5.0f;
+  }
   net->MFan_Press(booster) = 5.0;
   const std::int16_t n = mine_node(MinePlace::ShaftLevel2, true);
   net->Node_Press(n) = net->Node_Press_Old(n) = net->Node_Press(n) + 10.0;

@@ -325,6 +325,19 @@ TEST_F(CalcFlow, AFanCurveWithoutAPositiveHeadEndsTheRunWithTheResultsMarkedInva
   EXPECT_TRUE(services.boxes.all_expected_shown());
 }
 
+// The failure names what failed below the message: here the fan the limit
+// flow search finds no head for.
+TEST_F(CalcFlow, AFailureOfTheFanSetUpNamesTheFan) {
+  for (std::int16_t j = 1; j <= net.MFan_NPoint(1); ++j) net.MFan_H(1, j) = -10.0f;
+
+  services.boxes.expect_text_containing(airflow_failure);
+  Calc_Flow(net, display);
+
+  ASSERT_EQ(services.boxes.shown().size(), 1u);
+  EXPECT_EQ(services.boxes.shown()[0].detail, "main fan 1: no positive flow with a head of 0 or more");
+  EXPECT_EQ(net.Result_Exist, 0);
+}
+
 TEST_F(CalcFlow, AFailureBeforeAnythingChangedKeepsTheResults) {
   run_to_results();
   net.Season_Mode = 1;

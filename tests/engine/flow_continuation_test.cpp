@@ -158,7 +158,7 @@ std::unique_ptr<Network> overpowered_fan() {
 std::unique_ptr<Network> no_intake() {
   FlowFixture f(3);
   f.airway(1, 2, 100.0f).airway(2, 3, 100.0f).airway(1, 3, 100.0f);
-  f.main_fan(3, 3, 0, 0, 0, 0, 0).fan_points({{0, 100}, {3000, 90}, {6000, 60}});
+  f.main_fan(3, 3, 0, 0, 0, 0, 0).fan_points({{0, 100}, {2000, 95}, {4000, 80}, {6000, 60}});
   return f.take();
 }
 
