@@ -113,8 +113,12 @@ bool Read_Graphic_Para_File_V4(Network& net, const std::string& folder, const st
                                std::string* failure = nullptr);
 bool Read_Press_Answer(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
                        std::string* failure = nullptr);
+// `unfit`, when given, receives the first line that finds no airway of the
+// network left for it ("mine.flw, line 7: airway 9-10 is not in the
+// network"), a sign of results of another network; it stays empty when each
+// line has its airway.
 bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
-                      std::string* failure = nullptr);
+                      std::string* failure = nullptr, std::string* unfit = nullptr);
 
 void Write_Option_File(const Network& net, const std::string& folder, const std::string& name);
 void Write_Calc_Para_File(const Network& net, const std::string& folder, const std::string& name);

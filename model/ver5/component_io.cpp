@@ -134,11 +134,15 @@ std::optional<std::string> ComponentInput::next_line() {
   return file_.read_line();
 }
 
-void ComponentInput::fail(ErrorCode code, const std::string& what) const {
+std::string ComponentInput::where() const {
   const int continued = record_ ? record_->continuation_lines() : 0;
   std::string where = file_name_ + ", line " + std::to_string(line_ + continued);
   if (continued > 0) where += " (a record from line " + std::to_string(line_) + ")";
-  raise_for_file(code, where + ": " + what, file_.path());
+  return where;
+}
+
+void ComponentInput::fail(ErrorCode code, const std::string& what) const {
+  raise_for_file(code, where() + ": " + what, file_.path());
 }
 
 void ComponentInput::fail_at_line(const RuntimeError& e) const { fail(e.code(), e.text()); }
@@ -180,8 +184,49 @@ bool run_reader(const char* title, std::string* failure, const std::function<voi
 
 // ---- Writing ----------------------------------------------------------------------------
 
+namespace {
+
+// The set this thread is writing, if any.
+thread_local ComponentSetOutput* set_being_written = nullptr;
+
+constexpr const char* index_extension = ".zvk";
+
+}  // namespace
+
 ComponentOutput::ComponentOutput(const std::string& folder, const std::string& name, const std::string& extension)
-    : file_(folder + name + extension) {}
+    : file_(folder + name + extension), extension_(extension) {}
+
+void ComponentOutput::close() {
+  if (set_being_written != nullptr)
+    set_being_written->add(file_.close_staged(), extension_);
+  else
+    file_.close();
+}
+
+ComponentSetOutput::ComponentSetOutput() : previous_(set_being_written) { set_being_written = this; }
+
+ComponentSetOutput::~ComponentSetOutput() { set_being_written = previous_; }
+
+void ComponentSetOutput::add(StagedTextFile file, const std::string& extension) {
+  if (extension == index_extension)
+    index_.emplace(std::move(file));
+  else
+    components_.push_back(std::move(file));
+}
+
+void ComponentSetOutput::put_in_place() {
+  set_being_written = previous_;
+  std::string folder_file;
+  for (StagedTextFile& file : components_) {
+    file.put_in_place();
+    folder_file = file.path();
+  }
+  if (index_) {
+    index_->put_in_place();
+    folder_file = index_->path();
+  }
+  if (!folder_file.empty()) sync_folder_of(folder_file);
+}
 
 std::string field(std::int16_t value, std::string_view pattern, int width) {
   return number_field(value, pattern, width);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/network/network.h"
 #include "model/ver5/file_path.h"
@@ -118,6 +119,10 @@ class ComponentInput {
   // Raises `code` naming the file (in its text and as RuntimeError::file)
   // and the current line.
   [[noreturn]] void fail(ErrorCode code, const std::string& what) const;
+  // The file and the current line as fail() names them: "mine.nod, line 3".
+  std::string where() const;
+  // The file's name as the index gives it: "mine.nod".
+  const std::string& file_name() const noexcept { return file_name_; }
 
  private:
   [[noreturn]] void fail_at_line(const RuntimeError& e) const;
@@ -163,17 +168,45 @@ bool run_reader(const char* title, std::string* failure, const std::function<voi
 // ---- Writing ----------------------------------------------------------------------------
 
 // A component file being written: the lines go to a temporary file that
-// replaces folder + name + extension at close().
+// replaces folder + name + extension at close(), or, while a
+// ComponentSetOutput lives on this thread, waits in it to be put in place
+// with the other files of the set.
 class ComponentOutput {
  public:
   ComponentOutput(const std::string& folder, const std::string& name, const std::string& extension);
   // Writes one line. A text holding a line break would read back as two
   // lines and shift every record after it: it raises InvalidCall.
   void line(std::string_view text) { file_.write_line(text); }
-  void close() { file_.close(); }
+  void close();
 
  private:
   TextFileWriter file_;
+  std::string extension_;
+};
+
+// The component files of a set written as a whole (Save_Data_Files). While
+// one lives, every ComponentOutput that this thread closes stays under its
+// temporary name beside its target. put_in_place() then renames them over
+// their targets in the order they were written, the index file (".zvk")
+// last, so that an index never names a component of the new set before
+// every one of them is in place. Going away before that removes the
+// temporary files: the files of the folder stay as they were.
+class ComponentSetOutput {
+ public:
+  ComponentSetOutput();
+  ~ComponentSetOutput();
+  ComponentSetOutput(const ComponentSetOutput&) = delete;
+  ComponentSetOutput& operator=(const ComponentSetOutput&) = delete;
+
+  void add(StagedTextFile file, const std::string& extension);
+  // Raises when a rename fails; the files renamed before it stay in place,
+  // the others are removed.
+  void put_in_place();
+
+ private:
+  std::vector<StagedTextFile> components_;
+  std::optional<StagedTextFile> index_;
+  ComponentSetOutput* previous_;
 };
 
 // A number rendered by `pattern` and right-justified in `width` columns. A

@@ -38,18 +38,34 @@ bool Save_Data_Files(Network& net, const std::string& folder, const std::string&
       {results, "Answer Flow File", ".flw", [&] { Write_Flow_Answer(net, folder, name); }},
       {true, "Data Option File", ".opt", [&] { Write_Option_File(net, folder, name); }},
   };
+  // Reports the failure of `step`; false.
+  auto failed = [&](const Step& step, const std::exception& e) {
+    // The files written so far were removed on the way here: the set that was
+    // in the folder is as it was.
+    mouse_pointer().set(pointer::Default);
+    const std::string title = std::string("Save ") + step.title;
+    if (failure != nullptr) *failure = title + ": " + e.what();
+    Msg_Failed_Command(title, e.what(), file_of(e, folder + name + step.extension));
+    return false;
+  };
+  ComponentSetOutput set;
   for (const Step& step : steps) {
     if (!step.wanted) continue;
     try {
       step.write();
     } catch (const std::exception& e) {
-      // The step's writer was closed on the way here, leaving its file as it was.
-      mouse_pointer().set(pointer::Default);
-      const std::string title = std::string("Save ") + step.title;
-      if (failure != nullptr) *failure = title + ": " + e.what();
-      Msg_Failed_Command(title, e.what(), file_of(e, folder + name + step.extension));
-      return false;
+      return failed(step, e);
     }
+  }
+  try {
+    set.put_in_place();
+  } catch (const std::exception& e) {
+    // The step of the file that could not take its target's place.
+    const std::string file = file_of(e, std::string());
+    const Step* step = &steps[0];
+    for (const Step& s : steps)
+      if (s.wanted && folder + name + s.extension == file) step = &s;
+    return failed(*step, e);
   }
   return true;
 }

@@ -28,11 +28,19 @@ namespace zorvak {
 //   14  pressure results ".prs", when Result_Exist          "Answer Press. File"
 //   15  airflow results ".flw", when Result_Exist           "Answer Flow File"
 //   16  data options ".opt"                                 "Data Option File"
+// The set is written whole or not at all: every file goes to a temporary file
+// beside its target, and only when all of them are written and on the disk
+// are they renamed over their targets, the index last (ComponentSetOutput).
 // A failed step sets the default mouse pointer, shows "Sorry, failed Save " +
-// its title + " command." with why and the step's file below, and ends the
-// export (returning false); the files
-// written before it stay, and the file of the failed step keeps its previous
-// contents. In memory the export fills missing airway perimeters, takes the
+// its title + " command." with why and the step's file below, removes the
+// files written before it and ends the export (returning false): every file
+// of the folder, a set exported there before included, stays as it was. A
+// rename that fails is reported the same way under the title of its file's
+// step; the files renamed before it then hold the new set. Should the program
+// end among the renames, the old index still stands over a mixture of the two
+// sets; the import checks that a set's components agree (Read_Data_Files)
+// and refuses such a mixture where the two networks differ in their nodes or
+// airways. In memory the export fills missing airway perimeters, takes the
 // camera and 3D colours from the 3D view, sets Thermal_Exist and the
 // temperature colour range; nothing else changes. Data_Version is left as it
 // was. `failure`, when given, receives the failed step's title and why.

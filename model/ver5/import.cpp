@@ -1,6 +1,7 @@
 #include "model/ver5/import.h"
 
 #include <exception>
+#include <initializer_list>
 
 #include "messages/calc_file_messages.h"
 #include "model/derived_data.h"
@@ -45,6 +46,52 @@ class Failures {
   bool all_ok_ = true;
 };
 
+// A refused set leaves no results marked valid, whatever its readers stored.
+void no_valid_results(Network& net) {
+  net.Result_Exist = 0;
+  net.Annual_Done = 0;
+}
+
+// The counts of the network header bound the node map and say which
+// equipment files to read: without the header, the nodes, airways and
+// results would be read against the network of before the import and fail
+// one after another, or worse, fit it. A set whose index lists the header
+// must have it; one that lists nodes, airways or results must list it.
+void require_network_header(const ComponentTable& c, const std::string& name, const std::string& folder,
+                            const std::string& index_path, bool header_exists) {
+  if (header_exists) return;
+  const std::string& header = c(component::ntw);
+  if (!header.empty()) {
+    const std::string file = component_file_name(name, header);
+    raise_for_file(ErrorCode::FileNotFound,
+                   "the network header " + file +
+                       ", which the index lists, is not in its folder: the nodes, airways and results of the set "
+                       "cannot be read without its counts",
+                   folder + file);
+  }
+  for (const Index slot : {component::nod, component::arw, component::prs, component::flw})
+    if (!c(slot).empty())
+      raise_for_file(ErrorCode::FileNotFound,
+                     "the index lists no network header (.ntw): the nodes, airways and results of the set cannot be "
+                     "read without its counts",
+                     index_path);
+}
+
+// The node file holds only nodes with airways: a node of it that the airway
+// file gave no airway means that the two files (or the airway file and the
+// header whose counts bound it) are of different networks.
+void check_nodes_have_airways(const Network& net, const NodeMap& node_map, const ComponentTable& c,
+                              const std::string& name, const std::string& folder) {
+  for (Index n = 1; n <= node_map.upper(); ++n) {
+    if (node_map(n) != 1 || net.Node_NJunc(n) > 0) continue;
+    const std::string airways = component_file_name(name, c(component::arw));
+    raise_for_file(ErrorCode::SubscriptOutOfRange,
+                   "node " + std::to_string(n) + " of " + component_file_name(name, c(component::nod)) +
+                       " has no airway in " + airways + ": the files of the set are of different networks",
+                   component_path(folder, name, c(component::arw)));
+  }
+}
+
 }  // namespace
 
 bool Read_Data_Files(Network& net, const std::string& index_path, const std::string& folder,
@@ -57,6 +104,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     Read_Index_File(net, index_path, name, c);
   } catch (const std::exception& e) {
     log.fail(index_read_title, e, index_path);
+    no_valid_results(net);
     return false;
   }
 
@@ -74,6 +122,7 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     if (!any_component)
       raise_for_file(ErrorCode::FileNotFound, "the index names no component file of the set that can be read",
                      index_path);
+    require_network_header(c, name, folder, index_path, exists(component::ntw));
     if (exists(component::ntw)) log.note(Read_Network_File(net, folder, name, c(component::ntw), log.slot()));
     NodeMap node_map(0, net.NNode);
     if (net.NIntake > 0) log.note(Read_Intake_File(net, folder, name, c(component::ilt), log.slot()));
@@ -97,8 +146,9 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     bool flow_read = false;
     if (exists(component::prs))
       press_read = log.note(Read_Press_Answer(net, folder, name, c(component::prs), log.slot()));
+    std::string unfit_flows;
     if (exists(component::flw))
-      flow_read = log.note(Read_Flow_Answer(net, folder, name, c(component::flw), log.slot()));
+      flow_read = log.note(Read_Flow_Answer(net, folder, name, c(component::flw), log.slot(), &unfit_flows));
     if (exists(component::gpr)) {
       if (net.Data_Version == 4)
         log.note(Read_Graphic_Para_File_V4(net, folder, name, c(component::gpr), log.slot()));
@@ -118,6 +168,13 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     // both ends and its intakes and fans at its nodes; after a failed reader
     // the import fails anyway.
     if (log.all_ok()) {
+      if (exists(component::nod) && exists(component::arw)) check_nodes_have_airways(net, node_map, c, name, folder);
+      // The airflow results of a set without missing files must be those of
+      // its airways.
+      if (flow_read && missing.empty() && !unfit_flows.empty())
+        raise_for_file(ErrorCode::SubscriptOutOfRange,
+                       "the airflow results are not those of the network of the set: " + unfit_flows,
+                       component_path(folder, name, c(component::flw)));
       Check_Junctions(net);
       check_equipment_nodes(net);
       check_ver6_savable(net);
@@ -125,11 +182,15 @@ bool Read_Data_Files(Network& net, const std::string& index_path, const std::str
     derive_element_kinds(net);
   } catch (const std::exception& e) {
     log.fail(import_title, e, index_path);
+    no_valid_results(net);
     return false;
   }
 
   // After a failure its message is enough: the caller drops the network.
-  if (log.all_ok()) Msg_Missing_Set_Files(missing);
+  if (log.all_ok())
+    Msg_Missing_Set_Files(missing);
+  else
+    no_valid_results(net);
   if (net.Data_Version == 4) Msg_Version4_Data();
   return log.all_ok();
 }

@@ -51,15 +51,25 @@ inline constexpr const char* import_title = "Import Ver.4 and 5 Data";
 // (the airway and CAD readers ran before the options were read), and the
 // assist-fan airways marked again.
 //
-// A set whose readers all succeeded must hold every airway under both its
-// ends (Check_Junctions), its intakes and main fans at its nodes
+// A set whose readers all succeeded must be one network: every node of its
+// node file must have an airway in its airway file (the node file holds only
+// nodes with airways), and, when no file of the set is missing, each line of
+// its airflow results must find its airway. It must hold every airway under
+// both its ends (Check_Junctions), its intakes and main fans at its nodes
 // (check_equipment_nodes) and only what a version 6 file can hold
-// (check_ver6_savable): otherwise the import fails with "Sorry, failed
-// Import Ver.4 and 5 Data command." and why.
+// (check_ver6_savable). Otherwise the import fails with "Sorry, failed
+// Import Ver.4 and 5 Data command.", why and the file.
 //
 // An index none of whose component files exists (each name unusable,
-// missing or reaching out of the folder) fails the import with "Sorry,
-// failed Import Ver.4 and 5 Data command." before anything is read.
+// missing or reaching out of the folder), an index that lists a network
+// header that is not in the folder, and one that lists nodes, airways or
+// results but no header fail the import with "Sorry, failed Import Ver.4 and
+// 5 Data command." before anything is read, naming the header's file: the
+// counts of every later reader come from it. An index of a version other
+// than 4 and 5 fails as the index file does (index_file.h).
+//
+// A failed import leaves no results marked valid (Result_Exist and
+// Annual_Done 0); the caller drops the network anyway.
 //
 // Each component reader reports its own failure (component_files.h) and the
 // import goes on with the next one. A failure of the index file shows

@@ -29,13 +29,25 @@ bool is_text_line(const std::string& line) {
   return true;
 }
 
-void read_index_field(Network& net, const std::string& text, ComponentTable& components) {
+// The set layouts this program reads.
+bool is_known_version(std::int16_t version) { return version == 4 || version == 5; }
+
+// `line` is the number of the field's line, for a failure.
+void read_index_field(Network& net, const std::string& text, int line, ComponentTable& components) {
   const std::size_t start = text.find_first_not_of(". ");
   if (start == std::string::npos) return;
   const std::string_view key = std::string_view(text).substr(start, 3);
   if (key == "Ver") {
     const char digit = start + 3 < text.size() ? text[start + 3] : ' ';
-    net.Data_Version = digit >= '0' && digit <= '9' ? static_cast<std::int16_t>(digit - '0') : 0;
+    const bool has_digit = digit >= '0' && digit <= '9';
+    net.Data_Version = has_digit ? static_cast<std::int16_t>(digit - '0') : 0;
+    // A set of another layout would be read with the wrong readers, or with
+    // none for its airways: its results would stand over no network.
+    if (!is_known_version(net.Data_Version))
+      raise(ErrorCode::TypeMismatch, "line " + std::to_string(line) + " " + quoted_excerpt(text) +
+                                         ": this program reads data sets of version 4 and 5, " +
+                                         (has_digit ? std::string("not of version ") + digit
+                                                    : std::string("and the line gives no version number")));
     return;
   }
   for (Index slot = 1; slot <= component::count; ++slot)
@@ -69,7 +81,7 @@ void Read_Index_File(Network& net, const std::string& index_path, std::string& p
 
   while (!in.eof()) {
     FreeFormLine line(next_line());
-    while (!line.at_end()) read_index_field(net, line.text_field(), components);
+    while (!line.at_end()) read_index_field(net, line.text_field(), number, components);
   }
 }
 

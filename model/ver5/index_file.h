@@ -26,8 +26,11 @@ namespace zorvak {
 //   "ntw", "arw", "nod", "cad", "cpr", "prs", "flw", "gpr", "ilt", "afn",
 //   "fst", "qpf", "feq", "tch", "opt" (in that case only) put the whole field
 //   into their slot, a later field replacing an earlier one; "Ver" sets
-//   Data_Version to the digit after it (0 for anything else); every other
-//   field is ignored. Data_Version is 4 when there is no "Ver" field.
+//   Data_Version to the digit after it; every other field is ignored.
+//   Data_Version is 4 when there is no "Ver" field. A "Ver" field of any
+//   other version than 4 or 5 ("Ver6", "Ver0", "VerX", "Ver") raises, naming
+//   its line and the version it gives: the import reads no set whose layout
+//   it does not know.
 void Read_Index_File(Network& net, const std::string& index_path, std::string& project_name,
                      ComponentTable& components);
 

@@ -541,7 +541,8 @@ void Write_Flow_Answer(Network& net, const std::string& folder, const std::strin
 }
 
 bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string& name, const std::string& ext,
-                      std::string* failure) {
+                      std::string* failure, std::string* unfit) {
+  std::string disagreement;
   const bool read = run_reader(read_title::flow, failure, [&] {
     if (ext.empty()) {
       net.Result_Exist = 0;
@@ -564,7 +565,12 @@ bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string
         const float temp = r.float_field();
         const float hum = r.float_field();
         const Index k = unfilled_slot_towards(net, n, m, filled);
-        if (k == 0) return;
+        if (k == 0) {
+          if (disagreement.empty())
+            disagreement =
+                in.where() + ": airway " + std::to_string(n) + "-" + std::to_string(m) + " is not in the network";
+          return;
+        }
         net.Airway_Flow(n, k) = flow;
         net.Airway_Temp(n, k) = temp;
         net.Airway_Hum(n, k) = hum;
@@ -579,6 +585,7 @@ bool Read_Flow_Answer(Network& net, const std::string& folder, const std::string
         net.Airway_Temp_Annual(n, k) = net.Annual_Mode == 1 ? net.Airway_Temp(n, k) : net.Intake_Temp;
   });
   if (!read) clear_results(net);
+  if (unfit != nullptr) *unfit = disagreement;
   return read;
 }
 

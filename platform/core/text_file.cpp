@@ -251,6 +251,9 @@ FileFailure replace_failure(int error_number) {
 // The error number that every write of this thread's writers fails with, or
 // 0 (see SimulatedWriteFailure).
 thread_local int simulated_write_error = 0;
+// The files this thread's writers may still close before the simulated
+// failure sets in (see SimulatedWriteFailure).
+thread_local int simulated_files_left = 0;
 
 // A name for a temporary file beside the target: hidden, and not likely to
 // meet another writer's.
@@ -509,7 +512,7 @@ void TextFileWriter::fail(int error_number) {
 }
 
 void TextFileWriter::flush_buffer() {
-  if (simulated_write_error != 0) fail(simulated_write_error);
+  if (simulated_write_error != 0 && simulated_files_left == 0) fail(simulated_write_error);
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -532,21 +535,61 @@ void TextFileWriter::write_line(std::string_view text) {
 }
 
 void TextFileWriter::close() {
+  close_staged().put_in_place();
+  sync_folder_of(target_);
+}
+
+StagedTextFile TextFileWriter::close_staged() {
   if (!is_open()) raise_for_file(ErrorCode::BadFileNameOrNumber, "the file was closed after a failure", path_);
   flush_buffer();
   if (::fsync(fd_) != 0) fail(errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) fail(errno);
+  if (simulated_files_left > 0) --simulated_files_left;
+  StagedTextFile staged(path_, target_, temp_path_);
+  temp_path_.clear();
+  return staged;
+}
+
+// ---------------------------------------------------------------------------
+// StagedTextFile
+
+StagedTextFile::StagedTextFile(StagedTextFile&& other) noexcept
+    : path_(std::move(other.path_)), target_(std::move(other.target_)), temp_path_(std::move(other.temp_path_)) {
+  other.temp_path_.clear();
+}
+
+StagedTextFile& StagedTextFile::operator=(StagedTextFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temp_path_ = std::move(other.temp_path_);
+    other.temp_path_.clear();
+  }
+  return *this;
+}
+
+StagedTextFile::~StagedTextFile() { discard(); }
+
+void StagedTextFile::discard() noexcept {
+  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  temp_path_.clear();
+}
+
+void StagedTextFile::put_in_place() {
+  if (temp_path_.empty()) raise_for_file(ErrorCode::BadFileNameOrNumber, "the file was closed after a failure", path_);
   if (::rename(temp_path_.c_str(), target_.c_str()) != 0) {
     const int error_number = errno;
     discard();
     raise_file_failure(replace_failure(error_number), path_);
   }
   temp_path_.clear();
-  // Make the rename itself durable; a failure here leaves a complete file
-  // either way, so it is not reported.
-  fs::path folder = fs::path(target_).parent_path();
+}
+
+void sync_folder_of(const std::string& path) noexcept {
+  const fs::path folder = fs::path(path).parent_path();
   const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     (void)::fsync(dir);
@@ -557,10 +600,15 @@ void TextFileWriter::close() {
 // ---------------------------------------------------------------------------
 // SimulatedWriteFailure
 
-SimulatedWriteFailure::SimulatedWriteFailure(int error_number) : previous_(simulated_write_error) {
+SimulatedWriteFailure::SimulatedWriteFailure(int error_number, int files_written)
+    : previous_(simulated_write_error), previous_files_(simulated_files_left) {
   simulated_write_error = error_number;
+  simulated_files_left = files_written;
 }
 
-SimulatedWriteFailure::~SimulatedWriteFailure() { simulated_write_error = previous_; }
+SimulatedWriteFailure::~SimulatedWriteFailure() {
+  simulated_write_error = previous_;
+  simulated_files_left = previous_files_;
+}
 
 }  // namespace zorvak

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/error.h"
 
@@ -188,6 +189,8 @@ class FreeFormLine {
   int continued_ = 0;
 };
 
+class StagedTextFile;
+
 // A text file open for writing, written safely: the lines go to a temporary
 // file in the target's folder, and close() puts that file in the target's place
 // only when everything was written and flushed to the disk. Until then the
@@ -225,6 +228,12 @@ class TextFileWriter {
   // afterwards either way.
   void close();
 
+  // Flushes everything to the disk as close() does but leaves the file under
+  // its temporary name, for the caller to put in place together with other
+  // files (StagedTextFile). Raises as close() does; the writer is closed
+  // afterwards either way.
+  StagedTextFile close_staged();
+
  private:
   void flush_buffer();
   void discard() noexcept;
@@ -237,19 +246,58 @@ class TextFileWriter {
   int fd_ = -1;
 };
 
+// A file written whole and flushed to the disk that waits under its temporary
+// name beside its target (TextFileWriter::close_staged), so that several files
+// can be written first and put in place only when all of them were.
+// put_in_place() renames it over the target; a staged file that goes away
+// without that removes its temporary file and leaves the target untouched.
+class StagedTextFile {
+ public:
+  StagedTextFile(StagedTextFile&& other) noexcept;
+  StagedTextFile& operator=(StagedTextFile&& other) noexcept;
+  StagedTextFile(const StagedTextFile&) = delete;
+  StagedTextFile& operator=(const StagedTextFile&) = delete;
+  ~StagedTextFile();
+
+  // The target as the writer was given it.
+  const std::string& path() const noexcept { return path_; }
+
+  // Renames the file over its target. Raises when the rename fails, leaving
+  // the target untouched and removing the temporary file; the rename is not
+  // made durable here (sync_folder_of).
+  void put_in_place();
+
+ private:
+  friend class TextFileWriter;
+  StagedTextFile(std::string path, std::string target, std::string temp_path)
+      : path_(std::move(path)), target_(std::move(target)), temp_path_(std::move(temp_path)) {}
+  void discard() noexcept;
+
+  std::string path_;
+  std::string target_;
+  std::string temp_path_;  // empty once put in place or discarded
+};
+
+// Makes the renames of the files put in the folder of `path` durable; a failure
+// is not reported, as the files are complete either way.
+void sync_folder_of(const std::string& path) noexcept;
+
 // Makes the writes of every TextFileWriter of this thread fail with
 // `error_number` (ENOSPC: a full disk) while the object lives, as the disk
 // would: a test's way to meet a failure it cannot bring about on the machine
-// it runs on.
+// it runs on. The first `files_written` files that the thread's writers close
+// (close() or close_staged()) while it lives are written normally, and the
+// writes after them fail: the disk fills up at the next file.
 class SimulatedWriteFailure {
  public:
-  explicit SimulatedWriteFailure(int error_number);
+  explicit SimulatedWriteFailure(int error_number, int files_written = 0);
   ~SimulatedWriteFailure();
   SimulatedWriteFailure(const SimulatedWriteFailure&) = delete;
   SimulatedWriteFailure& operator=(const SimulatedWriteFailure&) = delete;
 
  private:
   int previous_;
+  int previous_files_;
 };
 
 }  // namespace zorvak

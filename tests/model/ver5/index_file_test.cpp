@@ -64,8 +64,7 @@ TEST_F(IndexFile, ReadsTheProjectNameTheComponentsAndTheVersion) {
         {15, ".opt"}},
        4},
       {"no version line is version 4", "mine\r\n.ntw\r\n", "mine", {{component::ntw, ".ntw"}}, 4},
-      {"a version line of another digit", "mine\r\nVer6\r\n", "mine", {}, 6},
-      {"a version line without a digit", "mine\r\nVerX\r\n", "mine", {}, 0},
+      {"a version 4 line", "mine\r\nVer4\r\n", "mine", {}, 4},
       {"keys after dots and blanks, the field kept whole",
        "mine\r\n  ..ntw\r\n. . nod\r\n",
        "mine",
@@ -279,13 +278,41 @@ TEST_F(IndexFile, AMissingIndexFailsTheImportWithItsTitle) {
   EXPECT_TRUE(*net == *cleared);
 }
 
-TEST_F(IndexFile, AVersionOfNeitherLayoutReadsNeitherAirwaysNorGraphicParameters) {
-  put_fixture_set("rich");
-  edit("rich.zvk", [](std::vector<std::string>& lines) { lines.back() = "Ver6"; });
-  auto net = import_ok("rich.zvk");
-  EXPECT_EQ(net->Data_Version, 6);
-  EXPECT_EQ(net->Node_NJunc(2), 0);
-  EXPECT_EQ(net->Trans_EW_Range, 1000);  // not read: as Init_Data and the clearing left it
+// A set of a version this program does not read: once "Ver9" or "Ver6"
+// imported without a word, reading no airway while keeping the results
+// marked valid, and "Ver0", "Ver" and "VerX" failed on the result files
+// without saying that the version was unknown.
+TEST_F(IndexFile, AVersionThisProgramDoesNotReadIsRefusedNamingIt) {
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Ver9", "not of version 9"},
+      {"Ver6", "not of version 6"},
+      {"Ver0", "not of version 0"},
+      {"Ver", "and the line gives no version number"},
+      {"VerX", "and the line gives no version number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    put_fixture_set("rich");
+    edit("rich.zvk", [&](std::vector<std::string>& lines) { lines.back() = c.line; });
+    MessageBoxRequest box;
+    box.text = "Sorry, failed Read All Files Name command.";
+    box.title = "ZORVAK for Windows";
+    box.icon = MsgIcon::Exclamation;
+    box.detail = "line 17 \"" + std::string(c.line) + "\": this program reads data sets of version 4 and 5, " + c.why +
+                 "\nFile: " + dir.file("rich.zvk");
+    services.boxes.expect(box);
+    auto net = cleared_network();
+    const std::vector<std::string> failures = import_failing(*net, "rich.zvk");
+    EXPECT_EQ(failures.size(), 1u) << ::testing::PrintToString(failures);
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    EXPECT_EQ(net->Result_Exist, 0);
+    EXPECT_EQ(net->Annual_Done, 0);
+    EXPECT_EQ(net->NNode, cleared_network()->NNode);  // nothing of the set was read
+  }
 }
 
 }  // namespace

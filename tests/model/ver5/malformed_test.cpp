@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "model/ver5/export.h"
 #include "model/ver5/import.h"
 #include "platform/core/services.h"
+#include "platform/core/text_file.h"
 #include "tests/model/ver5/ver5_test_support.h"
+#include "tests/support/network_diff.h"
 
 namespace zorvak {
 namespace {
@@ -243,11 +246,58 @@ TEST_F(FailedExport, EachStepFailsWithItsTitleAndEndsTheExport) {
     EXPECT_EQ(failure.rfind("Save " + std::string(step.title) + ": ", 0), 0u) << failure;
     EXPECT_TRUE(services.boxes.all_expected_shown());
     EXPECT_EQ(services.pointer.get(), pointer::Default);
-    // The steps before it wrote their files, the steps after it did not run.
+    // The files of the steps before it were removed, the steps after it did
+    // not run: the set is written whole or not at all.
     for (std::size_t other = 0; other < std::size(failed_steps); ++other) {
       if (other == s) continue;
-      EXPECT_EQ(dir.exists(name + failed_steps[other].extension), other < s) << failed_steps[other].extension;
+      EXPECT_FALSE(dir.exists(name + failed_steps[other].extension)) << failed_steps[other].extension;
     }
+  }
+}
+
+// Every file of the folder, hidden ones too, by name.
+std::map<std::string, std::string> folder_files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = testing::read_bytes(entry.path());
+  return files;
+}
+
+// An export over a set exported before into the same folder under the same
+// name, the disk filling up at its k-th file, for every k. Once the files
+// written before the failure stayed: the folder held the index, header and
+// nodes of the new mine beside the airways and results of the old one, and
+// the old set was gone.
+TEST_F(FailedExport, ADiskFullAtAnyFileLeavesTheSetItWouldReplaceAsItWas) {
+  auto earlier = testing::sample_network();
+  earlier->Result_Exist = -1;
+  export_ok(*earlier, "mine");
+  const std::map<std::string, std::string> before = folder_files(dir.path());
+  const std::unique_ptr<Network> earlier_imported = import_ok("mine.zvk");
+  const std::size_t files = testing::ver5_fixture_set("rich").size();
+  for (std::size_t k = 0; k <= files; ++k) {
+    SCOPED_TRACE("the disk full at file " + std::to_string(k + 1));
+    auto later = testing::holdable_rich_network();
+    if (k < files) services.boxes.expect_text_containing("Sorry, failed Save ");
+    std::string failure;
+    bool saved = false;
+    {
+      SimulatedWriteFailure full_disk(ENOSPC, static_cast<int>(k));
+      saved = Save_Data_Files(*later, dir.folder(), "mine", &failure);
+    }
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+    if (k == files) {
+      // The whole set written: it is the new one.
+      ASSERT_TRUE(saved) << failure;
+      auto imported = import_ok("mine.zvk");
+      EXPECT_EQ(testing::file_data_differences(*later, *imported, testing::DataFileKind::Ver5Set),
+                std::vector<std::string>{});
+      break;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_NE(failure.find("no space left on the device"), std::string::npos) << failure;
+    EXPECT_EQ(folder_files(dir.path()), before);
+    EXPECT_EQ(testing::network_differences(*earlier_imported, *import_ok("mine.zvk")), std::vector<std::string>{});
   }
 }
 

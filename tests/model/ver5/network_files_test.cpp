@@ -25,6 +25,12 @@ const char* const three_nodes_nod =
     "     1       0           0           0     1    2    0    0    0    0 \r\n"
     "     2       0         100           0     2    1    3    0    0    0 \r\n"
     "     3       0         200           0     1    2    0    0    0    0 \r\n";
+// The airway file of the three nodes: the airways 1-2 and 2-3, each line
+// ending in `rest` (the fields after the resistance).
+std::string three_nodes_arw(const std::string& rest) {
+  return "     1     2       0.500" + rest + "     2     1       0.500" + rest + "     2     3       0.500" + rest +
+         "     3     2       0.500" + rest;
+}
 
 TEST_F(NetworkFiles, Version4AirwaysGetTheirShapeHeightAndPerimeterFromSupportKindAndArea) {
   struct Case {
@@ -50,7 +56,7 @@ TEST_F(NetworkFiles, Version4AirwaysGetTheirShapeHeightAndPerimeterFromSupportKi
     std::snprintf(peri, sizeof peri, "%6.1f", static_cast<double>(c.peri));
     const std::string rest = std::string(area) + peri + "   100.0   1.0      0.0   1.0" +
                              (c.kind == 7 ? "  7" : "  " + std::to_string(c.kind)) + "  0      0.001600 Comment\r\n";
-    put("m.arw", "     1     2       0.500" + rest + "     2     1       0.500" + rest);
+    put("m.arw", three_nodes_arw(rest));
     services.boxes.expect_text_containing("The Data Ver. # is 4");
     auto net = import_ok("m.zvk");
     EXPECT_EQ(net->Node_NJunc(1), 1);
@@ -81,7 +87,7 @@ TEST_F(NetworkFiles, AVersion5AirwayWithoutPerimeterGetsOneByItsShape) {
     std::snprintf(shape, sizeof shape, "%3d", c.shape);
     const std::string rest =
         "   9.0   0.0   100.0   1.0      0.0   1.0  1  0      0.001600" + std::string(shape) + "   2.8\r\n";
-    put("m.arw", "     1     2       0.500" + rest + "     2     1       0.500" + rest);
+    put("m.arw", three_nodes_arw(rest));
     auto net = import_ok("m.zvk");
     EXPECT_FLOAT_EQ(net->Airway_Peri(1, 1), c.factor * 3.0f);
     EXPECT_EQ(net->Airway_Shape(1, 1), c.shape);
