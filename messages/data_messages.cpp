@@ -78,8 +78,8 @@ void Msg_Node_Unreached(const std::int16_t& node) {
 void Msg_Fan_Node_Dead_End(const std::int16_t& node, const std::int16_t& fan) {
   show_box("The number of connected airways at Node No." + signed_text(node) + " is only one: Main Fan No." +
                signed_text(fan) + " is underground." + CR +
-               "Join another airway to the node, or set an Intake node there: an underground main fan only "
-               "moves the air between its airways.",
+               "Join another airway to the node (at the fan's discharge node an Intake node also does): an "
+               "underground main fan only moves the air between its airways.",
            msg::OkExclamation, Beep::Yes);
 }
 

@@ -434,8 +434,8 @@ std::vector<Case> row_editing_cases() {
                       kBeep)},
       {"Fan_Node_Dead_End", tells([](World&) { Msg_Fan_Node_Dead_End(5, 2); }),
        ok_exclamation("The number of connected airways at Node No. 5 is only one: Main Fan No. 2 is underground.\r"
-                      "Join another airway to the node, or set an Intake node there: an underground main fan only "
-                      "moves the air between its airways.",
+                      "Join another airway to the node (at the fan's discharge node an Intake node also does): an "
+                      "underground main fan only moves the air between its airways.",
                       kBeep)},
   };
 }
