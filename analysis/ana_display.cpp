@@ -36,7 +36,7 @@ void for_each_pending(const Bits& pending, const std::function<void(int)>& each)
 }  // namespace
 
 void MDIAna::do_set_caption(LabelArray labels, int index, const std::string& text) {
-  at_rest_ = false;
+  panels_written();
   caption_slot(labels, index) = text;
   // During a run a calculation writes its labels many times a frame, and
   // only the caption of the next paint shows: the label takes it then.
@@ -48,14 +48,14 @@ void MDIAna::do_set_caption(LabelArray labels, int index, const std::string& tex
 }
 
 void MDIAna::do_set_label_visible(LabelArray labels, int index, bool visible) {
-  at_rest_ = false;
+  panels_written();
   label(labels, index)->setVisible(visible);
 }
 
 void MDIAna::do_repaint(LabelArray labels, int index) { paint_throttled(label(labels, index)); }
 
 void MDIAna::do_set_percent(int bar, std::int16_t percent) {
-  at_rest_ = false;
+  panels_written();
   const auto b = static_cast<std::size_t>(bar);
   // During a run the bar, like a label, takes the value of the next paint.
   if (frame_clock_.isValid()) {
@@ -152,7 +152,7 @@ QWidget* MDIAna::own_control(const ControlName& control) const {
 }
 
 void MDIAna::do_set_enabled(const ControlName& control, bool enabled) {
-  at_rest_ = false;
+  panels_written();
   if (QWidget* own = own_control(control)) {
     own->setEnabled(enabled);
   } else {
@@ -161,14 +161,14 @@ void MDIAna::do_set_enabled(const ControlName& control, bool enabled) {
 }
 
 void MDIAna::do_set_visible(const ControlName& control, bool visible) {
-  at_rest_ = false;
+  panels_written();
   QWidget* own = own_control(control);
   if (own == nullptr) zorvak::raise(ErrorCode::InvalidCall, "no frame " + control.name + " in the analysis window");
   own->setVisible(visible);
 }
 
 void MDIAna::do_set_tag(const std::string& tag) {
-  at_rest_ = false;
+  panels_written();
   Tag = tag;
 }
 

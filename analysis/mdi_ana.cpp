@@ -211,6 +211,7 @@ void MDIAna::Form_Load() {
     enable_item("mnuAnalysisComPress", true);
   });
   at_rest_ = net.Result_Exist == 0;
+  at_rest_on_results_ = false;
 }
 
 void MDIAna::show_shut_off_heads() {
@@ -265,6 +266,8 @@ void MDIAna::show_fan_panel_at_rest() {
 }
 
 void MDIAna::show_at_rest() {
+  const Network& net = the_network();
+  const bool results = net.Result_Exist != 0;
   for (const LabelArray labels : {LabelArray::lblTitle, LabelArray::lblDisp}) {
     const bool titles = labels == LabelArray::lblTitle;
     const int last = titles ? lblTitle_last : lblDisp_last;
@@ -276,19 +279,48 @@ void MDIAna::show_at_rest() {
     }
   }
   show_shut_off_heads();
-  show_results_kind("none");
+  show_results_kind(stored_kind(net));
   show_fan_panel_at_rest();
   for (int bar = 0; bar <= pgbPercent_last; ++bar) set_percent(bar, 0);
-  // The result grids hold no figure either: a filled one is emptied, and a
-  // result page shows no grid without results, as its page switch leaves it.
+  // A filled result grid shows the results now; without valid results it is
+  // emptied, and a result page shows no grid, as its page switch leaves it.
   Show_New_Results();
-  for (FlexGrid* grid : {grdPress, grdFlow}) grid->hide();
-  if (tabAna->currentIndex() != 0) enable_result_page_items(tabAna->currentIndex() == 2);
+  const int page = tabAna->currentIndex();
+  if (!results) {
+    for (FlexGrid* grid : {grdPress, grdFlow}) grid->hide();
+    // A result page of a window made anew without results has given the
+    // focus to no grid: no command of the page or of the Edit menu acts on one.
+    if (page != 0) {
+      tabAna_Tag.clear();
+      if (Ana_Ready != 0) edit_and_toolbar_off();
+    }
+  }
+  if (page != 0) {
+    for (const char* name : kPageItems) enable_item(name, false);
+    enable_result_page_items(page == 2);
+  }
   at_rest_ = true;
+  at_rest_on_results_ = results;
+}
+
+void MDIAna::panels_written() {
+  at_rest_ = false;
+  shown_air_.reset();
 }
 
 void MDIAna::follow_result_validity() {
-  if (at_rest_ || the_network().Result_Exist != 0) return;
+  const Network& net = the_network();
+  const bool results = net.Result_Exist != 0;
+  if (at_rest_) {
+    // At rest the window changes only where the results stop being valid.
+    if (results || !at_rest_on_results_) return;
+  } else if (results) {
+    if (!shown_air_) {
+      shown_air_ = NodeAir{net.Node_Temp, net.Node_Hum};
+      return;
+    }
+    if (shown_air_->temp == net.Node_Temp && shown_air_->hum == net.Node_Hum) return;
+  }
   step([&] { show_at_rest(); });
 }
 
@@ -465,6 +497,9 @@ void MDIAna::Show_New_Results() {
 }
 
 void MDIAna::Renumber_Panel_Nodes(const std::function<std::int16_t(std::int16_t)>& new_number) {
+  // The air of the nodes moved with their numbers: it is taken again as the
+  // panels now show it.
+  shown_air_.reset();
   // A node number shown through `pattern`, and nothing else (a count of
   // nodes is shown through another pattern), whose node `follows` says the
   // value names.

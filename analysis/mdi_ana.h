@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "analysis/result_grids.h"
@@ -165,20 +166,34 @@ class MDIAna : public MdiChildWindow, public AnalysisDisplay {
   // results: a fan pressure is a result, shown only beside them) and a flow
   // of 0, the largest error 0 on node 0.
   void show_fan_panel_at_rest();
-  // The window as a window made anew on the network shows it without valid
-  // results, as before any calculation: every label with the caption it was
-  // built with and shown, the shut-off heads of the fans now, the kind
-  // "none" (nothing that needs results offered, the temperature panel
-  // hidden), the pressure panel at rest, both bars at 0, and the result grids
-  // empty and hidden, the items of a result page shown as its page offers them.
+  // The window as a window made anew on the network shows it, as before any
+  // calculation: every label with the caption it was built with and shown,
+  // the shut-off heads of the fans now, the kind of the results the network
+  // holds ("none" without valid results: nothing that needs results offered,
+  // the temperature panel hidden), the pressure panel at rest, both bars at
+  // 0, and the items of a result page as its page offers them. Without valid
+  // results the result grids are empty and hidden, and the page names no
+  // grid (tabAna_Tag empty, the Edit items off when the window is active), so
+  // that Display/Refresh, Find and the switch act on none.
   void show_at_rest();
   // After every command: when the results are no longer valid (a data check,
-  // the main-fan panel, a deleted node, a refused or failed calculation) and
-  // the window still shows a run or the results read with the network, it
-  // shows itself at rest. The one place the window follows the validity of
-  // the results.
+  // the main-fan panel, a deleted node, a refused or failed calculation), or
+  // the air of the nodes is no longer the air of the run or of the results
+  // the window shows (Set Const. Temp), it shows itself at rest. The one place
+  // the window follows what the results are.
   void follow_result_validity();
-  bool at_rest_ = false;  // the window shows itself at rest, written by nothing since
+  // A display call wrote the panels: they show a run (or the results read),
+  // no longer the window at rest, for air to be taken at the command's end.
+  void panels_written();
+  bool at_rest_ = false;             // the window shows itself at rest, written by nothing since
+  bool at_rest_on_results_ = false;  // and the network held valid results then
+  // The air of the nodes (Node_Temp, Node_Hum) when the panels last showed a
+  // run or the results read; none until the end of the command that wrote them.
+  struct NodeAir {
+    NodeTable<float> temp;
+    NodeTable<float> hum;
+  };
+  std::optional<NodeAir> shown_air_;
   void show_shut_off_heads();
   void switch_page_zero();
   // The items a result page offers with or without results: Display/Refresh

@@ -117,7 +117,7 @@ void derive_main_fans(Network& net) {
     net.Node_Kind(suction) = main_fan_node_kind(net, f);
     copy_fan_set_to_panel(net, f);
     copy_fan_point_texts(net, f, plain_text);
-    net.MFan_Press(f) = std::fabs(net.Node_Press(suction));
+    net.MFan_Press(f) = main_fan_pressure(net, f);
     net.MFan_Rev_Ratio(f) = revolution_ratio(net, f);
     net.Node_Used(suction) = 1;
   }

@@ -84,10 +84,10 @@ void Set_Default_Data(Network& net);
 // from its temperature (airway_density, model/derived_data.h; with results or
 // without, as no file holds densities) and the temperature colour index
 // (Temp_Max, Temp_Min); then the node kinds of the intakes and main-fan
-// suction nodes, the main-fan panel copy, MFan_Press, MFan_Rev_Ratio and the
-// +2/-2 marks of the assist fans. Max_Node_No becomes NNode and
-// NMain_Fan_Edit NMain_Fan. It first resets what it derives, so it may run on
-// any complete data set.
+// suction nodes, the main-fan panel copy, MFan_Press (main_fan_pressure),
+// MFan_Rev_Ratio and the +2/-2 marks of the assist fans. Max_Node_No becomes
+// NNode and NMain_Fan_Edit NMain_Fan. It first resets what it derives, so it
+// may run on any complete data set.
 void After_Read_Data(Network& net);
 
 }  // namespace zorvak

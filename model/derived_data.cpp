@@ -142,6 +142,13 @@ float revolution_ratio(const Network& net, Index fan) {
   return ratio;
 }
 
+double main_fan_pressure(const Network& net, Index fan) {
+  const std::int16_t suction = net.MFan_Suction(fan);
+  const std::int16_t discharge = net.MFan_Discharge(fan);
+  if (suction == discharge) return std::fabs(net.Node_Press(suction));
+  return net.Node_Press(discharge) - net.Node_Press(suction);
+}
+
 void copy_fan_set_to_panel(Network& net, Index fan) {
   net.Edit_MFan_Suction(fan) = net.MFan_Suction(fan);
   net.Edit_MFan_Discharge(fan) = net.MFan_Discharge(fan);

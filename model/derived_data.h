@@ -1,10 +1,11 @@
 // Values the data model derives from its own data, each by the one rule that
 // After_Read_Data, Init_Data and the readers and writers of both data-file
 // formats share: the slot of an airway, element kinds, node kinds, the
-// main-fan panel copy, wet-bulb temperatures, the air densities of the
-// airways, the temperature colour range, the pressures of nodes without a
-// result, and the two texts the files carry for a mode of the network (the
-// temperature mode of the results and the wet-surface method).
+// main-fan panel copy and the pressures of the main fans, wet-bulb
+// temperatures, the air densities of the airways, the temperature colour
+// range, the pressures of nodes without a result, and the two texts the
+// files carry for a mode of the network (the temperature mode of the results
+// and the wet-surface method).
 #pragma once
 
 #include <cstdint>
@@ -96,6 +97,14 @@ void fill_missing_pressures(Network& net, std::int16_t nodes, const NodeTable<bo
 // revolution that is not a number) raises InvalidCall naming the fan, so a
 // reader refuses the file instead of handing the solver an infinite ratio.
 float revolution_ratio(const Network& net, Index fan);
+
+// The pressure of main fan f as the node pressures of a flow run hold it
+// (MFan_Press, which no data file stores): a surface fan's is the magnitude of
+// its node's pressure, which the run sets to minus the fan's; an underground
+// fan's is the difference across it, its discharge node's pressure less its
+// suction node's, by which the run sets the suction node below the discharge
+// node. Both file readers set it by this one rule.
+double main_fan_pressure(const Network& net, Index fan);
 
 // The main-fan panel's copy of fan f's set: Edit_MFan_Suction, _Discharge,
 // _Std_Rev, _Drv_Rev, _Limit_Flow, _Comm and _NPoint take the model's values;

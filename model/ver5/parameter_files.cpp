@@ -504,8 +504,10 @@ bool Read_Press_Answer(Network& net, const std::string& folder, const std::strin
     }
 
     set_node_wet_bulbs(net);
-    for (Index f = 1; f <= net.NMain_Fan; ++f) net.MFan_Press(f) = std::fabs(net.Node_Press(net.MFan_Suction(f)));
     fill_missing_pressures(net, net.NNode, has_record);
+    // From the pressures the results end with: an underground fan's discharge
+    // node may be one without a line.
+    for (Index f = 1; f <= net.NMain_Fan; ++f) net.MFan_Press(f) = main_fan_pressure(net, f);
     for (Index n = 1; n <= net.NNode; ++n)
       net.Node_Temp_Annual(n) = net.Annual_Mode == 1 ? net.Node_Temp(n) : net.Intake_Temp;
     net.Result_Exist = is_true;

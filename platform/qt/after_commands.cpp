@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,12 @@ void outermost_command_ended() {
   for (AfterEachCommand* check : now) {
     if (std::find(checks().begin(), checks().end(), check) == checks().end()) continue;
     // The checks run from a scope's end, in a destructor: a failure ends
-    // only its own check.
+    // only its own check. Each runs as a copy, so a check that releases its
+    // own registration (the window that holds it closes) keeps what it
+    // captured until it returns.
     try {
-      check->check_();
+      const std::function<void()> run = check->check_;
+      run();
     } catch (const std::exception&) {
     }
   }

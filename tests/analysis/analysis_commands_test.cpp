@@ -59,31 +59,6 @@ class AnalysisCommandsTest : public testing::AnalysisWindowFixture {
     process_events();
     return ana;
   }
-
-  // The network after a flow and an annual run from the buttons.
-  MDIAna& annual_results() {
-    MDIAna& ana = open();
-    services.boxes.expect_text_containing(push_button);
-    ana.Com_Calc_Flow->click();
-    services.boxes.expect_text_containing("Recommendation: Save Annual calculation results,");
-    ana.Com_Calc_Annu->click();
-    EXPECT_TRUE(services.boxes.all_expected_shown());
-    EXPECT_EQ(ana.Tag, "Annual-Flow");
-    EXPECT_TRUE(main->item("mnuAnalysisComMonthly")->isEnabled());
-    return ana;
-  }
-
-  // The network after a flow, an annual and a seasonal run from the buttons,
-  // each answered as a user goes on.
-  MDIAna& seasonal_results() {
-    MDIAna& ana = annual_results();
-    services.boxes.expect_text_containing("Annual Temp. Data will be replaced with Monthly Data!", answer::Yes);
-    services.boxes.expect_text_containing("Temp. & Hum. calculations are complete!", answer::Yes);
-    services.boxes.expect_text_containing("Flow, Temp. & Hum. calculation are complete");
-    ana.Com_Calc_Season[0]->click();
-    EXPECT_TRUE(services.boxes.all_expected_shown());
-    return ana;
-  }
 };
 
 TEST_F(AnalysisCommandsTest, CalcFlowButtonOnTheSampleShowsTheEngineFlowOnTheAirwayPage) {

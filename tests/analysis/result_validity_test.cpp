@@ -1,9 +1,12 @@
 // The analysis window shows a run's figures only beside valid results.
 //
-// After a converged flow run, each way the results stop being valid (a data
-// check that rebuilds or refuses the network, an edit of the main-fan panel,
-// CAD's Delete Node) leaves the calculation page as a window made anew on the
-// same network shows it; results stored with a network the rules refuse are
+// After a converged flow run, an annual run or a month, each way the results
+// stop being valid (a data check that rebuilds or refuses the network, an edit
+// of the main-fan panel, CAD's Delete Node) leaves the calculation page as a
+// window made anew on the same network shows it, and Set Const. Temp after an
+// annual does too; at rest on a result page, Display/Refresh, Find and the
+// switch change nothing; a main fan's pressure read with the results of a
+// file or a set is the fan's own; results stored with a network the rules refuse are
 // not valid after File > Open, nor after a data check; an underground main
 // fan's node with no airway but the fan's own is refused by the check and by
 // every calculation before it iterates. All of it through the windows, as a
@@ -16,12 +19,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "analysis/mdi_ana.h"
 #include "database/mdi_data.h"
+#include "engine/flow_calc.h"
+#include "model/conversions/number_format.h"
+#include "model/ver5/export.h"
 #include "model/ver6/ver6_file.h"
 #include "platform/qt/common_dialog.h"
 #include "platform/qt/flex_grid.h"
@@ -30,6 +39,7 @@
 #include "tests/analysis/analysis_window_fixture.h"
 #include "tests/analysis/panel_state.h"
 #include "tests/engine/flow_fixtures.h"
+#include "tests/support/recording_display.h"
 #include "tests/support/shots.h"
 #include "tests/support/temp_dir.h"
 
@@ -67,6 +77,10 @@ class ResultValidity : public testing::AnalysisWindowFixture {
     return ana;
   }
 
+  // After an annual run, and after a month with its flow.
+  using AnalysisWindowFixture::annual_results;
+  using AnalysisWindowFixture::seasonal_results;
+
   // The database window, opened from the Window menu, on page `page`.
   MDIData& database(int page) {
     main->mnuWinSelCom_Click(0);
@@ -79,23 +93,34 @@ class ResultValidity : public testing::AnalysisWindowFixture {
   }
 
  protected:
-  // Saves `net` as the file `name` of the test's folder and opens it with
-  // File > Open; every airway given a volume, as a file of a mine has.
-  void open_as_file(Network& net, const std::string& name) {
+  // Every airway of `net` given a volume, as a file of a mine has; the
+  // default comment template beside the files the test saves.
+  void as_a_mine(Network& net) {
     for (std::int16_t n = 1; n <= net.NNode; ++n)
       for (std::int16_t k = 1; k <= net.Node_NJunc(n); ++k) {
         net.Airway_Length(n, k) = 100.0f;
         net.Airway_Area(n, k) = 10.0f;
       }
     folder.write("zorvak-def.cmt", testing::read_bytes(ZORVAK_DEFAULT_TEMPLATE));
-    const std::string path = folder.file(name);
-    ASSERT_TRUE(Save_Ver6_Data_File(net, path));
+  }
+
+  // Runs the File command `item` ("mnuFileComOpen", "mnuFileComImport") on
+  // the file `name` of the test's folder.
+  void read_with(const char* item, const std::string& name) {
     main = &shown_main_window();
-    main->cmnDlgZORVAK.set_runner([path](CommonDialog& box, CommonDialog::Box) {
+    main->cmnDlgZORVAK.set_runner([path = folder.file(name)](CommonDialog& box, CommonDialog::Box) {
       box.FileName = path;
       return true;
     });
-    menu("mnuFileComOpen");
+    menu(item);
+  }
+
+  // Saves `net` as a mine's file `name` of the test's folder and opens it
+  // with File > Open.
+  void open_as_file(Network& net, const std::string& name) {
+    as_a_mine(net);
+    ASSERT_TRUE(Save_Ver6_Data_File(net, folder.file(name)));
+    read_with("mnuFileComOpen", name);
   }
 
  public:
@@ -109,6 +134,26 @@ class ResultValidity : public testing::AnalysisWindowFixture {
   }
 
  protected:
+  // The driving revolution typed into the main-fan panel of the database
+  // window (the results stop being valid); then the analysis window active again.
+  void edit_the_main_fan_panel(const char* revolution) {
+    QLineEdit& driving = *database(4).txtData[4];
+    driving.selectAll();
+    QTest::keyClicks(&driving, revolution);
+    main->mnuWinSelCom_Click(1);
+    process_events();
+  }
+
+  // A window made anew on the network as it is, on page `page`.
+  MDIAna& made_anew_on_page(int page) {
+    main->unload_child_window(ChildKind::Analysis);
+    process_events();
+    MDIAna& fresh = open();
+    fresh.tabAna->setCurrentIndex(page);
+    process_events();
+    return fresh;
+  }
+
   // The calculation page of a window made anew on the network as it is.
   PanelState fresh_panel() {
     main->unload_child_window(ChildKind::Analysis);
@@ -166,24 +211,97 @@ const EndOfValidity ends_of_validity[] = {
      }},
 };
 
-class ResultsStopBeingValid : public ResultValidity, public ::testing::WithParamInterface<EndOfValidity> {};
+// The calculations whose panels the results stop being valid beside: each
+// writes labels the others do not (the climate passes their own titles and
+// values).
+struct ValidRun {
+  const char* name;
+  MDIAna& (ResultValidity::*run)();
+};
+
+const ValidRun valid_runs[] = {
+    {"Flow", &ResultValidity::converged_flow},
+    {"Annual", &ResultValidity::annual_results},
+    {"Month", &ResultValidity::seasonal_results},
+};
+
+class ResultsStopBeingValid : public ResultValidity,
+                              public ::testing::WithParamInterface<std::tuple<ValidRun, EndOfValidity>> {};
 
 TEST_P(ResultsStopBeingValid, LeaveThePanelAsAWindowMadeAnewShowsIt) {
-  MDIAna& ana = converged_flow();
+  const auto& [run, end] = GetParam();
+  const std::string name = std::string(run.name) + "_" + end.name;
+  MDIAna& ana = (this->*run.run)();
   const PanelState converged = panel_state(ana);
-  testing::save_shot(main->grab().toImage(), std::string("converged_before_") + GetParam().name);
-  GetParam().act(*this, services);
+  testing::save_shot(main->grab().toImage(), "converged_before_" + name);
+  end.act(*this, services);
   ASSERT_TRUE(services.boxes.all_expected_shown());
   EXPECT_EQ(the_network().Result_Exist, 0);
   ASSERT_EQ(MDIAna::instance(), &ana);
   const PanelState after = panel_state(ana);
-  testing::save_shot(main->grab().toImage(), std::string("results_no_longer_valid_") + GetParam().name);
+  testing::save_shot(main->grab().toImage(), "results_no_longer_valid_" + name);
   EXPECT_NE(after, converged);
   EXPECT_EQ(after, fresh_panel());
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterAConvergedFlow, ResultsStopBeingValid, ::testing::ValuesIn(ends_of_validity),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AfterARun, ResultsStopBeingValid,
+                         ::testing::Combine(::testing::ValuesIn(valid_runs), ::testing::ValuesIn(ends_of_validity)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Set Const. Temp puts the given air into every node: the panel of the
+// annual run it replaces shows none of its figures beside them, as a window
+// made anew on the network shows it.
+TEST_F(ResultValidity, SetConstTempAfterAnAnnualLeavesNoAnnualFigureOnThePanel) {
+  MDIAna& ana = annual_results();
+  const PanelState annual = panel_state(ana);
+  click(ana.Com_Set_Temp);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  const Network& net = the_network();
+  ASSERT_NE(net.Result_Exist, 0);
+  for (std::int16_t n = 1; n <= net.NNode; ++n) ASSERT_EQ(net.Node_Temp(n), net.Intake_Temp) << n;
+  const PanelState after = panel_state(ana);
+  EXPECT_NE(after, annual);
+  EXPECT_EQ(after, fresh_panel());
+}
+
+// At rest on a result page (the results stopped being valid while the page
+// showed them, its grid focused), the page's commands act on no grid: the
+// network, the grid and the page are as before each, as in a window made
+// anew, whose result page has given the focus to no grid.
+TEST_F(ResultValidity, AtRestOnAResultPageDisplayFindAndSwitchChangeNothing) {
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    MDIAna& ana = converged_flow();
+    ana.tabAna->setCurrentIndex(page);
+    process_events();
+    FlexGrid& grid = page == 1 ? *ana.grdPress : *ana.grdFlow;
+    focus_cell(grid, 1, 1);
+    ASSERT_EQ(ana.tabAna_Tag, page == 1 ? "pressure" : "flow");
+
+    edit_the_main_fan_panel(page == 1 ? "1450" : "1460");
+    ASSERT_EQ(the_network().Result_Exist, 0);
+    ASSERT_EQ(ana.tabAna->currentIndex(), page);
+    EXPECT_EQ(ana.tabAna_Tag, "");
+
+    const std::unique_ptr<Network> before = the_network().clone();
+    services.inputs.expect("1");
+    for (const char* item : {"mnuAnalysisComDisp", "mnuAnalysisComFind", "mnuAnalysisComSwitch"}) {
+      SCOPED_TRACE(item);
+      if (main->item(item)->isEnabled()) menu(item);
+      EXPECT_TRUE(the_network() == *before);
+      EXPECT_FALSE(grid.isVisibleTo(ana.tabAna));
+      EXPECT_TRUE(grid.Rows() <= grid.FixedRows() || grid.TextMatrix(1, 1).empty());
+    }
+    EXPECT_TRUE(services.boxes.all_expected_shown());
+
+    MDIAna& fresh = made_anew_on_page(page);
+    EXPECT_EQ(fresh.tabAna_Tag, "");
+    fresh.tabAna->setCurrentIndex(0);
+    process_events();
+  }
+}
 
 // A result page that shows the results when they stop being valid (here by
 // an edit of the main-fan panel beside it) shows what that page of a window
@@ -208,24 +326,58 @@ TEST_F(ResultValidity, AResultPageKeepsNoFigureOnceTheResultsAreNoLongerValid) {
     process_events();
     ASSERT_EQ(page_state(ana, page), (PageState{true, true, true, true, page == 2}));
 
-    QLineEdit& driving = *database(4).txtData[4];
-    driving.selectAll();
-    QTest::keyClicks(&driving, page == 1 ? "1450" : "1460");
+    edit_the_main_fan_panel(page == 1 ? "1450" : "1460");
     ASSERT_EQ(the_network().Result_Exist, 0);
-    main->mnuWinSelCom_Click(1);
-    process_events();
     ASSERT_EQ(ana.tabAna->currentIndex(), page);
     const PageState after = page_state(ana, page);
 
-    main->unload_child_window(ChildKind::Analysis);
-    process_events();
-    MDIAna& fresh = open();
-    fresh.tabAna->setCurrentIndex(page);
-    process_events();
+    MDIAna& fresh = made_anew_on_page(page);
     EXPECT_EQ(after, page_state(fresh, page));
     EXPECT_EQ(after, (PageState{false, false, true, true, page == 2}));
     fresh.tabAna->setCurrentIndex(0);
     process_events();
+  }
+}
+
+// ---- A main fan's pressure read with the results -------------------------------------------------
+
+// The chain 1 - 6, all at one level and at the intake's air, with intakes at
+// both ends and an underground main fan from 3 to 4: the fan holds its
+// discharge node about as far above the atmosphere as its suction node lies
+// below it.
+std::unique_ptr<Network> underground_fan_between_intakes() {
+  testing::FlowFixture f(6);
+  f.airway(1, 2, 1.0f).airway(2, 3, 500.0f).airway(3, 4, 1.0f).airway(4, 5, 500.0f).airway(5, 6, 1.0f);
+  f.intake(1).intake(6);
+  f.main_fan(3, 4, 0, 0, 0, 0, 180.0f).fan_points({{0, 20}, {60, 17.78f}, {120, 11.11f}, {180, 0}});
+  return f.take();
+}
+
+// The fan line of the pressure panel after the file saved with a flow run's
+// results is opened, or the set exported with them imported, shows the fan's
+// own pressure, the difference across it (the run's fan pressure less what
+// the fan's own airway takes of it), not its suction node's (once -3.11 here).
+TEST_F(ResultValidity, AnUndergroundFansPressureReadWithTheResultsIsTheFansOwn) {
+  std::unique_ptr<Network> mine = underground_fan_between_intakes();
+  as_a_mine(*mine);
+  testing::RecordingDisplay display;
+  services.boxes.expect_text_containing(push_button);
+  Calc_Flow(*mine, display);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_NE(mine->Result_Exist, 0);
+  const double across = mine->Node_Press(4) - mine->Node_Press(3);
+  ASSERT_NEAR(across, mine->MFan_Press(1), 0.01);
+  ASSERT_GT(across, 1.5 * std::fabs(mine->Node_Press(3))) << "a fan whose suction node shows another pressure";
+  const std::string fan_line = "# 1  -> " + format_number(-across, "##0.00") + "\r";
+
+  ASSERT_TRUE(Save_Ver6_Data_File(*mine, folder.file("Fan.azv")));
+  ASSERT_TRUE(Save_Data_Files(*mine, folder.folder(), "FanSet"));
+  for (const auto& [command, file] : {std::pair{"mnuFileComOpen", "Fan.azv"}, {"mnuFileComImport", "FanSet.zvk"}}) {
+    SCOPED_TRACE(command);
+    read_with(command, file);
+    ASSERT_TRUE(services.boxes.all_expected_shown());
+    ASSERT_NE(the_network().Result_Exist, 0);
+    EXPECT_EQ(open().caption(LabelArray::lblDisp, 3), fan_line);
   }
 }
 

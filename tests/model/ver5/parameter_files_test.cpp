@@ -173,6 +173,30 @@ TEST_F(ParameterFiles, TheKeywordSetsTheModeBeforeTheBasesOfTheSeasonalCalculati
   EXPECT_EQ(net->Airway_Temp_Annual(3, 2), 24.1f);
 }
 
+// A main fan's pressure is not in the set: the pressure reader gives a surface
+// fan the magnitude of its node's pressure, and an underground fan the
+// difference across it, as the flow run left them. (Once every fan took its
+// suction node's alone: here 12.5 for the underground fan.)
+TEST_F(ParameterFiles, TheMainFansPressuresAreTheirOwnAfterTheResultsAreRead) {
+  auto net = testing::sample_network();
+  // The sample's chain 1 - 5 with its surface fan at 5, and an underground
+  // fan sucking at 3 and blowing into 4.
+  net->NMain_Fan = 2;
+  net->MFan_Suction(2) = 3;
+  net->MFan_Discharge(2) = 4;
+  net->MFan_Std_Rev(2) = 500.0f;
+  net->MFan_Drv_Rev(2) = 500.0f;
+  net->MFan_Limit_Flow(2) = 9000.0f;
+  const double press[] = {0.0, -6.25, -12.5, 4.75, -30.5};
+  for (std::int16_t n = 1; n <= 5; ++n) net->Node_Press(n) = press[n - 1];
+  net->Result_Exist = -1;
+  export_ok(*net, "fans");
+  auto read = import_ok("fans.zvk");
+  ASSERT_NE(read->Result_Exist, 0);
+  EXPECT_EQ(read->MFan_Press(1), 30.5);
+  EXPECT_EQ(read->MFan_Press(2), 4.75 - -12.5);
+}
+
 TEST_F(ParameterFiles, TwoAirwaysSideBySideKeepTheirOwnResults) {
   // Once both lines went to the first slot: the second airway lost its flow.
   put_fixture_set("rich");

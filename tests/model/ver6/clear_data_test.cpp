@@ -340,7 +340,9 @@ TEST_F(ClearData, MainFansMarkTheirNodesAndFillThePanelCopy) {
   net->MFan_NPoint(2) = 2;
   net->MFan_Q(2, 1) = 1500.0f;
   net->MFan_H(2, 2) = 85.5f;
+  net->Node_Press(2) = -40.5;
   net->Node_Press(3) = -120.25;
+  net->Node_Press(4) = 14.25;
   After_Read_Data(*net);
 
   EXPECT_EQ(net->Node_Kind(2), node_kind::SurfaceFan);
@@ -352,7 +354,11 @@ TEST_F(ClearData, MainFansMarkTheirNodesAndFillThePanelCopy) {
   EXPECT_EQ(net->Edit_MFan_Surface(2), 7);  // kept for an underground fan
   EXPECT_EQ(net->MFan_Rev_Ratio(1), 1.0f);
   EXPECT_EQ(net->MFan_Rev_Ratio(2), 0.8f);
-  EXPECT_EQ(net->MFan_Press(2), 120.25);
+  // A fan's pressure: a surface fan's the magnitude of its node's, an
+  // underground fan's the difference across it, discharge less suction, as a
+  // flow run leaves them (once its suction node's alone, 120.25).
+  EXPECT_EQ(net->MFan_Press(1), 40.5);
+  EXPECT_EQ(net->MFan_Press(2), 14.25 - -120.25);
   EXPECT_EQ(net->Edit_MFan_Suction(2), 3);
   EXPECT_EQ(net->Edit_MFan_Discharge(2), 4);
   EXPECT_EQ(net->Edit_MFan_NPoint(2), 2);
