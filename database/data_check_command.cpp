@@ -1,7 +1,9 @@
 #include "database/data_check_command.h"
 
 #include <QTabBar>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "database/airway_node_checks.h"
@@ -82,8 +84,32 @@ bool has_airway(const Network& net) {
   return false;
 }
 
+// The edit flags of the six tables, as one value.
+constexpr std::int16_t Network::*kEditFlags[] = {&Network::Edit_Flag_Node,      &Network::Edit_Flag_Airway,
+                                                 &Network::Edit_Flag_Inlet,     &Network::Edit_Flag_MainFan,
+                                                 &Network::Edit_Flag_AssistFan, &Network::Edit_Flag_Thermal};
+using EditFlags = std::array<std::int16_t, std::size(kEditFlags)>;
+
+EditFlags edit_flags(const Network& net) {
+  EditFlags flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = net.*kEditFlags[i];
+  return flags;
+}
+
+void set_edit_flags(Network& net, const EditFlags& flags) {
+  for (std::size_t i = 0; i < flags.size(); ++i) net.*kEditFlags[i] = flags[i];
+}
+
+void mark_edited(EditFlags& flags, std::int16_t Network::*flag) {
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    if (kEditFlags[i] == flag) flags[i] = 1;
+}
+
 // The steps of the command after the mine name; false when a table failed.
-bool check_tables(MDIData& window, Network& net) {
+// `after_refusal` takes the edit flags a failure leaves: those the run found,
+// with the airway table marked when a node was left with one airway, so that
+// the next run rebuilds it.
+bool check_tables(MDIData& window, Network& net, EditFlags& after_refusal) {
   // Taken before any step runs: a step may set the flags of others.
   const std::int16_t airway_edited = net.Edit_Flag_Airway;
   const std::int16_t stored_nodes_edited = net.Edit_Flag_Airway + net.Edit_Flag_Inlet + net.Edit_Flag_MainFan;
@@ -133,7 +159,7 @@ bool check_tables(MDIData& window, Network& net) {
   if (stored_nodes_edited > 0) {
     Check_Single_Airway_Nodes(flag);
     if (flag != 0) {
-      net.Edit_Flag_Airway = 1;
+      mark_edited(after_refusal, &Network::Edit_Flag_Airway);
       return false;
     }
   }
@@ -158,12 +184,19 @@ void mnuDataComCheck_Click() {
   MDIData& window = MDIData::loaded();
   if (!was_open) Show_All_Data();
   Network& net = the_network();
+  // The thermal check marks every table edited when it starts. A run that
+  // stops puts the flags back as it found them: a table no one edited would
+  // otherwise count as edited until a check passes, and the network as
+  // changed since it was read or saved.
+  EditFlags after_refusal = edit_flags(net);
   {
     HourglassPointer hourglass;
     // The field's change handling cuts or pads the name to its 12 characters.
     window.txtMine_Change();
-    if (!basic_data_kept(net) || !check_tables(window, net)) return;
-    if (!Check_CAD_Positions(net)) return;
+    if (!basic_data_kept(net) || !check_tables(window, net, after_refusal) || !Check_CAD_Positions(net)) {
+      set_edit_flags(net, after_refusal);
+      return;
+    }
     mark_node_kinds(net);
   }
   Msg_Data_OK();

@@ -13,10 +13,12 @@
 namespace zorvak {
 
 // A value still open in a cell's text box is written into its cell first; a
-// refused one ends the command. A run that stops keeps the edit flags, so the
-// next run checks the same tables again; a successful one clears them (the
-// intake flag stays set), sets every node kind afresh from the intakes and
-// main fans and counts the check in Check_Count.
+// refused one ends the command. A run that stops leaves the edit flags as it
+// found them (the airway table marked besides when a node was left with one
+// airway), so the next run checks the same tables again and no other table
+// counts as edited; a successful one clears them (the intake flag stays set),
+// sets every node kind afresh from the intakes and main fans and counts the
+// check in Check_Count.
 void mnuDataComCheck_Click();
 
 // Before a command changes the network behind the tables (CAD > Renumbering

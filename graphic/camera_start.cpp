@@ -5,6 +5,7 @@
 #include "graphic/c_opengl.h"
 #include "graphic/graph_frame.h"
 #include "model/network/network.h"
+#include "shell/unsaved_changes.h"
 
 namespace zorvak {
 
@@ -15,6 +16,7 @@ void Take_Camera_Range_Defaults(Network& net) {
                      net.Far_Length, net.Airway_Dia_Times);
   Default_Angle_And_Zoom_Ranges(net);
   net.Camera_Range_Set = 1;
+  take_derived_view(net, DerivedView::CameraRanges);
 }
 
 void Default_Angle_And_Zoom_Ranges(Network& net) {
@@ -32,6 +34,7 @@ void Start_3D_Camera(Network& net, COpenGL& view) {
     net.Camera_RX = -5.0f;
     net.Camera_RY = net.Camera_RZ = 0.0f;
     net.Camera_Zoom = 0.3f;
+    take_derived_view(net, DerivedView::Camera);
   }
   view.TranslateX(net.Camera_TX);
   view.TranslateY(net.Camera_TY);

@@ -19,6 +19,7 @@
 #include "shell/command_names.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -185,6 +186,7 @@ void DlgCamera::Form_Load() {
   skip_failing_step([&net] {
     if (net.Camera_Set != 0) return;
     default_camera(net);
+    take_derived_view(net, DerivedView::Camera);
     net.Camera_Set = 1;
   });
   if (net.Camera_Zoom < 0.1f) net.Camera_Zoom = 0.1f;

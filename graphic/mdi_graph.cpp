@@ -24,6 +24,7 @@
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
 #include "shell/skip_failing_step.h"
+#include "shell/unsaved_changes.h"
 #include "shell/zorvak60.h"
 
 namespace zorvak {
@@ -192,6 +193,8 @@ void MDIGraph::Form_Load() {
   main.item("mnuGraphComAttach")->setChecked(false);
   skip_failing_step([] {
     Set_Graphic_Frame();
+    // The frame's far length is the window's own, not the user's.
+    take_derived_view(the_network(), DerivedView::FarLength);
     Set_Graphic_2DH();
   });
   Graph_Dim = 2;

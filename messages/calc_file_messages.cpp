@@ -185,6 +185,11 @@ void Msg_Failed_Command(const std::string& command, const std::string& reason, c
            failure_detail(reason, path));
 }
 
+void Msg_Not_Written_After_Check(const std::string& command) {
+  show_box("Sorry, failed " + command + " command.", msg::OkExclamation, Beep::No, kProgramTitle,
+           "The data check did not pass: nothing was written.");
+}
+
 void Msg_Check_Recommended(std::int16_t& answer) {
   answer = 0;
   std::int16_t pressed =

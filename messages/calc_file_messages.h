@@ -11,9 +11,9 @@
 // Callers: the flow, annual and seasonal calculations (Msg_Push_Button to
 // Msg_Calc_Complete, Msg_Calc_Error also from the fan-curve fitting); every
 // command handler (Msg_Error_On), every file, print and picture command
-// (Msg_Failed_Command); Save, Save As and Export (Msg_Check_Recommended); the
-// version 4/5 import; the recent-file list; the airway-row inserts; the CAD
-// window; the picture viewers.
+// (Msg_Failed_Command); Save, Save As and Export (Msg_Check_Recommended,
+// Msg_Not_Written_After_Check); the version 4/5 import; the recent-file list;
+// the airway-row inserts; the CAD window; the picture viewers.
 #pragma once
 
 #include <cstdint>
@@ -114,6 +114,10 @@ void Msg_Failed_Command(const std::string& command);
 // characters in either are shown as '?', so nothing a file holds can break
 // or garble the box; an empty one leaves its line out.
 void Msg_Failed_Command(const std::string& command, const std::string& reason, const std::string& path);
+// A save that the data check the user asked for gave up: the command's
+// failure ("Sorry, failed 'Save As...' command."), then that the check did
+// not pass and nothing was written. Shown after the check's own messages.
+void Msg_Not_Written_After_Check(const std::string& command);
 // Recommends a data check before saving. The answer is 1 when Yes is pressed
 // and 0 otherwise (not a button code); it is 0 already while the box shows.
 void Msg_Check_Recommended(std::int16_t& answer);

@@ -121,7 +121,7 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
   return false;
 }
 
-bool recommend_data_check(Network& net) {
+bool recommend_data_check(Network& net, const char* command) {
   if (!shell_registry().commit_open_edit()) return false;
   if (net.Check_Count != 0 && !shell_registry().has_unchecked_edits()) return true;
   std::int16_t answer = 0;
@@ -134,6 +134,7 @@ bool recommend_data_check(Network& net) {
   shell_registry().run(command_name::mnuDataComCheck_Click);
   if (net.Check_Count != checks) return true;
   zorvak60().show_child_window(ChildKind::Database);
+  Msg_Not_Written_After_Check(command);
   return false;
 }
 
@@ -232,7 +233,7 @@ void ZORVAK60::mnuFileComSave_Click() {
   }
   try {
     Network& net = the_network();
-    if (!recommend_data_check(net)) return;
+    if (!recommend_data_check(net, "'Save'")) return;
     bool saved = false;
     {
       HourglassPointer hourglass;
@@ -255,7 +256,7 @@ void ZORVAK60::mnuFileComSave_Click() {
 void ZORVAK60::mnuFileComSaveAs_Click() {
   try {
     Network& net = the_network();
-    if (!recommend_data_check(net)) return;
+    if (!recommend_data_check(net, kSaveAsBox.caption)) return;
     if (!show_file_box(cmnDlgZORVAK, kSaveAsBox, net)) return;
     const std::string path = cmnDlgZORVAK.FileName;
     bool saved = false;

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "model/network/network.h"
@@ -29,9 +29,9 @@ class CommonDialog;
 struct CurrentDataFile {
   std::string path;          // empty: the data came from no file (start-up, New)
   std::int16_t version = 0;  // 6 a version 6 file, 4 or 5 a data set's index file, 0 none
-  // The data of the network as last read or saved (shell/unsaved_changes.h);
-  // none before start-up took them.
-  std::optional<std::string> saved_data = std::nullopt;
+  // The network as last read or saved, with the view values its windows have
+  // derived since (shell/unsaved_changes.h); none before start-up took it.
+  std::shared_ptr<Network> saved_network = nullptr;
 };
 
 // The application's current data file.
@@ -83,9 +83,10 @@ bool show_file_box(CommonDialog& dialog, const FileBox& box, const Network& net)
 // stops, when the open edit was refused (the editor stays open) or when the
 // check the user asked for did not pass: its messages have named what it
 // refused, and the database window is brought to the front with the value
-// still in its table. When the user declines the check, the command goes on
-// and writes the network as it holds the data.
-bool recommend_data_check(Network& net);
+// still in its table; then Msg_Not_Written_After_Check names `command` (the
+// command's caption in single quotes, "'Save As...'"). When the user declines
+// the check, the command goes on and writes the network as it holds the data.
+bool recommend_data_check(Network& net, const char* command);
 
 // Reads a file into a cleared copy of the application's network with `read`;
 // when it succeeds, unloads the child windows, makes the copy the

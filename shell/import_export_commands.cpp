@@ -55,7 +55,7 @@ void ZORVAK60::mnuFileComImport_Click() {
 void ZORVAK60::mnuFileComExport_Click() {
   try {
     Network& net = the_network();
-    if (!recommend_data_check(net)) return;
+    if (!recommend_data_check(net, kExportBox.caption)) return;
     if (!show_file_box(cmnDlgZORVAK, kExportBox, net)) return;
     std::string folder, name;
     Split_File_Path(cmnDlgZORVAK.FileName, folder, name);

@@ -43,16 +43,41 @@ std::string data_text(const Network& net) {
   }
 }
 
+// The members of `from` into `to`.
+template <class... Members>
+void copy_members(const Network& from, Network& to, Members... members) {
+  ((to.*members = from.*members), ...);
+}
+
 }  // namespace
 
-void remember_saved_network() { current_data_file().saved_data = data_text(the_network()); }
+void remember_saved_network() { current_data_file().saved_network = the_network().clone(); }
+
+void take_derived_view(const Network& net, DerivedView part) {
+  Network* saved = current_data_file().saved_network.get();
+  if (saved == nullptr || &net != &the_network()) return;
+  switch (part) {
+    case DerivedView::FarLength:
+      copy_members(net, *saved, &Network::Far_Length);
+      break;
+    case DerivedView::CameraRanges:
+      copy_members(net, *saved, &Network::Trans_EW_Range, &Network::Trans_NS_Range, &Network::Trans_Elev_Range,
+                   &Network::Rot_EW_Range, &Network::Rot_SN_Range, &Network::Rot_Ver_Range, &Network::Zoom_Range,
+                   &Network::Far_Length, &Network::Airway_Dia_Times);
+      break;
+    case DerivedView::Camera:
+      copy_members(net, *saved, &Network::Camera_TX, &Network::Camera_TY, &Network::Camera_TZ, &Network::Camera_RX,
+                   &Network::Camera_RY, &Network::Camera_RZ, &Network::Camera_Zoom);
+      break;
+  }
+}
 
 bool network_changed_since_saved() {
-  const std::optional<std::string>& saved = current_data_file().saved_data;
-  if (!saved) return false;
+  const Network* saved = current_data_file().saved_network.get();
+  if (saved == nullptr) return false;
   if (shell_registry().has_unchecked_edits()) return true;
   const std::string now = data_text(the_network());
-  return now.empty() || now != *saved;
+  return now.empty() || now != data_text(*saved);
 }
 
 bool save_changes_first() {

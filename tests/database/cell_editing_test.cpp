@@ -533,6 +533,8 @@ class CommandAfterTyping : public CellEditing, public ::testing::WithParamInterf
       current_data_file() = {folder.file("mine.azv"), 6};
       the_network().Check_Count = 0;
       services.boxes.expect_text_containing("Doing Check Data is recommended", zorvak::answer::Yes);
+      // The stand-in for the check counts no check: the save gives up, saying so.
+      services.boxes.expect_text_containing("Sorry, failed 'Save' command.");
       zorvak60().mnuFileComSave_Click();
     }
   }

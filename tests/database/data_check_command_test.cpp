@@ -8,8 +8,12 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/init_data.h"
 #include "platform/core/services.h"
@@ -198,6 +202,71 @@ TEST_F(DataCheckCommand, ANameOrDateTheFileCannotKeepIsRefusedNamingTheField) {
     EXPECT_EQ(net.Edit_Flag_Node, 1);
   }
 }
+
+// The thermal check marks every table edited when it starts. A run refused
+// at that step or after it leaves marked only what it found marked (and the
+// airway table after a node left with one airway), so no table counts as
+// edited that no one edited, and the next run checks the same tables again.
+struct Refusal {
+  const char* name;
+  std::int16_t Network::*edited;  // the table the user edited
+  void (*edit)(MDIData& window);
+  std::vector<std::string> messages;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+void add_airway_rows(MDIData& window, std::initializer_list<const char*> labels) {
+  FlexGrid& grid = *window.grdRoot;
+  for (const char* label : labels) {
+    grid.Set_Rows(grid.Rows() + 1);
+    grid.Set_TextMatrix(grid.Rows() - 1, 0, label);
+  }
+}
+
+const Refusal kRefusals[] = {
+    {"RingNoIntakeReaches",
+     &Network::Edit_Flag_Airway,
+     [](MDIData& window) {
+       add_airway_rows(window, {"6 -> 7", "7 -> 8", "6 -> 8"});
+     },
+     {"Add airway is  6 ->  7.", "Add airway is  6 ->  8.", "Add airway is  7 ->  8.",
+      "No intake and no surface main fan reaches Node No. 6."}},
+    {"NodeLeftWithOneAirway",
+     &Network::Edit_Flag_Airway,
+     [](MDIData& window) { window.grdRoot->RemoveItem(3); },
+     {"Deleted airway is 3 ->  4", "The number of connected airways at Node No. 3 is only one."}},
+    {"ThermalRowOfNoAirway",
+     &Network::Edit_Flag_Thermal,
+     [](MDIData& window) {
+       const char* const row[] = {"1", "3", "0", "0", "0", "25", ""};
+       for (std::int32_t c = 1; c <= 7; ++c) window.grdThermo->Set_TextMatrix(1, c, row[c - 1]);
+     },
+     {"Thermo Condition"}},
+};
+
+class RefusedDataCheck : public DataCheckCommand, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedDataCheck, LeavesMarkedOnlyTheTableEdited) {
+  const Refusal& refusal = GetParam();
+  Network& net = the_network();
+  const std::pair<const char*, std::int16_t Network::*> flags[] = {{"node", &Network::Edit_Flag_Node},
+                                                                   {"airway", &Network::Edit_Flag_Airway},
+                                                                   {"intake", &Network::Edit_Flag_Inlet},
+                                                                   {"main fan", &Network::Edit_Flag_MainFan},
+                                                                   {"assist fan", &Network::Edit_Flag_AssistFan},
+                                                                   {"thermal", &Network::Edit_Flag_Thermal}};
+  for (const auto& [table, flag] : flags) net.*flag = 0;  // whatever the window's focus marked
+  refusal.edit(*window);
+  net.*refusal.edited = 1;
+  expect_messages(refusal.messages);
+  run();
+  EXPECT_EQ(net.Check_Count, 0);
+  for (const auto& [table, flag] : flags) EXPECT_EQ(net.*flag, flag == refusal.edited ? 1 : 0) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedDataCheck, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using DataCheckWithoutTheWindow = DatabaseTest;
 

@@ -280,6 +280,8 @@ std::vector<Case> file_and_general_cases() {
       {"Failed_Command_File_Without_Reason",
        tells([](World&) { Msg_Failed_Command("Save Node File", "", "/data/mine.nod"); }),
        failed_with_detail("Save Node File", "File: /data/mine.nod")},
+      {"Not_Written_After_Check", tells([](World&) { Msg_Not_Written_After_Check("'Save As...'"); }),
+       failed_with_detail("'Save As...'", "The data check did not pass: nothing was written.")},
       {"Check_Recommended_Yes", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,
        answer::Yes, 1},
       {"Check_Recommended_No", asks([](World&, std::int16_t& a) { Msg_Check_Recommended(a); }), kCheckRecommendedBox,

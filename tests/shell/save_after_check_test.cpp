@@ -1,13 +1,16 @@
 // File > Save, Save As and Export after a value typed into the database
 // window's airway table: the data check the user asks for at the save
-// refuses the value, and then nothing is written, the current data file and
-// the recent files stay as they were, and the database window is in front
-// with the value still in its cell. Answered No, the command writes the
-// network as it holds it (the value typed is not in it).
+// refuses the value, and then the command says that nothing was written, the
+// current data file and the recent files stay as they were, and the database
+// window is in front with the value still in its cell. Answered No, the
+// command writes the network as it holds it (the value typed is not in it).
+// After a refused check, File > Open asks whether to save only when there is
+// a change, and Yes at File > Exit saves and ends the program.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <bit>
@@ -19,6 +22,7 @@
 #include <string>
 #include <tuple>
 
+#include "analysis/mdi_ana.h"
 #include "database/mdi_data.h"
 #include "model/clear_data.h"
 #include "model/derived_data.h"
@@ -44,13 +48,14 @@ const char* const kCheckQuestion = "You have not checked Network Data.";
 struct SaveCommand {
   const char* name;
   const char* item;
-  const char* copy;  // the file the box chooses when the user answered No; null: Save, no box
+  const char* copy;     // the file the box chooses when the user answered No; null: Save, no box
+  const char* caption;  // how the command is named when it gives up
 };
 
 const SaveCommand kCommands[] = {
-    {"Save", "mnuFileComSave", nullptr},
-    {"SaveAs", "mnuFileComSaveAs", "copy.azv"},
-    {"Export", "mnuFileComExport", "copy.zvk"},
+    {"Save", "mnuFileComSave", nullptr, "'Save'"},
+    {"SaveAs", "mnuFileComSaveAs", "copy.azv", "'Save As...'"},
+    {"Export", "mnuFileComExport", "copy.zvk", "'Export...'"},
 };
 
 // A value of airway row 1 that the data file cannot keep.
@@ -80,9 +85,11 @@ void PrintTo(const Refused& c, std::ostream* os) { *os << c.name << " \"" << c.t
 
 std::string bits(float v) { return std::to_string(std::bit_cast<std::uint32_t>(v)); }
 
-class SaveAfterCheck : public ShellTest, public ::testing::WithParamInterface<std::tuple<SaveCommand, Refused>> {
+// The main window with scripted file boxes, on the sample network saved as
+// mine.azv.
+class CheckedSampleFile : public ShellTest {
  protected:
-  SaveAfterCheck() : w(shown_main_window()) {
+  CheckedSampleFile() : w(shown_main_window()) {
     folder.write("zorvak-def.cmt", read_bytes(ZORVAK_DEFAULT_TEMPLATE));
     w.cmnDlgZORVAK.set_runner([this](CommonDialog& d, CommonDialog::Box) {
       ++boxes_shown;
@@ -95,7 +102,7 @@ class SaveAfterCheck : public ShellTest, public ::testing::WithParamInterface<st
       return true;
     });
   }
-  ~SaveAfterCheck() override { EXPECT_TRUE(choices.empty()) << "a file box that was expected did not show"; }
+  ~CheckedSampleFile() override { EXPECT_TRUE(choices.empty()) << "a file box that was expected did not show"; }
 
   // The sample network saved as mine.azv and opened with File > Open, the
   // database window then showing it.
@@ -103,11 +110,16 @@ class SaveAfterCheck : public ShellTest, public ::testing::WithParamInterface<st
     auto sample = Network::create();
     Init_Data(*sample);
     ASSERT_TRUE(Save_Ver6_Data_File(*sample, folder.file("mine.azv")));
-    choices.push_back(folder.file("mine.azv"));
-    w.item("mnuFileComOpen")->trigger();
-    process_events();
+    open(folder.file("mine.azv"));
     ASSERT_NE(MDIData::instance(), nullptr);
     ASSERT_EQ(current_data_file().path, folder.file("mine.azv"));
+  }
+
+  // File > Open of the file at `path`.
+  void open(const std::string& path) {
+    choices.push_back(path);
+    w.item("mnuFileComOpen")->trigger();
+    process_events();
   }
 
   // Types `text` into cell (1, col) of the airway table as the user does: the
@@ -153,6 +165,9 @@ class SaveAfterCheck : public ShellTest, public ::testing::WithParamInterface<st
   int boxes_shown = 0;
 };
 
+class SaveAfterCheck : public CheckedSampleFile,
+                       public ::testing::WithParamInterface<std::tuple<SaveCommand, Refused>> {};
+
 TEST_P(SaveAfterCheck, ARefusedValueStopsTheCommandAndAnsweredNoTheNetworkIsWrittenAsItIs) {
   const auto& [command, value] = GetParam();
   open_the_sample();
@@ -172,13 +187,17 @@ TEST_P(SaveAfterCheck, ARefusedValueStopsTheCommandAndAnsweredNoTheNetworkIsWrit
   const std::map<std::string, std::string> files = folder_files();
   const int boxes = boxes_shown;
 
-  // Yes: the check refuses the cell, naming it, and the command stops.
+  // Yes: the check refuses the cell, naming it, and the command stops,
+  // saying that nothing was written.
   services.boxes.expect_text_containing(kCheckQuestion, answer::Yes);
   services.boxes.expect_text_containing(value.cell);
   services.boxes.expect_text_containing("Please input airway   1 ->   2 data on row No. 1");
+  services.boxes.expect_text_containing(std::string("Sorry, failed ") + command.caption + " command.");
   w.item(command.item)->trigger();
   process_events();
   EXPECT_TRUE(services.boxes.all_expected_shown());
+  ASSERT_FALSE(services.boxes.shown().empty());
+  EXPECT_EQ(services.boxes.shown().back().detail, "The data check did not pass: nothing was written.");
   EXPECT_EQ(boxes_shown, boxes) << "no file box";
   EXPECT_TRUE(folder_files() == files) << "nothing written";
   EXPECT_EQ(current_data_file().path, mine);
@@ -210,6 +229,91 @@ INSTANTIATE_TEST_SUITE_P(CommandsAndValues, SaveAfterCheck,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+// ---- The question about changed data after a refused check ---------------------
+
+const char* const kSaveChanges = "Network Data have been changed since they were read or saved last!";
+const char* const kExitQuestion = "Do you really want to exit the application?";
+
+class AfterRefusedCheck : public CheckedSampleFile {
+ protected:
+  // The sample opened from mine.azv, airway 3 -> 4 deleted from its table,
+  // and Database > Check and Fix Data, which rebuilds the network without it
+  // and then refuses node 3, left with one airway.
+  void refuse_a_check() {
+    open_the_sample();
+    if (HasFatalFailure()) return;
+    MDIData& data = *MDIData::instance();
+    ASSERT_EQ(data.grdRoot->TextMatrix(3, 0), "  3 ->   4");
+    data.grdRoot->RemoveItem(3);
+    the_network().Edit_Flag_Airway = 1;  // as the cell editor marks the table
+    services.boxes.expect_text_containing("Deleted airway is 3 ->  4");
+    services.boxes.expect_text_containing("The number of connected airways at Node No. 3 is only one.");
+    w.item("mnuDataComCheck")->trigger();
+    process_events();
+    ASSERT_TRUE(services.boxes.all_expected_shown());
+    ASSERT_EQ(the_network().Check_Count, 0);
+  }
+  const std::string mine = folder.file("mine.azv");
+};
+
+// The refused check deleted an airway, which the first Open offers to save;
+// after that every file opened is as read, and only a change asks again: a
+// value typed into a table, a calculation.
+TEST_F(AfterRefusedCheck, OpeningOtherFilesAsksOnlyAfterAChange) {
+  refuse_a_check();
+  if (HasFatalFailure()) return;
+  const std::string other = folder.file("other.azv");
+  fs::copy_file(mine, other);
+
+  services.boxes.expect_text_containing(kSaveChanges, answer::No);
+  open(other);
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  const std::size_t asked = services.boxes.shown().size();
+  open(mine);
+  open(other);
+  EXPECT_EQ(services.boxes.shown().size(), asked) << "nothing asked";
+  EXPECT_EQ(current_data_file().path, other);
+
+  // A calculation: its results are a change.
+  w.mnuWinSelCom_Click(1);
+  process_events();
+  MDIAna* ana = MDIAna::instance();
+  ASSERT_NE(ana, nullptr);
+  services.boxes.expect_text_containing("After confirmation, push button !");
+  ana->Com_Calc_Flow->click();
+  process_events();
+  ASSERT_TRUE(services.boxes.all_expected_shown());
+  services.boxes.expect_text_containing(kSaveChanges, answer::No);
+  open(mine);
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+
+  // A value typed into the airway table, not yet checked.
+  type_into_airway_cell(6, "123");
+  if (HasFatalFailure()) return;
+  services.boxes.expect_text_containing(kSaveChanges, answer::Cancel);
+  w.item("mnuFileComOpen")->trigger();
+  process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(current_data_file().path, mine);
+}
+
+// Yes at File > Exit saves the network as the refused check left it (without
+// airway 3 -> 4), and the program ends once its close is confirmed.
+TEST_F(AfterRefusedCheck, YesAtExitSavesAndExits) {
+  refuse_a_check();
+  if (HasFatalFailure()) return;
+  w.mnuWinSelCom_Click(0);  // the database window, its tables shown again
+  process_events();
+  services.boxes.expect_text_containing(kSaveChanges, answer::Yes);
+  services.boxes.expect_text_containing(kCheckQuestion, answer::No);
+  services.boxes.expect_text_containing(kExitQuestion, answer::Yes);
+  w.item("mnuFileComExit")->trigger();
+  process_events();
+  EXPECT_TRUE(services.boxes.all_expected_shown());
+  EXPECT_EQ(zorvak60_if_loaded(), nullptr);
+  EXPECT_EQ(read_back(mine, false)->Node_NJunc(3), 1);
+}
 
 }  // namespace
 }  // namespace zorvak::testing
